@@ -1,0 +1,209 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+// 0x00BBGGRR; values with the top bit set name colours of the desktop.
+using Color = std::uint32_t;
+
+namespace colors {
+inline constexpr Color WindowBackground = 0x80000005;
+inline constexpr Color WindowText = 0x80000008;
+inline constexpr Color ActiveBorder = 0x8000000A;
+inline constexpr Color ButtonFace = 0x8000000F;
+inline constexpr Color ButtonText = 0x80000012;
+inline constexpr Color Black = 0x00000000;
+inline constexpr Color White = 0x00FFFFFF;
+inline constexpr Color Red = 0x000000FF;
+inline constexpr Color Blue = 0x00FF0000;
+
+constexpr bool IsSystem(Color c) { return (c & 0x80000000u) != 0; }
+constexpr int Red8(Color c) { return int(c & 0xFF); }
+constexpr int Green8(Color c) { return int((c >> 8) & 0xFF); }
+constexpr int Blue8(Color c) { return int((c >> 16) & 0xFF); }
+}  // namespace colors
+
+enum class Kind { Label, CommandButton, OptionButton, CheckBox, TextBox, Line, PictureBox };
+enum class Align { Left, Center, Right };
+
+struct FontSpec {
+    std::string family{};
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// One row of a form table. Lengths are twips (1440 to the inch).
+struct ControlSpec {
+    Kind kind = Kind::Label;
+    std::string name{};
+    int index = -1;  // element of a control array when >= 0
+    int left = 0, top = 0, width = 0, height = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a Line's end points
+    std::string caption{};                 // Caption, or the Text of a text box
+    std::optional<FontSpec> font{};        // the form's font when absent
+    Color foreColor = colors::ButtonText;
+    Color backColor = colors::ButtonFace;
+    bool transparent = false;  // clear background
+    bool framed = false;       // single border
+    Align align = Align::Left;
+    bool enabled = true;
+    bool visible = true;
+    int value = 0;  // check box: 1 ticked; option button: 1 selected
+    Color borderColor = colors::Black;
+    int borderWidth = 1;
+    std::string toolTip{};
+    // Only where the shown text alone does not say what the control is.
+    std::string accessibleName{};
+    std::string picture{};  // resource path of a picture box's picture
+};
+
+struct FormSpec {
+    std::string caption{};
+    std::string messageTitle{};      // caption of the program's message boxes
+    int width = 0, height = 0;     // outer size, twips
+    Color backColor = colors::ButtonFace;
+    std::string picture{};           // drawn at the top-left corner
+    FontSpec font{"MS Sans Serif", 8.25};
+    std::vector<ControlSpec> controls{};
+};
+
+class Form;
+
+// A live control: the properties the logic reads and writes. Every change is reported to the
+// form, so that a view can bring only what changed up to date.
+class Control {
+public:
+    Kind kind() const { return p_.kind; }
+    const std::string& name() const { return p_.name; }
+    int index() const { return p_.index; }
+    int id() const { return id_; }
+    const ControlSpec& properties() const { return p_; }
+    const FontSpec& font() const { return *p_.font; }
+
+    const std::string& caption() const { return p_.caption; }
+    void setCaption(std::string caption);
+    const std::string& text() const { return p_.caption; }
+    void setText(std::string text) { setCaption(std::move(text)); }
+    bool enabled() const { return p_.enabled; }
+    void setEnabled(bool enabled);
+    bool visible() const { return p_.visible; }
+    void setVisible(bool visible);
+    Color foreColor() const { return p_.foreColor; }
+    void setForeColor(Color color);
+    Color backColor() const { return p_.backColor; }
+    void setBackColor(Color color);
+    const std::string& fontName() const { return p_.font->family; }
+    void setFontName(std::string family);
+    Color borderColor() const { return p_.borderColor; }
+    void setBorderColor(Color color);
+    int value() const { return p_.value; }
+    void setValue(int value);
+
+private:
+    friend class Form;
+    Control(Form* form, int id, ControlSpec spec) : form_(form), id_(id), p_(std::move(spec)) {}
+    void changed();
+
+    Form* form_;
+    int id_;
+    ControlSpec p_;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // Modal: returns once the user has dismissed the message.
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
+};
+
+struct ShownMessage {
+    std::string title{};
+    std::string text{};
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class RecordingMessages final : public MessageSink {
+public:
+    void showMessage(const std::string& title, const std::string& text) override {
+        shown.push_back({title, text});
+    }
+    std::vector<ShownMessage> shown;
+};
+
+// The windowless model of one window: its controls, their click handlers and its message box.
+class Form {
+public:
+    using ClickHandler = std::function<void(int index)>;
+
+    explicit Form(FormSpec spec);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& caption() const { return caption_; }
+    const std::string& messageTitle() const { return messageTitle_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Color backColor() const { return backColor_; }
+    const std::string& picture() const { return picture_; }
+
+    // Throws std::out_of_range for a name the form does not have.
+    Control& operator()(std::string_view name);
+    Control& operator()(std::string_view name, int index);
+    const Control& operator()(std::string_view name) const;
+    const Control& operator()(std::string_view name, int index) const;
+    Control* find(std::string_view name, int index = -1);
+    std::span<Control> controls() { return controls_; }
+    std::span<const Control> controls() const { return controls_; }
+    // Number of elements of a control array (1 for a single control, 0 for none).
+    int count(std::string_view name) const;
+
+    // One handler per control, or per control array (it receives the element's Index).
+    void onClick(std::string_view name, ClickHandler handler);
+    bool answersClick(std::string_view name) const;
+
+    // A click reaches a control only while it is enabled and visible. An option button becomes
+    // the selected one of the form and a check box toggles before the handler runs.
+    // Returns whether the click was delivered.
+    bool click(std::string_view name, int index = -1);
+    bool click(Control& control);
+
+    void setMessageSink(MessageSink* sink) { sink_ = sink; }
+    void ShowMessage(const std::string& text);
+
+    // Controls changed since the last call, each once, in order of first change.
+    std::vector<int> takeChanges();
+
+private:
+    friend class Control;
+    void markChanged(int id);
+
+    std::string caption_;
+    std::string messageTitle_;
+    int width_;
+    int height_;
+    Color backColor_;
+    std::string picture_;
+    std::vector<Control> controls_;
+    std::unordered_map<std::string, std::vector<int>> byName_;  // name -> ids by Index
+    std::unordered_map<std::string, ClickHandler> handlers_;
+    std::vector<char> changedFlags_;
+    std::vector<int> changed_;
+    MessageSink* sink_ = nullptr;
+};
+
+// The text a person sees on a control: symbol-font characters become the pictograms they
+// show, a "Marlett" caption shows nothing, and an enabled label whose text colour equals its
+// background shows nothing either.
+std::string DisplayedText(const Control& control);
+
+}  // namespace platform

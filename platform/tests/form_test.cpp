@@ -1,0 +1,130 @@
+#include "model/form.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+FormSpec SmallForm() {
+    FormSpec spec;
+    spec.caption = "Test";
+    spec.messageTitle = "tester";
+    spec.width = 3000;
+    spec.height = 2000;
+    spec.font = {"Arial", 9.75};
+    for (int i = 0; i < 3; ++i)
+        spec.controls.push_back({.kind = Kind::Label, .name = "Cell", .index = i});
+    spec.controls.push_back({.kind = Kind::CommandButton, .name = "Go", .caption = "Go!"});
+    spec.controls.push_back({.kind = Kind::OptionButton, .name = "OptA"});
+    spec.controls.push_back({.kind = Kind::OptionButton, .name = "OptB", .value = 1});
+    spec.controls.push_back({.kind = Kind::CheckBox, .name = "Box"});
+    spec.controls.push_back({.kind = Kind::TextBox, .name = "Hidden", .visible = false});
+    spec.controls.push_back({.kind = Kind::Label,
+                             .name = "Styled",
+                             .font = FontSpec{"Tahoma", 36, true}});
+    return spec;
+}
+
+TEST(Form, FindsControlsAndArrayElementsByNameAndIndex) {
+    Form form(SmallForm());
+    EXPECT_EQ(form.count("Cell"), 3);
+    EXPECT_EQ(form.count("Go"), 1);
+    EXPECT_EQ(form.count("Nope"), 0);
+    EXPECT_EQ(form("Cell", 2).index(), 2);
+    EXPECT_EQ(form("Go").caption(), "Go!");
+    EXPECT_EQ(form.find("Cell"), nullptr) << "an array element needs its Index";
+    EXPECT_EQ(form.find("Go", 0), nullptr) << "a single control has no Index";
+    EXPECT_EQ(form.find("Cell", 3), nullptr);
+    EXPECT_THROW(form("Nope"), std::out_of_range);
+}
+
+TEST(Form, ControlsWithoutAFontTakeTheFormsFont) {
+    Form form(SmallForm());
+    EXPECT_EQ(form("Go").font().family, "Arial");
+    EXPECT_EQ(form("Go").font().points, 9.75);
+    EXPECT_EQ(form("Styled").font().family, "Tahoma");
+    EXPECT_TRUE(form("Styled").font().bold);
+}
+
+TEST(Form, RejectsDuplicateNamesAndArraysWithGaps) {
+    auto duplicate = SmallForm();
+    duplicate.controls.push_back({.kind = Kind::Label, .name = "Go"});
+    EXPECT_THROW(Form{duplicate}, std::invalid_argument);
+    auto gap = SmallForm();
+    gap.controls.push_back({.kind = Kind::Label, .name = "Row", .index = 1});
+    EXPECT_THROW(Form{gap}, std::invalid_argument);
+}
+
+TEST(Form, ClicksReachOnlyEnabledVisibleControlsWithTheirIndex) {
+    Form form(SmallForm());
+    std::vector<int> clicked;
+    form.onClick("Cell", [&](int index) { clicked.push_back(index); });
+    EXPECT_TRUE(form.click("Cell", 1));
+    form("Cell", 2).setEnabled(false);
+    EXPECT_FALSE(form.click("Cell", 2));
+    EXPECT_FALSE(form.click("Hidden"));
+    EXPECT_FALSE(form.click("Nope"));
+    EXPECT_TRUE(form.click("Go")) << "delivered even without a handler";
+    EXPECT_EQ(clicked, std::vector<int>{1});
+    EXPECT_TRUE(form.answersClick("Cell"));
+    EXPECT_FALSE(form.answersClick("Go"));
+}
+
+TEST(Form, OptionButtonsSelectOneAndCheckBoxesToggleBeforeTheHandler) {
+    Form form(SmallForm());
+    int seenValue = -1;
+    form.onClick("Box", [&](int) { seenValue = form("Box").value(); });
+    form.click("OptA");
+    EXPECT_EQ(form("OptA").value(), 1);
+    EXPECT_EQ(form("OptB").value(), 0);
+    form.click("Box");
+    EXPECT_EQ(seenValue, 1);
+    form.click("Box");
+    EXPECT_EQ(seenValue, 0);
+}
+
+TEST(Form, ReportsEachChangedControlOnceAndOnlyRealChanges) {
+    Form form(SmallForm());
+    form("Cell", 0).setCaption("");  // already ""
+    EXPECT_TRUE(form.takeChanges().empty());
+    form("Cell", 1).setCaption("X");
+    form("Go").setEnabled(false);
+    form("Cell", 1).setForeColor(colors::Red);
+    EXPECT_EQ(form.takeChanges(), (std::vector<int>{form("Cell", 1).id(), form("Go").id()}));
+    EXPECT_TRUE(form.takeChanges().empty());
+}
+
+TEST(Form, ShowMessageGoesToTheSinkWithTheProgramsTitle) {
+    Form form(SmallForm());
+    form.ShowMessage("dropped without a sink");
+    RecordingMessages messages;
+    form.setMessageSink(&messages);
+    form.ShowMessage("Hello.");
+    EXPECT_EQ(messages.shown, (std::vector<ShownMessage>{{"tester", "Hello."}}));
+}
+
+TEST(DisplayedText, ShowsPictogramsAndHidesWhatThePersonCannotSee) {
+    Form form(SmallForm());
+    auto& cell = form("Cell", 0);
+    cell.setBackColor(colors::ActiveBorder);
+    cell.setForeColor(colors::ActiveBorder);
+    cell.setCaption("S");
+    EXPECT_EQ(DisplayedText(cell), "") << "text in the background colour is invisible";
+    cell.setEnabled(false);
+    EXPECT_EQ(DisplayedText(cell), "S") << "a disabled label shows its caption greyed";
+    cell.setFontName("Marlett");
+    EXPECT_EQ(DisplayedText(cell), "");
+    cell.setFontName("Wingdings");
+    cell.setCaption("N");
+    EXPECT_EQ(DisplayedText(cell), "\u2620");
+    cell.setCaption("\u00FB");
+    EXPECT_EQ(DisplayedText(cell), "\u2716");
+    cell.setFontName("Symbol");
+    cell.setCaption("p ");
+    EXPECT_EQ(DisplayedText(cell), "\u03C0 ");
+    cell.setCaption("\u00D6   ");
+    EXPECT_EQ(DisplayedText(cell), "\u221A   ");
+}
+
+}  // namespace
+}  // namespace platform

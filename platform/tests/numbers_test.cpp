@@ -1,0 +1,160 @@
+#include "services/numbers.h"
+#include "services/random.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <set>
+
+namespace platform {
+namespace {
+
+struct TextCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberToText, WritesPlainDecimalsAndExponentsAtFifteenDigits) {
+    const TextCase cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-7, "-7"},
+        {0.5, "0.5"},
+        {-2.25, "-2.25"},
+        {100000, "100000"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {3.141592653589793, "3.14159265358979"},
+        {2.0794415416798357, "2.07944154167984"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E+15"},
+        {9999999999999999.0, "1E+16"},
+        {1.5e20, "1.5E+20"},
+        {-1.5e20, "-1.5E+20"},
+        {1e100, "1E+100"},
+        {1e-5, "0.00001"},
+        {0.000123, "0.000123"},
+        {9.99999999999999999e-6, "0.00001"},
+        {1e-7, "1E-07"},
+        {1.25e-300, "1.25E-300"},
+        {4.9e-324, "4.94065645841247E-324"},
+        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+        {-4882434420.6, "-4882434420.6"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
+}
+
+TEST(NumberToText, NonFiniteValuesGiveTextThatIsNoNumber) {
+    for (double v : {std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(TextToNumber(NumberToText(v)).has_value()) << NumberToText(v);
+    }
+}
+
+TEST(TextToNumber, ReadsDecimalTextWithSignPointAndExponent) {
+    const TextCase cases[] = {
+        {0, "0"},        {1, "1"},           {-5, "-5"},       {5, "+5"},
+        {5, "5."},       {0.5, ".5"},        {-0.5, "-.5"},    {0.098, "9.8e-2"},
+        {1.5e20, "1.5E+20"}, {1e-7, "1E-07"}, {7, "007"},      {0, "1e-400"},
+        {123.456, "123.456"},
+    };
+    for (const auto& c : cases) {
+        auto v = TextToNumber(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+}
+
+TEST(TextToNumber, RejectsTextThatIsNoNumber) {
+    for (const char* text :
+         {"", " ", "-", "+", ".", "e5", "1e", "1e+", "inf", "-inf", "Infinity", "nan", "NaN",
+          "0x10", "2i", "1..", "1.2.3", "--5", "+-5", "5 ", " 5", "1,5", "1e999", "-1e999",
+          "12abc", "\u00BD"}) {
+        EXPECT_FALSE(TextToNumber(text).has_value()) << '"' << text << '"';
+    }
+}
+
+TEST(NumberText, EveryWrittenTextReadsBackAndRoundTripTextIsExact) {
+    const double values[] = {0.1,     1.0 / 3,  -2.5e-8, 6.02214076e23, 1e15, 123456789.125,
+                             4.9e-324, 1.7976931348623157e308, -0.0, 42};
+    for (double v : values) {
+        auto shown = TextToNumber(NumberToText(v));
+        ASSERT_TRUE(shown.has_value()) << NumberToText(v);
+        EXPECT_EQ(NumberToText(*shown), NumberToText(v));
+        auto exact = TextToNumber(NumberToRoundTripText(v));
+        ASSERT_TRUE(exact.has_value()) << NumberToRoundTripText(v);
+        EXPECT_EQ(*exact, v) << NumberToRoundTripText(v);
+    }
+    EXPECT_EQ(NumberToRoundTripText(2.0794415416798357), "2.0794415416798357");
+}
+
+TEST(IntegerText, ConvertsSixteenBitCounts) {
+    EXPECT_EQ(TextToInteger("0"), std::int16_t(0));
+    EXPECT_EQ(TextToInteger("-1"), std::int16_t(-1));
+    EXPECT_EQ(TextToInteger("+18"), std::int16_t(18));
+    EXPECT_EQ(TextToInteger("32767"), std::int16_t(32767));
+    EXPECT_EQ(TextToInteger("-32768"), std::int16_t(-32768));
+    for (const char* bad : {"", "32768", "-32769", "1.5", "x", "++1", "1 "})
+        EXPECT_FALSE(TextToInteger(bad).has_value()) << bad;
+    EXPECT_EQ(IntegerToText(-12345), "-12345");
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(10.5), 10);
+    EXPECT_EQ(RoundHalfEven(2.4999), 2);
+    EXPECT_EQ(Round(0.9999999999, 9), 1);
+    EXPECT_EQ(Round(1.0000000004, 9), 1);
+    EXPECT_EQ(Round(-4882434420.61234567891, 9), -4882434420.612345679);
+    EXPECT_EQ(Round(1e300, 9), 1e300);
+}
+
+TEST(RandomSequence, StartsAlikeEveryTimeWithSinglePrecisionValuesInRange) {
+    RandomSequence first, second;
+    std::set<float> distinct;
+    for (int i = 0; i < 10000; ++i) {
+        const float v = first.NextRandom();
+        EXPECT_EQ(v, second.NextRandom());
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LT(v, 1.0f);
+        const float scaled = v * 16777216.0f;
+        ASSERT_EQ(scaled, std::floor(scaled)) << "not k / 2^24";
+        distinct.insert(v);
+    }
+    EXPECT_GT(distinct.size(), 9900u);
+}
+
+TEST(RandomSequence, TenTimesADrawPlusOneRoundsEvenlyOverTheRange) {
+    RandomSequence random;
+    int counts[12] = {};
+    const int draws = 200000;
+    for (int i = 0; i < draws; ++i) ++counts[int(RoundHalfEven(10.0 * random.NextRandom() + 1))];
+    EXPECT_EQ(counts[0], 0);
+    // 1 and 11 take half a slot each, 2 to 10 a whole one.
+    EXPECT_NEAR(counts[1], draws / 20, draws / 200);
+    EXPECT_NEAR(counts[11], draws / 20, draws / 200);
+    for (int k = 2; k <= 10; ++k) EXPECT_NEAR(counts[k], draws / 10, draws / 100) << k;
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+    // As a Qt program does: take the locale from the environment.
+    std::setlocale(LC_ALL, "");
+    if (std::getenv("EXPECT_DECIMAL_COMMA") != nullptr &&
+        *std::localeconv()->decimal_point != ',') {
+        std::fprintf(stderr, "the German locale did not take effect\n");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

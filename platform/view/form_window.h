@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+#include "model/form.h"
+
+namespace platform {
+
+// A real window for any form: one standard widget per control, placed by the form table.
+// Clicks go to the model; after each handler the window brings up to date only the widgets
+// whose controls changed. It also serves as the form's message box.
+class FormWindow : public QWidget, public MessageSink {
+public:
+    explicit FormWindow(Form& form, QWidget* parent = nullptr);
+    ~FormWindow() override;
+
+    Form& form() { return form_; }
+
+    // The widget that shows a control (nullptr for a name the form does not have).
+    QWidget* widget(std::string_view name, int index = -1) const;
+
+    // Brings every widget whose control changed up to date.
+    void sync();
+
+    // Shows the window state first, then a modal box with one OK button.
+    void showMessage(const std::string& title, const std::string& text) override;
+
+    // Logical pixels for a length in twips at this window's screen resolution.
+    int toPixels(int twips) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build();
+    void apply(const Control& control);
+    void deliverClick(int controlId);
+
+    Form& form_;
+    double pixelsPerTwip_;
+    std::vector<QWidget*> widgets_;  // by control id
+    QPixmap* background_ = nullptr;
+};
+
+}  // namespace platform
