@@ -72,7 +72,8 @@ Form::Form(FormSpec spec)
       width_(spec.width),
       height_(spec.height),
       backColor_(spec.backColor),
-      picture_(std::move(spec.picture)) {
+      picture_(std::move(spec.picture)),
+      describe_(std::move(spec.describe)) {
     controls_.reserve(spec.controls.size());
     for (auto& row : spec.controls) {
         if (!row.font) row.font = spec.font;

@@ -67,6 +67,8 @@ struct ControlSpec {
     std::string picture{};  // resource path of a picture box's picture
 };
 
+class Control;
+
 struct FormSpec {
     std::string caption{};
     std::string messageTitle{};      // caption of the program's message boxes
@@ -75,6 +77,9 @@ struct FormSpec {
     std::string picture{};           // drawn at the top-left corner
     FontSpec font{"MS Sans Serif", 8.25};
     std::vector<ControlSpec> controls{};
+    // What assistive technology reads as a control's state, where its name does not say it
+    // (a board cell: "hit", "X"). Without it, controls have no description.
+    std::function<std::string(const Control&)> describe{};
 };
 
 class Form;
@@ -177,6 +182,10 @@ public:
     bool click(std::string_view name, int index = -1);
     bool click(Control& control);
 
+    std::string description(const Control& control) const {
+        return describe_ ? describe_(control) : std::string();
+    }
+
     void setMessageSink(MessageSink* sink) { sink_ = sink; }
     void ShowMessage(const std::string& text);
 
@@ -198,6 +207,7 @@ private:
     std::unordered_map<std::string, ClickHandler> handlers_;
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
+    std::function<std::string(const Control&)> describe_;
     MessageSink* sink_ = nullptr;
 };
 
