@@ -65,6 +65,8 @@ struct ControlSpec {
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
     std::string picture{};  // resource path of a picture box's picture
+    bool defaultButton = false;  // a command button that Enter presses
+    bool cancelButton = false;   // a command button that Escape presses
 };
 
 class Control;
