@@ -8,7 +8,9 @@
 
 namespace platform {
 
-void Control::changed() { form_->markChanged(id_); }
+void Control::changed() {
+    form_->markChanged(id_);
+}
 
 void Control::setCaption(std::string caption) {
     if (p_.caption != caption) {
@@ -76,17 +78,20 @@ Form::Form(FormSpec spec)
       describe_(std::move(spec.describe)) {
     controls_.reserve(spec.controls.size());
     for (auto& row : spec.controls) {
-        if (!row.font) row.font = spec.font;
+        if (!row.font)
+            row.font = spec.font;
         const int id = int(controls_.size());
         auto& ids = byName_[row.name];
         if (row.index >= 0) {
-            if (ids.size() <= size_t(row.index)) ids.resize(size_t(row.index) + 1, -1);
+            if (ids.size() <= size_t(row.index))
+                ids.resize(size_t(row.index) + 1, -1);
             if (ids[size_t(row.index)] != -1)
                 throw std::invalid_argument("duplicate control " + row.name + "(" +
                                             IntegerToText(row.index) + ")");
             ids[size_t(row.index)] = id;
         } else {
-            if (!ids.empty()) throw std::invalid_argument("duplicate control " + row.name);
+            if (!ids.empty())
+                throw std::invalid_argument("duplicate control " + row.name);
             ids.push_back(id);
         }
         controls_.push_back(Control(this, id, std::move(row)));
@@ -100,26 +105,30 @@ Form::Form(FormSpec spec)
 
 Control* Form::find(std::string_view name, int index) {
     auto it = byName_.find(std::string(name));
-    if (it == byName_.end()) return nullptr;
+    if (it == byName_.end())
+        return nullptr;
     const auto& ids = it->second;
     if (index < 0) {
         // A single control; an array must be addressed by Index.
-        if (ids.size() != 1 || controls_[size_t(ids[0])].index() >= 0) return nullptr;
+        if (ids.size() != 1 || controls_[size_t(ids[0])].index() >= 0)
+            return nullptr;
         return &controls_[size_t(ids[0])];
     }
-    if (size_t(index) >= ids.size() || controls_[size_t(ids[0])].index() < 0) return nullptr;
+    if (size_t(index) >= ids.size() || controls_[size_t(ids[0])].index() < 0)
+        return nullptr;
     return &controls_[size_t(ids[size_t(index)])];
 }
 
 Control& Form::operator()(std::string_view name) {
-    if (auto* c = find(name)) return *c;
+    if (auto* c = find(name))
+        return *c;
     throw std::out_of_range("no control " + std::string(name));
 }
 
 Control& Form::operator()(std::string_view name, int index) {
-    if (auto* c = find(name, index)) return *c;
-    throw std::out_of_range("no control " + std::string(name) + "(" + IntegerToText(index) +
-                            ")");
+    if (auto* c = find(name, index))
+        return *c;
+    throw std::out_of_range("no control " + std::string(name) + "(" + IntegerToText(index) + ")");
 }
 
 const Control& Form::operator()(std::string_view name) const {
@@ -141,7 +150,9 @@ void Form::onClick(std::string_view name, ClickHandler handler) {
     handlers_[std::string(name)] = std::move(handler);
 }
 
-bool Form::answersClick(std::string_view name) const { return handlers_.contains(std::string(name)); }
+bool Form::answersClick(std::string_view name) const {
+    return handlers_.contains(std::string(name));
+}
 
 bool Form::click(std::string_view name, int index) {
     Control* control = find(name, index);
@@ -149,21 +160,25 @@ bool Form::click(std::string_view name, int index) {
 }
 
 bool Form::click(Control& control) {
-    if (!control.enabled() || !control.visible()) return false;
+    if (!control.enabled() || !control.visible())
+        return false;
     if (control.kind() == Kind::OptionButton) {
         for (auto& other : controls_) {
-            if (other.kind() == Kind::OptionButton) other.setValue(&other == &control ? 1 : 0);
+            if (other.kind() == Kind::OptionButton)
+                other.setValue(&other == &control ? 1 : 0);
         }
     } else if (control.kind() == Kind::CheckBox) {
         control.setValue(control.value() == 1 ? 0 : 1);
     }
     auto it = handlers_.find(control.name());
-    if (it != handlers_.end() && it->second) it->second(control.index());
+    if (it != handlers_.end() && it->second)
+        it->second(control.index());
     return true;
 }
 
 void Form::ShowMessage(const std::string& text) {
-    if (sink_ != nullptr) sink_->showMessage(messageTitle_, text);
+    if (sink_ != nullptr)
+        sink_->showMessage(messageTitle_, text);
 }
 
 void Form::markChanged(int id) {
@@ -187,18 +202,19 @@ struct Glyph {
 
 // What the symbol fonts show for the characters the programs use, and a few neighbours.
 constexpr Glyph kWingdings[] = {
-    {"J", "\u263A"}, {"K", "\U0001F610"}, {"L", "\u2639"}, {"N", "\u2620"},
+    {"J", "\u263A"},      {"K", "\U0001F610"},  {"L", "\u2639"},      {"N", "\u2620"},
     {"\u00FB", "\u2716"}, {"\u00FC", "\u2714"}, {"\u00FD", "\u2612"}, {"\u00FE", "\u2611"},
 };
 
 constexpr Glyph kSymbol[] = {
-    {"a", "\u03B1"}, {"b", "\u03B2"}, {"c", "\u03C7"}, {"d", "\u03B4"}, {"e", "\u03B5"},
-    {"f", "\u03C6"}, {"g", "\u03B3"}, {"h", "\u03B7"}, {"i", "\u03B9"}, {"j", "\u03D5"},
-    {"k", "\u03BA"}, {"l", "\u03BB"}, {"m", "\u03BC"}, {"n", "\u03BD"}, {"o", "\u03BF"},
-    {"p", "\u03C0"}, {"q", "\u03B8"}, {"r", "\u03C1"}, {"s", "\u03C3"}, {"t", "\u03C4"},
-    {"u", "\u03C5"}, {"v", "\u03D6"}, {"w", "\u03C9"}, {"x", "\u03BE"}, {"y", "\u03C8"},
-    {"z", "\u03B6"}, {"\u00B0", "\u00B0"}, {"\u00B1", "\u00B1"}, {"\u00B4", "\u00D7"},
-    {"\u00B8", "\u00F7"}, {"\u00D6", "\u221A"},
+    {"a", "\u03B1"},      {"b", "\u03B2"},      {"c", "\u03C7"},      {"d", "\u03B4"},
+    {"e", "\u03B5"},      {"f", "\u03C6"},      {"g", "\u03B3"},      {"h", "\u03B7"},
+    {"i", "\u03B9"},      {"j", "\u03D5"},      {"k", "\u03BA"},      {"l", "\u03BB"},
+    {"m", "\u03BC"},      {"n", "\u03BD"},      {"o", "\u03BF"},      {"p", "\u03C0"},
+    {"q", "\u03B8"},      {"r", "\u03C1"},      {"s", "\u03C3"},      {"t", "\u03C4"},
+    {"u", "\u03C5"},      {"v", "\u03D6"},      {"w", "\u03C9"},      {"x", "\u03BE"},
+    {"y", "\u03C8"},      {"z", "\u03B6"},      {"\u00B0", "\u00B0"}, {"\u00B1", "\u00B1"},
+    {"\u00B4", "\u00D7"}, {"\u00B8", "\u00F7"}, {"\u00D6", "\u221A"},
 };
 
 std::string MapGlyphs(std::string_view text, std::span<const Glyph> table) {
@@ -226,13 +242,16 @@ std::string MapGlyphs(std::string_view text, std::span<const Glyph> table) {
 
 std::string DisplayedText(const Control& control) {
     const auto& family = control.fontName();
-    if (family == "Marlett") return {};
+    if (family == "Marlett")
+        return {};
     const auto& p = control.properties();
     if (control.kind() == Kind::Label && control.enabled() && !p.transparent &&
         p.foreColor == p.backColor)
         return {};
-    if (family == "Wingdings") return MapGlyphs(control.caption(), kWingdings);
-    if (family == "Symbol") return MapGlyphs(control.caption(), kSymbol);
+    if (family == "Wingdings")
+        return MapGlyphs(control.caption(), kWingdings);
+    if (family == "Symbol")
+        return MapGlyphs(control.caption(), kSymbol);
     return control.caption();
 }
 

@@ -25,10 +25,18 @@ inline constexpr Color White = 0x00FFFFFF;
 inline constexpr Color Red = 0x000000FF;
 inline constexpr Color Blue = 0x00FF0000;
 
-constexpr bool IsSystem(Color c) { return (c & 0x80000000u) != 0; }
-constexpr int Red8(Color c) { return int(c & 0xFF); }
-constexpr int Green8(Color c) { return int((c >> 8) & 0xFF); }
-constexpr int Blue8(Color c) { return int((c >> 16) & 0xFF); }
+constexpr bool IsSystem(Color c) {
+    return (c & 0x80000000u) != 0;
+}
+constexpr int Red8(Color c) {
+    return int(c & 0xFF);
+}
+constexpr int Green8(Color c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int Blue8(Color c) {
+    return int((c >> 16) & 0xFF);
+}
 }  // namespace colors
 
 enum class Kind { Label, CommandButton, OptionButton, CheckBox, TextBox, Line, PictureBox };
@@ -49,8 +57,8 @@ struct ControlSpec {
     int index = -1;  // element of a control array when >= 0
     int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a Line's end points
-    std::string caption{};                 // Caption, or the Text of a text box
-    std::optional<FontSpec> font{};        // the form's font when absent
+    std::string caption{};               // Caption, or the Text of a text box
+    std::optional<FontSpec> font{};      // the form's font when absent
     Color foreColor = colors::ButtonText;
     Color backColor = colors::ButtonFace;
     bool transparent = false;  // clear background
@@ -64,7 +72,7 @@ struct ControlSpec {
     std::string toolTip{};
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
-    std::string picture{};  // resource path of a picture box's picture
+    std::string picture{};       // resource path of a picture box's picture
     bool defaultButton = false;  // a command button that Enter presses
     bool cancelButton = false;   // a command button that Escape presses
 };
@@ -73,10 +81,10 @@ class Control;
 
 struct FormSpec {
     std::string caption{};
-    std::string messageTitle{};      // caption of the program's message boxes
-    int width = 0, height = 0;     // outer size, twips
+    std::string messageTitle{};  // caption of the program's message boxes
+    int width = 0, height = 0;   // outer size, twips
     Color backColor = colors::ButtonFace;
-    std::string picture{};           // drawn at the top-left corner
+    std::string picture{};  // drawn at the top-left corner
     FontSpec font{"MS Sans Serif", 8.25};
     std::vector<ControlSpec> controls{};
     // What assistive technology reads as a control's state, where its name does not say it
@@ -89,7 +97,7 @@ class Form;
 // A live control: the properties the logic reads and writes. Every change is reported to the
 // form, so that a view can bring only what changed up to date.
 class Control {
-public:
+  public:
     Kind kind() const { return p_.kind; }
     const std::string& name() const { return p_.name; }
     int index() const { return p_.index; }
@@ -116,7 +124,7 @@ public:
     int value() const { return p_.value; }
     void setValue(int value);
 
-private:
+  private:
     friend class Form;
     Control(Form* form, int id, ControlSpec spec) : form_(form), id_(id), p_(std::move(spec)) {}
     void changed();
@@ -127,7 +135,7 @@ private:
 };
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // Modal: returns once the user has dismissed the message.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
@@ -140,7 +148,7 @@ struct ShownMessage {
 };
 
 class RecordingMessages final : public MessageSink {
-public:
+  public:
     void showMessage(const std::string& title, const std::string& text) override {
         shown.push_back({title, text});
     }
@@ -149,7 +157,7 @@ public:
 
 // The windowless model of one window: its controls, their click handlers and its message box.
 class Form {
-public:
+  public:
     using ClickHandler = std::function<void(int index)>;
 
     explicit Form(FormSpec spec);
@@ -194,7 +202,7 @@ public:
     // Controls changed since the last call, each once, in order of first change.
     std::vector<int> takeChanges();
 
-private:
+  private:
     friend class Control;
     void markChanged(int id);
 

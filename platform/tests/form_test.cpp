@@ -19,9 +19,8 @@ FormSpec SmallForm() {
     spec.controls.push_back({.kind = Kind::OptionButton, .name = "OptB", .value = 1});
     spec.controls.push_back({.kind = Kind::CheckBox, .name = "Box"});
     spec.controls.push_back({.kind = Kind::TextBox, .name = "Hidden", .visible = false});
-    spec.controls.push_back({.kind = Kind::Label,
-                             .name = "Styled",
-                             .font = FontSpec{"Tahoma", 36, true}});
+    spec.controls.push_back(
+        {.kind = Kind::Label, .name = "Styled", .font = FontSpec{"Tahoma", 36, true}});
     return spec;
 }
 

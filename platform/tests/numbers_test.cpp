@@ -50,19 +50,18 @@ TEST(NumberToText, WritesPlainDecimalsAndExponentsAtFifteenDigits) {
 }
 
 TEST(NumberToText, NonFiniteValuesGiveTextThatIsNoNumber) {
-    for (double v : {std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::quiet_NaN()}) {
+    for (double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_FALSE(TextToNumber(NumberToText(v)).has_value()) << NumberToText(v);
     }
 }
 
 TEST(TextToNumber, ReadsDecimalTextWithSignPointAndExponent) {
     const TextCase cases[] = {
-        {0, "0"},        {1, "1"},           {-5, "-5"},       {5, "+5"},
-        {5, "5."},       {0.5, ".5"},        {-0.5, "-.5"},    {0.098, "9.8e-2"},
-        {1.5e20, "1.5E+20"}, {1e-7, "1E-07"}, {7, "007"},      {0, "1e-400"},
-        {123.456, "123.456"},
+        {0, "0"},    {1, "1"},      {-5, "-5"},           {5, "+5"},           {5, "5."},
+        {0.5, ".5"}, {-0.5, "-.5"}, {0.098, "9.8e-2"},    {1.5e20, "1.5E+20"}, {1e-7, "1E-07"},
+        {7, "007"},  {0, "1e-400"}, {123.456, "123.456"},
     };
     for (const auto& c : cases) {
         auto v = TextToNumber(c.text);
@@ -73,16 +72,19 @@ TEST(TextToNumber, ReadsDecimalTextWithSignPointAndExponent) {
 
 TEST(TextToNumber, RejectsTextThatIsNoNumber) {
     for (const char* text :
-         {"", " ", "-", "+", ".", "e5", "1e", "1e+", "inf", "-inf", "Infinity", "nan", "NaN",
-          "0x10", "2i", "1..", "1.2.3", "--5", "+-5", "5 ", " 5", "1,5", "1e999", "-1e999",
-          "12abc", "\u00BD"}) {
+         {"",     " ",        "-",   "+",   ".",     "e5",     "1e",    "1e+",   "inf",
+          "-inf", "Infinity", "nan", "NaN", "0x10",  "2i",     "1..",   "1.2.3", "--5",
+          "+-5",  "5 ",       " 5",  "1,5", "1e999", "-1e999", "12abc", "\u00BD"}) {
         EXPECT_FALSE(TextToNumber(text).has_value()) << '"' << text << '"';
     }
 }
 
 TEST(NumberText, EveryWrittenTextReadsBackAndRoundTripTextIsExact) {
-    const double values[] = {0.1,     1.0 / 3,  -2.5e-8, 6.02214076e23, 1e15, 123456789.125,
-                             4.9e-324, 1.7976931348623157e308, -0.0, 42};
+    const double values[] = {0.1,      1.0 / 3,
+                             -2.5e-8,  6.02214076e23,
+                             1e15,     123456789.125,
+                             4.9e-324, 1.7976931348623157e308,
+                             -0.0,     42};
     for (double v : values) {
         auto shown = TextToNumber(NumberToText(v));
         ASSERT_TRUE(shown.has_value()) << NumberToText(v);

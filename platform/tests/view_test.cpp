@@ -1,1 +1,251 @@
-int main(){return 0;}
+#include "view/form_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+FormSpec TestForm() {
+    FormSpec spec;
+    spec.caption = "View test";
+    spec.messageTitle = "viewer";
+    spec.width = 4500;
+    spec.height = 3000;
+    spec.font = {"Arial", 9.75};
+    for (int i = 0; i < 3; ++i) {
+        spec.controls.push_back({.kind = Kind::Label,
+                                 .name = "Cell",
+                                 .index = i,
+                                 .left = 240 + 240 * i,
+                                 .top = 240,
+                                 .width = 255,
+                                 .height = 255,
+                                 .foreColor = colors::ActiveBorder,
+                                 .backColor = colors::ActiveBorder,
+                                 .framed = true,
+                                 .align = Align::Center,
+                                 .accessibleName = "A" + std::to_string(i + 1)});
+    }
+    spec.controls.push_back({.kind = Kind::CommandButton,
+                             .name = "Go",
+                             .left = 240,
+                             .top = 720,
+                             .width = 975,
+                             .height = 375,
+                             .caption = "Go!",
+                             .toolTip = "Makes it go",
+                             .defaultButton = true});
+    spec.controls.push_back({.kind = Kind::CommandButton,
+                             .name = "Stop",
+                             .left = 1440,
+                             .top = 720,
+                             .width = 975,
+                             .height = 375,
+                             .caption = "Stop",
+                             .cancelButton = true});
+    spec.controls.push_back({.kind = Kind::OptionButton,
+                             .name = "Opt",
+                             .left = 240,
+                             .top = 1200,
+                             .width = 255,
+                             .height = 255});
+    spec.controls.push_back({.kind = Kind::CheckBox,
+                             .name = "Box",
+                             .left = 720,
+                             .top = 1200,
+                             .width = 255,
+                             .height = 255});
+    spec.controls.push_back({.kind = Kind::TextBox,
+                             .name = "Entry",
+                             .left = 240,
+                             .top = 1680,
+                             .width = 2535,
+                             .height = 375,
+                             .caption = "0",
+                             .framed = true,
+                             .align = Align::Right});
+    spec.controls.push_back({.kind = Kind::Line,
+                             .name = "Stroke",
+                             .x1 = 120,
+                             .y1 = 120,
+                             .x2 = 1200,
+                             .y2 = 120,
+                             .visible = false,
+                             .borderColor = colors::White,
+                             .borderWidth = 5});
+    spec.controls.push_back({.kind = Kind::Label,
+                             .name = "Far",
+                             .left = 4400,
+                             .top = 2900,
+                             .width = 600,
+                             .height = 255,
+                             .caption = "edge"});
+    spec.describe = [](const Control& c) {
+        return c.name() == "Cell" ? (c.caption().empty() ? "empty" : "taken") : "";
+    };
+    return spec;
+}
+
+class ViewTest : public ::testing::Test {
+  protected:
+    ViewTest() : form(TestForm()) {
+        form.onClick("Cell", [this](int i) {
+            clicks.push_back("Cell" + std::to_string(i));
+            form("Cell", i).setCaption("S");
+            form("Cell", i).setEnabled(false);
+        });
+        form.onClick("Go", [this](int) { clicks.push_back("Go"); });
+        form.onClick("Stop", [this](int) { clicks.push_back("Stop"); });
+        form.onClick("Opt", [this](int) { clicks.push_back("Opt"); });
+        form.onClick("Box", [this](int) { clicks.push_back("Box"); });
+        window = std::make_unique<FormWindow>(form);
+    }
+
+    QLabel* cell(int i) { return qobject_cast<QLabel*>(window->widget("Cell", i)); }
+
+    Form form;
+    std::unique_ptr<FormWindow> window;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ViewTest, BuildsOneWidgetOfTheRightKindPerControlAtItsTwipPosition) {
+    EXPECT_NE(cell(0), nullptr);
+    EXPECT_NE(qobject_cast<QPushButton*>(window->widget("Go")), nullptr);
+    EXPECT_NE(qobject_cast<QRadioButton*>(window->widget("Opt")), nullptr);
+    EXPECT_NE(qobject_cast<QCheckBox*>(window->widget("Box")), nullptr);
+    EXPECT_NE(qobject_cast<QLineEdit*>(window->widget("Entry")), nullptr);
+    EXPECT_EQ(window->widget("Nope"), nullptr);
+    EXPECT_EQ(window->widget("Go")->geometry(),
+              QRect(window->toPixels(240), window->toPixels(720), window->toPixels(975),
+                    window->toPixels(375)));
+    EXPECT_EQ(window->windowTitle(), "View test");
+    EXPECT_EQ(qobject_cast<QPushButton*>(window->widget("Go"))->text(), "Go!");
+    EXPECT_EQ(window->widget("Go")->toolTip(), "Makes it go");
+    EXPECT_FALSE(window->widget("Stroke")->isVisibleTo(window.get()));
+}
+
+TEST_F(ViewTest, ClientAreaShowsEveryControlWhole) {
+    const QRect far = window->widget("Far")->geometry();
+    EXPECT_LE(far.right(), window->width());
+    EXPECT_LE(far.bottom(), window->height());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a fixed-size window";
+}
+
+TEST_F(ViewTest, RealClicksReachTheModelAndTheWindowFollowsIt) {
+    QTest::mouseClick(cell(1), Qt::LeftButton);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Cell1"});
+    EXPECT_FALSE(cell(1)->isEnabled());
+    EXPECT_EQ(cell(1)->text(), "S") << "a disabled label shows its caption";
+    QTest::mouseClick(cell(1), Qt::LeftButton);
+    EXPECT_EQ(clicks.size(), 1u) << "a disabled control takes no click";
+
+    QTest::mouseClick(window->widget("Opt"), Qt::LeftButton);
+    QTest::mouseClick(window->widget("Box"), Qt::LeftButton);
+    EXPECT_EQ(form("Opt").value(), 1);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(window->widget("Opt"))->isChecked());
+    EXPECT_EQ(form("Box").value(), 1);
+    QTest::mouseClick(window->widget("Box"), Qt::LeftButton);
+    EXPECT_EQ(form("Box").value(), 0);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(window->widget("Box"))->isChecked());
+}
+
+TEST_F(ViewTest, AnEnabledCellNeverShowsALetterWrittenInItsBackgroundColour) {
+    form("Cell", 2).setCaption("K");
+    window->sync();
+    EXPECT_EQ(cell(2)->text(), "");
+    EXPECT_EQ(cell(2)->accessibleName(), "A3");
+    EXPECT_EQ(cell(2)->accessibleDescription(), "taken");
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(cell(2));
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_FALSE(a11y->text(QAccessible::Name).contains("K"));
+    EXPECT_FALSE(a11y->text(QAccessible::Value).contains("K"));
+    EXPECT_FALSE(a11y->text(QAccessible::Description).contains("K"));
+    EXPECT_TRUE(cell(2)->toolTip().isEmpty());
+}
+
+TEST_F(ViewTest, ModelChangesShowAfterSync) {
+    form("Go").setCaption("Again");
+    form("Stroke").setVisible(true);
+    form("Entry").setText("12.5");
+    form("Cell", 0).setFontName("Wingdings");
+    form("Cell", 0).setCaption("N");
+    form("Cell", 0).setEnabled(false);
+    window->sync();
+    EXPECT_EQ(qobject_cast<QPushButton*>(window->widget("Go"))->text(), "Again");
+    EXPECT_TRUE(window->widget("Stroke")->isVisibleTo(window.get()));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window->widget("Entry"))->text(), "12.5");
+    EXPECT_EQ(cell(0)->text(), QString::fromUtf8("\u2620"));
+}
+
+TEST_F(ViewTest, TypingIntoATextBoxIsTheModelsText) {
+    auto* entry = qobject_cast<QLineEdit*>(window->widget("Entry"));
+    entry->selectAll();
+    QTest::keyClicks(entry, "4x2");
+    EXPECT_EQ(form("Entry").text(), "4x2");
+}
+
+TEST_F(ViewTest, EnterAndEscapePressTheirButtonsEvenWhileTyping) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* entry = window->widget("Entry");
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClick(entry, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(entry, Qt::Key_Escape);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Go", "Go", "Stop"}));
+}
+
+TEST_F(ViewTest, ClickableLabelsTakeFocusAndAnswerSpaceAndArrows) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->widget("Far")->focusPolicy(), Qt::NoFocus) << "answers no click";
+    cell(0)->setFocus();
+    QTest::keyClick(cell(0), Qt::Key_Right);
+    EXPECT_TRUE(cell(1)->hasFocus());
+    QTest::keyClick(cell(1), Qt::Key_Space);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Cell1"});
+    // Cell 1 is now played and disabled: the arrow skips it.
+    cell(0)->setFocus();
+    QTest::keyClick(cell(0), Qt::Key_Right);
+    EXPECT_TRUE(cell(2)->hasFocus());
+}
+
+TEST_F(ViewTest, AMessageBoxShowsAfterTheWindowCaughtUpWithTheModel) {
+    form.onClick("Go", [this](int) {
+        form("Go").setCaption("Reset");
+        form.ShowMessage("Done.");
+    });
+    QString captionWhileShown, title, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        captionWhileShown = qobject_cast<QPushButton*>(window->widget("Go"))->text();
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(window->widget("Go"), Qt::LeftButton);
+    EXPECT_EQ(captionWhileShown, "Reset");
+    EXPECT_EQ(title, "viewer");
+    EXPECT_EQ(text, "Done.");
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

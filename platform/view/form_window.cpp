@@ -1,0 +1,373 @@
+#include "form_window.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "qt_look.h"
+#include "services/numbers.h"
+
+namespace platform {
+
+namespace {
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A label or picture that answers clicks: by mouse, or with Space once it has the focus. The
+// arrow keys move the focus to the nearest such control in their direction (across a board).
+class ClickLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+    std::function<void()> clicked;
+    std::function<void(ClickLabel*, int dx, int dy)> arrow;
+    bool framed = false;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            clicked)
+            clicked();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!arrow)
+            return QLabel::keyPressEvent(event);
+        switch (event->key()) {
+            case Qt::Key_Space:
+                clicked();
+                return;
+            case Qt::Key_Left:
+                return arrow(this, -1, 0);
+            case Qt::Key_Right:
+                return arrow(this, 1, 0);
+            case Qt::Key_Up:
+                return arrow(this, 0, -1);
+            case Qt::Key_Down:
+                return arrow(this, 0, 1);
+            default:
+                QLabel::keyPressEvent(event);
+        }
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!framed && !hasFocus())
+            return;
+        QPainter painter(this);
+        if (framed) {
+            // A single black border, whatever the text colour (cells draw text in their
+            // background).
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+            painter.drawRect(rect().adjusted(2, 2, -2, -2));
+        }
+    }
+};
+
+class LineWidget : public QWidget {
+  public:
+    LineWidget(QWidget* parent, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setPen(QColor color, int width) {
+        color_ = color;
+        width_ = width;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from_ - pos(), to_ - pos());
+    }
+
+  private:
+    QPoint from_, to_;
+    QColor color_ = Qt::black;
+    int width_ = 1;
+};
+
+Qt::Alignment ToQtAlignment(Align align) {
+    switch (align) {
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    pixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / 1440.0;
+    setWindowTitle(ToQString(form_.caption()));
+    setAutoFillBackground(true);
+    QPalette own = palette();
+    own.setColor(QPalette::Window, ToQColor(form_.backColor(), palette()));
+    setPalette(own);
+    build();
+    form_.setMessageSink(this);
+}
+
+FormWindow::~FormWindow() {
+    form_.setMessageSink(nullptr);
+    delete background_;
+}
+
+int FormWindow::toPixels(int twips) const {
+    return int(std::lround(twips * pixelsPerTwip_));
+}
+
+void FormWindow::build() {
+    if (!form_.picture().empty())
+        background_ = new QPixmap(ToQString(form_.picture()));
+    const auto controls = form_.controls();
+    widgets_.assign(controls.size(), nullptr);
+    int right = 0;
+    int bottom = 0;
+    for (const Control& control : controls) {
+        const ControlSpec& p = control.properties();
+        const int id = control.id();
+        const bool answers = form_.answersClick(control.name());
+        QWidget* w = nullptr;
+        switch (control.kind()) {
+            case Kind::Label:
+            case Kind::PictureBox: {
+                auto* label = new ClickLabel(this);
+                label->framed = p.framed;
+                label->setWordWrap(true);
+                label->setAlignment(ToQtAlignment(p.align) | Qt::AlignTop);
+                label->setAutoFillBackground(!p.transparent);
+                if (!p.picture.empty()) {
+                    label->setPixmap(QPixmap(ToQString(p.picture)));
+                    label->setScaledContents(true);
+                }
+                label->clicked = [this, id] {
+                    deliverClick(id);
+                };
+                if (answers) {
+                    label->arrow = [this](ClickLabel* from, int dx, int dy) {
+                        moveFocusFrom(from, dx, dy);
+                    };
+                    label->setFocusPolicy(Qt::StrongFocus);
+                }
+                w = label;
+                break;
+            }
+            case Kind::CommandButton: {
+                auto* button = new QPushButton(this);
+                button->setAutoDefault(false);
+                connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
+                w = button;
+                break;
+            }
+            case Kind::OptionButton: {
+                auto* option = new QRadioButton(this);
+                option->setAutoExclusive(false);  // the model keeps one selected
+                option->setAutoFillBackground(!p.transparent);
+                connect(option, &QRadioButton::clicked, this, [this, id] { deliverClick(id); });
+                w = option;
+                break;
+            }
+            case Kind::CheckBox: {
+                auto* box = new QCheckBox(this);
+                box->setAutoFillBackground(!p.transparent);
+                connect(box, &QCheckBox::clicked, this, [this, id] { deliverClick(id); });
+                w = box;
+                break;
+            }
+            case Kind::TextBox: {
+                auto* edit = new QLineEdit(this);
+                edit->setFrame(p.framed);
+                edit->setAlignment(ToQtAlignment(p.align) | Qt::AlignVCenter);
+                connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                    // What the user types is the text box's text; the widget already shows it.
+                    form_.controls()[size_t(id)].setText(text.toStdString());
+                });
+                w = edit;
+                break;
+            }
+            case Kind::Line: {
+                const QPoint from(toPixels(p.x1), toPixels(p.y1));
+                const QPoint to(toPixels(p.x2), toPixels(p.y2));
+                auto* line = new LineWidget(this, from, to);
+                const int pad = p.borderWidth + 1;
+                line->setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+                w = line;
+                break;
+            }
+        }
+        if (control.kind() != Kind::Line)
+            w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width),
+                           toPixels(p.height));
+        if (!p.toolTip.empty())
+            w->setToolTip(ToQString(p.toolTip));
+        if (!p.accessibleName.empty())
+            w->setAccessibleName(ToQString(p.accessibleName));
+        w->setObjectName(ToQString(p.index >= 0 ? p.name + "_" + IntegerToText(p.index) : p.name));
+        widgets_[size_t(id)] = w;
+        apply(control);
+        if (p.visible) {
+            right = std::max(right, w->geometry().right() + 1);
+            bottom = std::max(bottom, w->geometry().bottom() + 1);
+        }
+        if (p.defaultButton || p.cancelButton) {
+            auto* shortcut = new QShortcut(
+                p.defaultButton ? QKeySequence(Qt::Key_Return) : QKeySequence(Qt::Key_Escape),
+                this);
+            connect(shortcut, &QShortcut::activated, this, [this, id] { deliverClick(id); });
+            if (p.defaultButton) {
+                auto* keypad = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+                connect(keypad, &QShortcut::activated, this, [this, id] { deliverClick(id); });
+            }
+        }
+    }
+    // Lines are drawn over the controls they cross.
+    for (const Control& control : controls)
+        if (control.kind() == Kind::Line)
+            widgets_[size_t(control.id())]->raise();
+    form_.takeChanges();
+
+    // The outer size less a fixed single frame and title bar, grown where a control would
+    // otherwise be cut off at the right or bottom edge.
+    const int margin = toPixels(120);
+    const int width = std::max(toPixels(form_.width() - 120), right + margin);
+    const int height = std::max(toPixels(form_.height() - 480), bottom + margin);
+    setFixedSize(width, height);
+}
+
+void FormWindow::apply(const Control& control) {
+    QWidget* w = widgets_[size_t(control.id())];
+    const ControlSpec& p = control.properties();
+    w->setEnabled(p.enabled);
+    w->setVisible(p.visible);
+    if (control.kind() == Kind::Line) {
+        static_cast<LineWidget*>(w)->setPen(ToQColor(p.borderColor, palette()), p.borderWidth);
+        return;
+    }
+    w->setFont(ToQFont(control.font(), control.fontName()));
+    const QString text = ToQString(DisplayedText(control));
+    switch (control.kind()) {
+        case Kind::Label:
+        case Kind::PictureBox: {
+            QPalette pal = w->palette();
+            const QColor back = ToQColor(p.backColor, palette());
+            pal.setColor(QPalette::Window, back);
+            pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(p.foreColor, palette()));
+            pal.setColor(QPalette::Inactive, QPalette::WindowText,
+                         ToQColor(p.foreColor, palette()));
+            // Disabled labels show their caption greyed, whatever their text colour.
+            pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+            w->setPalette(pal);
+            if (p.picture.empty())
+                static_cast<QLabel*>(w)->setText(text);
+            break;
+        }
+        case Kind::CommandButton:
+            static_cast<QPushButton*>(w)->setText(text);
+            break;
+        case Kind::OptionButton:
+        case Kind::CheckBox: {
+            auto* button = static_cast<QAbstractButton*>(w);
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Window, ToQColor(p.backColor, palette()));
+            pal.setColor(QPalette::WindowText, ToQColor(p.foreColor, palette()));
+            w->setPalette(pal);
+            button->setText(text);
+            button->setChecked(p.value == 1);
+            break;
+        }
+        case Kind::TextBox: {
+            auto* edit = static_cast<QLineEdit*>(w);
+            if (edit->text() != text)
+                edit->setText(text);
+            break;
+        }
+        case Kind::Line:
+            break;
+    }
+    const QString description = ToQString(form_.description(control));
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}
+
+void FormWindow::sync() {
+    for (int id : form_.takeChanges()) apply(form_.controls()[size_t(id)]);
+}
+
+void FormWindow::deliverClick(int controlId) {
+    form_.click(form_.controls()[size_t(controlId)]);
+    sync();
+}
+
+void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {
+    const QPoint origin = from->geometry().center();
+    QWidget* best = nullptr;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (QWidget* w : widgets_) {
+        if (w == from || w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !w->isVisible() ||
+            qobject_cast<QLabel*>(w) == nullptr)
+            continue;
+        const QPoint d = w->geometry().center() - origin;
+        const int along = dx != 0 ? d.x() * dx : d.y() * dy;
+        const int across = std::abs(dx != 0 ? d.y() : d.x());
+        if (along <= 0 || across > from->height() / 2 + from->width() / 2)
+            continue;
+        const int distance = along + 4 * across;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = w;
+        }
+    }
+    if (best)
+        best->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* FormWindow::widget(std::string_view name, int index) const {
+    const Control* control = form_.find(name, index);
+    return control ? widgets_[size_t(control->id())] : nullptr;
+}
+
+void FormWindow::showMessage(const std::string& title, const std::string& text) {
+    sync();
+    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (background_ == nullptr || background_->isNull())
+        return;
+    QPainter painter(this);
+    // The picture's own pixels are 96 dpi pixels.
+    const QSizeF size = QSizeF(background_->size()) * (pixelsPerTwip_ * 15.0);
+    painter.drawPixmap(QRectF(QPointF(0, 0), size), *background_, QRectF(background_->rect()));
+}
+
+}  // namespace platform

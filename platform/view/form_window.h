@@ -13,7 +13,7 @@ namespace platform {
 // Clicks go to the model; after each handler the window brings up to date only the widgets
 // whose controls changed. It also serves as the form's message box.
 class FormWindow : public QWidget, public MessageSink {
-public:
+  public:
     explicit FormWindow(Form& form, QWidget* parent = nullptr);
     ~FormWindow() override;
 
@@ -21,6 +21,7 @@ public:
 
     // The widget that shows a control (nullptr for a name the form does not have).
     QWidget* widget(std::string_view name, int index = -1) const;
+    const Form& form() const { return form_; }
 
     // Brings every widget whose control changed up to date.
     void sync();
@@ -31,13 +32,14 @@ public:
     // Logical pixels for a length in twips at this window's screen resolution.
     int toPixels(int twips) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void build();
     void apply(const Control& control);
     void deliverClick(int controlId);
+    void moveFocusFrom(QWidget* from, int dx, int dy);
 
     Form& form_;
     double pixelsPerTwip_;
