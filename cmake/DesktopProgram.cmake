@@ -1,0 +1,13 @@
+# Installs a program with its desktop entry, AppStream metainfo and icon, all under one
+# reverse-DNS id, and remembers the files for validation in the test suite.
+function(add_desktop_program program id)
+    set(dir ${PROJECT_SOURCE_DIR}/${program}/desktop)
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${dir}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${dir}/${id}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    set(${program}_DESKTOP_FILE ${dir}/${id}.desktop PARENT_SCOPE)
+    set(${program}_METAINFO_FILE ${dir}/${id}.metainfo.xml PARENT_SCOPE)
+    set(DESKTOP_PROGRAMS ${DESKTOP_PROGRAMS} ${program} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Qt sets the process locale from the environment, and under a German locale the C library
+# reads and writes "0,5". Numbers in the programs go through platform/services/numbers.h;
+# this fails on the locale-bound conversions creeping back into program or platform code.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pattern='\b(strtod|strtof|strtold|atof|stod|stof|stold)\s*\(|std::to_string|\b(printf|fprintf|sprintf|snprintf|vsnprintf)\s*\(|#include\s*<(sstream|iostream|fstream|iomanip)>|std::cout|std::cerr'
+
+hits=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" platform krovolisk zorbalune calculator |
+    grep -v '/tests/' || true)
+if [[ -n "$hits" ]]; then
+    echo "Locale-bound number conversions outside the number services:"
+    echo "$hits"
+    exit 1
+fi
+echo "no locale-bound number conversions"
