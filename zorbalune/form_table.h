@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/form.h"
+
+namespace zorbalune {
+
+// The window: nine cells, the eight win lines, the hidden state holders and palette labels,
+// and the options row.
+platform::FormSpec FormTable();
+
+}  // namespace zorbalune

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/form.h"
+#include "services/random.h"
+
+namespace zorbalune {
+
+// Three in a row for two players, or one player against a computer O. All game state lives in
+// the form's controls: the cells' captions, `Counter` (who moves next), `Turns` (moves made) and
+// the hidden palette labels whose colours are copied onto the cells.
+class Game {
+  public:
+    Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::Form& form() { return form_; }
+    const platform::Form& form() const { return form_; }
+
+    // Click of `Thebutton`: starts a game, abandoning any game in progress.
+    void ThebuttonClick();
+
+    void A1Action();
+    void A2Action();
+    void A3Action();
+    void B1Action();
+    void B2Action();
+    void B3Action();
+    void C1Action();
+    void C2Action();
+    void C3Action();
+
+    void TurnTurnTurn();
+
+    void WinOne();
+    void WinTwo();
+    void WinThree();
+    void WinFour();
+    void WinFive();
+    void WinSix();
+    void WinSeven();
+    void WinEight();
+
+    void Bluewins();
+    void Redwins();
+
+    // The computer's answer as O: the centre while it is free, otherwise a random free cell.
+    void CPUAction();
+    void CPUTryAgain();
+
+  private:
+    using Action = void (Game::*)();
+
+    void CellClick(Action action);
+    // Marks the cell for the player to move, passes the turn and counts the move.
+    void Mark(std::string_view cell);
+    void WinTest(std::string_view first, std::string_view second, std::string_view third,
+                 std::string_view line);
+    void Paint(std::string_view palette);
+    // One draw of the computer's choice; false when the draw named no free cell.
+    bool ComputerDraw();
+
+    platform::Form form_;
+    platform::RandomSequence random_;
+};
+
+}  // namespace zorbalune

@@ -1,0 +1,184 @@
+#include "form_table.h"
+
+#include <gtest/gtest.h>
+
+#include "board.h"
+#include "game.h"
+
+namespace zorbalune {
+namespace {
+
+using platform::Align;
+using platform::Kind;
+namespace colors = platform::colors;
+
+TEST(FormTable, Window) {
+    const auto spec = FormTable();
+    EXPECT_EQ(spec.caption, "Zorbalune");
+    EXPECT_EQ(spec.messageTitle, "zorbalune");
+    EXPECT_EQ(spec.width, 3630);
+    EXPECT_EQ(spec.height, 4845);
+    EXPECT_EQ(spec.backColor, colors::ButtonFace);
+    EXPECT_EQ(spec.controls.size(), 9u + 8u + 5u + 6u);
+}
+
+struct CellRow {
+    const char* name;
+    int left, top;
+    const char* caption;
+    const char* place;
+};
+
+TEST(FormTable, CellsAreBlackFramedTahomaLettersLockedUntilStart) {
+    const CellRow rows[] = {
+        {"Aone", 120, 120, "Z", "top left"},         {"Bone", 1320, 120, "O", "top centre"},
+        {"Cone", 2520, 120, "R", "top right"},       {"Atwo", 120, 1320, "B", "middle left"},
+        {"Btwo", 1320, 1320, "A", "centre"},         {"Ctwo", 2520, 1320, "L", "middle right"},
+        {"Athree", 120, 2520, "U", "bottom left"},   {"Bthree", 1320, 2520, "N", "bottom centre"},
+        {"Cthree", 2520, 2520, "E", "bottom right"},
+    };
+    platform::Form form(FormTable());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto& p = form(r.name).properties();
+        EXPECT_EQ(p.kind, Kind::Label);
+        EXPECT_EQ(p.index, -1);
+        EXPECT_EQ(p.left, r.left);
+        EXPECT_EQ(p.top, r.top);
+        EXPECT_EQ(p.width, 975);
+        EXPECT_EQ(p.height, 975);
+        EXPECT_EQ(p.caption, r.caption);
+        EXPECT_EQ(p.font->family, "Tahoma");
+        EXPECT_EQ(p.font->points, 36);
+        EXPECT_TRUE(p.font->bold);
+        EXPECT_EQ(p.foreColor, colors::Black);
+        EXPECT_EQ(p.backColor, colors::Black);
+        EXPECT_FALSE(p.transparent);
+        EXPECT_TRUE(p.framed);
+        EXPECT_EQ(p.align, Align::Center);
+        EXPECT_FALSE(p.enabled);
+        EXPECT_TRUE(p.visible);
+        EXPECT_EQ(p.accessibleName, r.place);
+    }
+}
+
+struct LineRow {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+TEST(FormTable, WinLinesAreHiddenWhiteAndFivePixelsWide) {
+    const LineRow rows[] = {
+        {"LineOne", 600, 120, 600, 3480},     {"LineTwo", 1800, 120, 1800, 3480},
+        {"LineThree", 3000, 120, 3000, 3480}, {"LineFour", 120, 600, 3480, 600},
+        {"LineFive", 120, 1800, 3480, 1800},  {"LineSix", 120, 3000, 3480, 3000},
+        {"LineSeven", 120, 120, 3480, 3480},  {"LineEight", 3480, 120, 120, 3480},
+    };
+    platform::Form form(FormTable());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto& p = form(r.name).properties();
+        EXPECT_EQ(p.kind, Kind::Line);
+        EXPECT_EQ(p.x1, r.x1);
+        EXPECT_EQ(p.y1, r.y1);
+        EXPECT_EQ(p.x2, r.x2);
+        EXPECT_EQ(p.y2, r.y2);
+        EXPECT_EQ(p.borderWidth, 5);
+        EXPECT_EQ(p.borderColor, colors::White);
+        EXPECT_FALSE(p.visible);
+    }
+}
+
+struct PaletteRow {
+    const char* name;
+    const char* caption;
+    platform::Color fore, back;
+};
+
+TEST(FormTable, PaletteLabelsLieOutsideTheWindowAndAreNeverShown) {
+    const PaletteRow rows[] = {
+        {"Bluebox", "B", 0x00FF0000, 0x00800000},
+        {"Redbox", "R", 0x000000FF, 0x00000080},
+        {"Defaultbox", "D", 0x00FFFFFF, 0x00000000},
+    };
+    platform::Form form(FormTable());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto& p = form(r.name).properties();
+        EXPECT_EQ(p.kind, Kind::Label);
+        EXPECT_EQ(p.left, 3720);
+        EXPECT_GE(p.left, form.width()) << "outside the window";
+        EXPECT_EQ(p.width, 975);
+        EXPECT_EQ(p.height, 975);
+        EXPECT_EQ(p.caption, r.caption);
+        EXPECT_EQ(p.font->family, "Impact");
+        EXPECT_EQ(p.font->points, 36);
+        EXPECT_EQ(p.foreColor, r.fore);
+        EXPECT_EQ(p.backColor, r.back);
+        EXPECT_FALSE(p.visible);
+    }
+}
+
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    const char* caption;
+    bool visible;
+};
+
+TEST(FormTable, StateHoldersAndOptionsRow) {
+    const ControlRow rows[] = {
+        {"Counter", Kind::Label, 2760, 4320, 135, 255, "X", false},
+        {"Turns", Kind::TextBox, 3000, 4320, 375, 285, "0", false},
+        {"Display", Kind::Label, 120, 3600, 3375, 375, "Push start to begin.", true},
+        {"Label2", Kind::Label, 120, 3960, 855, 255, "Options:", true},
+        {"CPU", Kind::CheckBox, 120, 4200, 255, 255, "", true},
+        {"Label1", Kind::Label, 360, 4200, 735, 255, "CPU", true},
+        {"Thebutton", Kind::CommandButton, 1200, 4080, 1335, 375, "Start", true},
+        {"Label3", Kind::Label, 2520, 4320, 1095, 495, "       Note:  CPU is stupid.", true},
+    };
+    platform::Form form(FormTable());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto& p = form(r.name).properties();
+        EXPECT_EQ(p.kind, r.kind);
+        EXPECT_EQ(p.left, r.left);
+        EXPECT_EQ(p.top, r.top);
+        EXPECT_EQ(p.width, r.width);
+        EXPECT_EQ(p.height, r.height);
+        EXPECT_EQ(p.caption, r.caption);
+        EXPECT_EQ(p.visible, r.visible);
+        EXPECT_TRUE(p.enabled);
+    }
+    const auto& display = form("Display").properties();
+    EXPECT_EQ(display.font->family, "@Arial Unicode MS");
+    EXPECT_EQ(display.font->points, 12);
+    EXPECT_EQ(display.foreColor, colors::Black);
+    EXPECT_TRUE(display.transparent);
+    EXPECT_EQ(display.align, Align::Center);
+    EXPECT_TRUE(form("Label2").font().underline);
+    EXPECT_TRUE(form("Label2").properties().transparent);
+    EXPECT_TRUE(form("Label1").properties().transparent);
+    EXPECT_TRUE(form("Label3").properties().transparent);
+    EXPECT_EQ(form("CPU").value(), 0);
+    EXPECT_EQ(form("CPU").properties().accessibleName, "CPU");
+}
+
+TEST(Describe, CellsReadWhatTheyShow) {
+    Game game;
+    auto& form = game.form();
+    EXPECT_EQ(form.description(form("Aone")), "Z") << "the greyed letter before the first Start";
+    EXPECT_EQ(form.description(form("Btwo")), "A");
+    form.click("Thebutton");
+    EXPECT_EQ(form.description(form("Aone")), "empty");
+    form.click("Btwo");
+    form.click("Aone");
+    EXPECT_EQ(form.description(form("Btwo")), "X");
+    EXPECT_EQ(form.description(form("Aone")), "O");
+    EXPECT_EQ(form.description(form("Cthree")), "empty");
+    EXPECT_EQ(form.description(form("Thebutton")), "") << "other controls say it themselves";
+}
+
+}  // namespace
+}  // namespace zorbalune
