@@ -1,0 +1,181 @@
+#include "form_table.h"
+
+#include <string>
+#include <utility>
+
+namespace calculator {
+
+using platform::Align;
+using platform::ControlSpec;
+using platform::FontSpec;
+using platform::Kind;
+namespace colors = platform::colors;
+
+namespace {
+
+constexpr const char* kNarrow = "Arial Narrow";
+
+FontSpec Font(std::string family, double points, bool bold = false, bool italic = false) {
+    return FontSpec{std::move(family), points, bold, italic};
+}
+
+ControlSpec Key(std::string name, int left, int top, std::string caption, FontSpec font,
+                std::string toolTip, std::string accessibleName, int width = 375,
+                int height = 375) {
+    return ControlSpec{.kind = Kind::CommandButton,
+                       .name = std::move(name),
+                       .left = left,
+                       .top = top,
+                       .width = width,
+                       .height = height,
+                       .caption = std::move(caption),
+                       .font = std::move(font),
+                       .toolTip = std::move(toolTip),
+                       .accessibleName = std::move(accessibleName)};
+}
+
+ControlSpec Digit(std::string name, int left, int top, std::string caption) {
+    std::string spoken = name;
+    return Key(std::move(name), left, top, std::move(caption), Font(kNarrow, 9.75), "",
+               std::move(spoken));
+}
+
+// The registers are text boxes the user never sees; the logic keeps its state in them.
+ControlSpec Register(std::string name, int left, int top, std::string start) {
+    return ControlSpec{.kind = Kind::TextBox,
+                       .name = std::move(name),
+                       .left = left,
+                       .top = top,
+                       .width = 135,
+                       .height = 180,
+                       .caption = std::move(start),
+                       .font = Font("@Arial Unicode MS", 6.75),
+                       .foreColor = colors::WindowText,
+                       .backColor = colors::WindowBackground,
+                       .visible = false};
+}
+
+}  // namespace
+
+platform::FormSpec FormTable() {
+    platform::FormSpec form{
+        .caption = "Calculator", .messageTitle = "Calculator", .width = 3015, .height = 4125};
+    auto& c = form.controls;
+
+    c.push_back({.kind = Kind::TextBox,
+                 .name = "Calc",
+                 .left = 120,
+                 .top = 120,
+                 .width = 2535,
+                 .height = 375,
+                 .caption = "0",
+                 .font = Font("Courier New", 9.75),
+                 .foreColor = colors::WindowText,
+                 .backColor = colors::WindowBackground,
+                 .framed = true,
+                 .align = Align::Right,
+                 .toolTip = "The friggin' display",
+                 .accessibleName = "Display"});
+    c.push_back({.kind = Kind::Label,
+                 .name = "Mode",
+                 .left = 2760,
+                 .top = 120,
+                 .width = 135,
+                 .height = 375,
+                 .caption = "\u00B0",
+                 .font = Font(kNarrow, 12),
+                 .toolTip = "Mode (Degrees or Radians)",
+                 .accessibleName = "Angle mode"});
+
+    c.push_back(Key("ModeButn", 120, 720, "\u00B0/R", Font(kNarrow, 8.25), "Mode (Degrees/Radians)",
+                    "Degrees or radians"));
+    c.push_back(
+        Key("sine", 600, 720, "sin ", Font(kNarrow, 6.75, false, true), "Sine (A sin)", "Sine"));
+    c.push_back(Key("cosine", 1080, 720, "cos ", Font(kNarrow, 6.75, false, true), "Cosine (A cos)",
+                    "Cosine"));
+    c.push_back(Key("tangent", 1560, 720, "tan ", Font(kNarrow, 6.75, false, true),
+                    "Tangent (A tan)", "Tangent"));
+    // The Symbol font draws "p" as pi.
+    c.push_back(Key("Pi", 2040, 720, "p ", Font("Symbol", 12, false, true), "Pi", "Pi"));
+    c.push_back(Key("ClearEntry", 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
+                    "Clear Entry", "Clear entry"));
+
+    c.push_back(Key("Power", 120, 1200, "^", Font("@Arial Unicode MS", 9.75, true),
+                    "Exponent (A ^ B)", "Power"));
+    c.push_back(Key("natural", 600, 1200, "ln ", Font(kNarrow, 6.75, false, true),
+                    "Natural Log (A ln)", "Natural logarithm"));
+    c.push_back(Key("logarithm", 1080, 1200, "log ", Font(kNarrow, 6.75, false, true),
+                    "Base-10 Log (A log)", "Common logarithm"));
+    c.push_back(Key("baselog", 1560, 1200, "lgx", Font(kNarrow, 8.25, true),
+                    "Base-X Log (A lgx B: B = base)", "Logarithm to a base"));
+    c.push_back(Key("Euler", 2040, 1200, "e", Font("Arial", 9.75, false, true), "Euler's constant",
+                    "Euler's number"));
+    c.push_back(Key("Divide", 2520, 1200, "\u00F7", Font("@Arial Unicode MS", 12, true),
+                    "Division (A / B)", "Divide"));
+
+    c.push_back(Key("Squared", 120, 1680, "x\u00B2 ", Font(kNarrow, 9, false, true),
+                    "Square (A x2)", "Square", 495));
+    c.push_back(Digit("Seven", 840, 1680, "7"));
+    c.push_back(Digit("Eight", 1320, 1680, "8"));
+    c.push_back(Digit("Nine", 1800, 1680, "9"));
+    c.push_back(Key("Multiply", 2400, 1680, "\u00D7", Font("Arial Black", 9.75), "Multiply (A x B)",
+                    "Multiply", 495));
+
+    c.push_back(Key("Invert", 120, 2160, "x\u00B7\u00B9 ", Font(kNarrow, 9.75, false, true),
+                    "Inverse (A x-1)", "Reciprocal", 495));
+    c.push_back(Digit("Four", 840, 2160, "4"));
+    c.push_back(Digit("Five", 1320, 2160, "5"));
+    c.push_back(Digit("Six", 1800, 2160, "6"));
+    c.push_back(Key("Subtract", 2400, 2160, "\u2013", Font("Arial Black", 12), "Subtract (A - B)",
+                    "Subtract", 495));
+
+    // Character 0xD6 of the Symbol font is the radical sign.
+    c.push_back(Key("Root", 120, 2640, "\u00D6   ", Font("Symbol", 9.75, false, true),
+                    "Root (A rt)", "Square root", 495));
+    c.push_back(Digit("One", 840, 2640, "1"));
+    c.push_back(Digit("Two", 1320, 2640, "2"));
+    c.push_back(Digit("Three", 1800, 2640, "3"));
+    c.push_back(Key("Add", 2400, 2640, "+", Font("Arial Unicode MS", 9.75, true),
+                    "Addition (A + B)", "Add", 495));
+
+    auto restart = Key("Restart", 120, 3120, "C", Font("Arial Unicode MS", 8.25, true),
+                       "Clear/Reset", "Clear", 495, 855);
+    restart.cancelButton = true;
+    c.push_back(std::move(restart));
+    c.push_back(Key("PlusOrMinus", 840, 3120, "\u00B1", Font(kNarrow, 9), "Sign Change (A +/-)",
+                    "Change sign"));
+    c.push_back(Digit("Zero", 1320, 3120, "0"));
+    c.push_back(Key("Decimal", 1800, 3120, ".", Font(kNarrow, 12, true), "", "Decimal point"));
+    auto calculate = Key("Calculate", 2400, 3120, "=", Font("Arial Black", 9.75),
+                         "Get the Answer, jeez.", "Equals", 495, 855);
+    calculate.defaultButton = true;
+    c.push_back(std::move(calculate));
+
+    c.push_back({.kind = Kind::Label,
+                 .name = "errorbox",
+                 .left = 840,
+                 .top = 3600,
+                 .width = 1335,
+                 .height = 375,
+                 .caption = "",
+                 .font = Font("@Arial Unicode MS", 12),
+                 .foreColor = colors::Red,
+                 .align = Align::Center});
+
+    c.push_back(Register("Hidd1", 2520, 3120, "0"));
+    c.push_back(Register("Maththingy", 2760, 3120, "None"));
+    c.push_back(Register("store", 2520, 3360, "0"));
+    c.push_back(Register("Acted", 2760, 3360, "0"));
+    c.push_back(Register("Crunch", 2520, 3600, "0"));
+    c.push_back(Register("Repeat", 2760, 3600, "0"));
+
+    // A screen reader hears the angle mode in words; every key's tool tip says what it does.
+    form.describe = [](const platform::Control& control) -> std::string {
+        if (control.name() == "Mode")
+            return control.caption() == "R" ? "Radians" : "Degrees";
+        return control.properties().toolTip;
+    };
+    return form;
+}
+
+}  // namespace calculator

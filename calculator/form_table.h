@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/form.h"
+
+namespace calculator {
+
+// The calculator window: its keys, the display and the hidden registers.
+platform::FormSpec FormTable();
+
+}  // namespace calculator

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "calculator.h"
+#include "view/form_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    calculator::Calculator calc;
+    platform::FormWindow window(calc.form());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,520 @@
+#include "calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "keys.h"
+#include "services/numbers.h"
+
+namespace calculator {
+namespace {
+
+using testing::ParseKeys;
+
+void Press(Calculator& calc, std::string_view keys) {
+    for (const auto& press : ParseKeys(keys)) {
+        if (press.typed)
+            calc.form()("Calc").setText(*press.typed);
+        else
+            ASSERT_TRUE(calc.form().click(press.control)) << press.control;
+    }
+}
+
+std::string Shown(const Calculator& calc, std::string_view name) {
+    return calc.form()(name).text();
+}
+
+struct Case {
+    const char* keys;
+    const char* display;
+    const char* error;
+};
+
+void ExpectDisplays(std::span<const Case> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Calculator calc;
+        Press(calc, c.keys);
+        EXPECT_EQ(Shown(calc, "Calc"), c.display);
+        EXPECT_EQ(Shown(calc, "errorbox"), c.error);
+    }
+}
+
+struct RegisterCase {
+    const char* keys;
+    const char* name;
+    const char* text;
+};
+
+void ExpectRegisters(std::span<const RegisterCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " -> " + c.name);
+        Calculator calc;
+        Press(calc, c.keys);
+        EXPECT_EQ(Shown(calc, c.name), c.text);
+    }
+}
+
+// The display after each single key press, separated by spaces.
+std::string DisplaysAfterEachKey(std::string_view keys) {
+    Calculator calc;
+    std::string shown;
+    for (const auto& press : ParseKeys(keys)) {
+        if (press.typed)
+            calc.form()("Calc").setText(*press.typed);
+        else
+            calc.form().click(press.control);
+        if (!shown.empty())
+            shown += ' ';
+        shown += Shown(calc, "Calc");
+    }
+    return shown;
+}
+
+constexpr const char* kRegisters[] = {"Hidd1",  "Maththingy", "store", "Acted",
+                                      "Crunch", "Repeat",     "Mode"};
+
+TEST(Calculator, StartsWithTheRegistersAtTheirStartValues) {
+    Calculator calc;
+    EXPECT_EQ(Shown(calc, "Calc"), "0");
+    EXPECT_EQ(Shown(calc, "errorbox"), "");
+    EXPECT_EQ(Shown(calc, "Mode"), "\u00B0");
+    EXPECT_EQ(Shown(calc, "Maththingy"), "None");
+    for (const char* name : {"Hidd1", "store", "Acted", "Crunch", "Repeat"})
+        EXPECT_EQ(Shown(calc, name), "0") << name;
+}
+
+TEST(NumberEntry, DigitsPointSignAndConstants) {
+    const Case cases[] = {
+        {"0 0 7", "7", ""},
+        {"1 0", "10", ""},
+        {"1234567890", "1234567890", ""},
+        {"1 . 5", "1.5", ""},
+        {".", "0.", ""},
+        {"0 . 0 5", "0.05", ""},
+        {"5 +-", "-5", ""},
+        {"5 +- +-", "5", ""},
+        {"1.5 +-", "-1.5", ""},
+        {"5 +- 3", "-53", ""},
+        {"123 CE", "0", ""},
+        {"123 CE 4", "4", ""},
+        {"123 C", "0", ""},
+        {"pi", "3.14159265358979", ""},
+        {"e", "2.71828182845905", ""},
+        {"type:12 3", "123", ""},
+        {"type:0 7", "7", ""},
+        {"type:-2.5 . 5", "-2.55", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(NumberEntry, ADigitAfterAResultOrConstantStartsANewNumber) {
+    const Case cases[] = {
+        {"2 + 3 = 5", "5", ""},     {"pi 5", "5", ""},      {"e 5", "5", ""},
+        {"9 sqrt 5", "5", ""},      {"30 sin 5", "5", ""},  {"60 cos 5", "5", ""},
+        {"45 tan 5", "5", ""},      {"100 log 5", "5", ""}, {"10 ln 5", "5", ""},
+        {"2 + 5", "5", ""},         {"100 lgx 5", "5", ""}, {"pi .", "0.", ""},
+        {"2 + 3 = . 5", "0.5", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(NumberEntry, ClearEntryKeepsThePendingOperation) {
+    const Case cases[] = {{"5 + 3 CE 4 =", "9", ""}, {"5 + 3 = CE =", "3", ""}};
+    ExpectDisplays(cases);
+}
+
+TEST(NumberEntry, ClearResetsOnlyDisplayStoreRepeatOperationAndError) {
+    const RegisterCase cases[] = {
+        {"5 / 0 = C", "Calc", "0"},
+        {"5 / 0 = C", "errorbox", ""},
+        {"5 / 0 = C", "store", "0"},
+        {"5 / 0 = C", "Repeat", "0"},
+        {"5 / 0 = C", "Maththingy", "None"},
+        // What "C" leaves alone.
+        {"2 + 3 = C", "Hidd1", "2"},
+        {"2 + 3 = C", "Crunch", "3"},
+        {"2 + 3 = C", "Acted", "1"},
+        {"mode C", "Mode", "R"},
+    };
+    ExpectRegisters(cases);
+}
+
+TEST(NumberEntry, ConstantsMarkTheDisplayAsAResultAndEndRepeats) {
+    const RegisterCase cases[] = {
+        {"2 + 3 = pi", "Acted", "1"}, {"2 + 3 = pi", "Repeat", "0"}, {"2 + 3 = e", "Acted", "1"},
+        {"2 + 3 = e", "Repeat", "0"}, {"2 + 3 = 7", "Acted", "0"},   {"2 + 3 = +-", "Acted", "1"},
+    };
+    ExpectRegisters(cases);
+}
+
+TEST(Operations, WorkedSequencesShowTheseDisplaysKeyByKey) {
+    struct Worked {
+        const char* keys;
+        const char* displays;
+    };
+    const Worked cases[] = {
+        {"2 + 3 = = =", "2 2 3 5 8 11"},         {"10 - 3 - 2 =", "1 10 10 3 7 2 5"},
+        {"10 + 3 - 4 =", "1 10 10 3 13 4 9"},    {"2 + 3 = * 4 =", "2 2 3 5 5 4 20"},
+        {"100 lgx 10 =", "1 10 100 100 1 10 2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DisplaysAfterEachKey(c.keys), c.displays) << c.keys;
+}
+
+TEST(Operations, EachOperationAndEquals) {
+    const Case cases[] = {
+        {"2 + 3 =", "5", ""},
+        {"6 - 8 =", "-2", ""},
+        {"6 * 7 =", "42", ""},
+        {"1 / 4 =", "0.25", ""},
+        {"1 / 3 =", "0.333333333333333", ""},
+        {"2 ^ 10 =", "1024", ""},
+        {"2 ^ 0.5 =", "1.4142135623731", ""},
+        {"2 ^ 1 +- =", "0.5", ""},
+        {"0 ^ 0 =", "1", ""},
+        {"8 lgx 2 =", "3", ""},
+        {"1000 lgx 10 =", "3", ""},
+        {"0.5 lgx 2 =", "-1", ""},
+        {"type:1e20 * type:1e20 =", "1E+40", ""},
+        {"type:1e-20 * 1 =", "1E-20", ""},
+        {"7 =", "7", ""},
+        {"=", "0", ""},
+        {"7 = =", "7", ""},
+        {"2 * 3 = =", "18", ""},
+        {"9 - 2 = = =", "3", ""},
+        {"2 ^ 2 = =", "16", ""},
+        {"2 + 3 = 4 =", "7", ""},
+        {"2 + 3 = 4 = =", "10", ""},
+        {"2 + +", "4", ""},
+        {"3 * *", "9", ""},
+        {"2 + 3 = + 1 =", "6", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Operations, FailedOperationsShowZeroAndErrorUntilClear) {
+    const Case cases[] = {
+        {"5 / 0 =", "0", "ERROR"},         {"5 / 0 = C", "0", ""},
+        {"5 / 0 = 7 + 2 =", "9", "ERROR"}, {"5 / 0 +", "0", "ERROR"},
+        {"8 lgx 1 =", "0", "ERROR"},       {"8 lgx 0 =", "0", "ERROR"},
+        {"8 lgx 2 +- =", "0", "ERROR"},    {"0 lgx", "0", "ERROR"},
+        {"5 +- lgx", "0", "ERROR"},        {"5 / 0 = =", "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Operations, RegistersAfterOperatorsAndEquals) {
+    const RegisterCase cases[] = {
+        {"7 +", "Hidd1", "7"},
+        {"7 +", "Maththingy", "0"},
+        {"7 -", "Maththingy", "1"},
+        {"7 *", "Maththingy", "2"},
+        {"7 /", "Maththingy", "3"},
+        {"7 ^", "Maththingy", "4"},
+        {"7 lgx", "Maththingy", "5"},
+        {"7 +", "store", "1"},
+        {"7 +", "Acted", "1"},
+        {"7 +", "Calc", "7"},
+        {"2 + 3 =", "Crunch", "3"},
+        {"2 + 3 =", "Repeat", "1"},
+        {"2 + 3 =", "Hidd1", "2"},
+        {"2 + 3 =", "Maththingy", "0"},
+        {"2 + 3 =", "store", "1"},
+        {"2 + 3 =", "Acted", "1"},
+        {"2 + 3 = +", "Repeat", "0"},
+        {"2 + 3 = +", "Hidd1", "5"},
+        {"2 + 3 +", "Hidd1", "5"},
+        {"2 + 3 = = =", "Crunch", "3"},
+        {"2 + type:3. =", "Crunch", "3."},
+        // A failed left operand of lgx leaves the pending operation.
+        {"2 + 0 lgx", "Maththingy", "0"},
+        {"2 + 0 lgx", "Hidd1", "2"},
+        {"8 lgx 1 =", "Repeat", "1"},
+    };
+    ExpectRegisters(cases);
+}
+
+TEST(Functions, EachFunctionKey) {
+    const Case cases[] = {
+        {"3 x2", "9", ""},
+        {"1.5 +- x2", "2.25", ""},
+        {"4 1/x", "0.25", ""},
+        {"3 1/x", "0.333333333333333", ""},
+        {"0 1/x", "0", "ERROR"},
+        {"9 sqrt", "3", ""},
+        {"2 sqrt", "1.4142135623731", ""},
+        {"0 sqrt", "0", ""},
+        {"4 +- sqrt", "2i", ""},
+        {"2 +- sqrt", "1.4142135623731i", ""},
+        {"100 log", "2", ""},
+        {"1000 log", "3", ""},
+        {"1 log", "0", ""},
+        {"0.01 log", "-2", ""},
+        {"1 +- log", "-1", "ERROR"},
+        {"0 log", "0", "ERROR"},
+        {"1 ln", "0", ""},
+        {"10 ln", "2.30258509299405", ""},
+        {"1 +- ln", "0", "ERROR"},
+        {"0 ln", "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Functions, TrigonometryInDegrees) {
+    const Case cases[] = {
+        {"0 sin", "0", ""},
+        {"30 sin", "0.5", ""},
+        {"90 sin", "1", ""},
+        {"180 sin", "0", ""},
+        {"270 sin", "-1", ""},
+        {"360 sin", "0", ""},
+        {"450 sin", "1", ""},
+        {"390 sin", "0.5", ""},
+        {"90 +- sin", "-1", ""},
+        {"30 +- sin", "-0.5", ""},
+        {"45 sin", "0.707106781186547", ""},
+        {"0 cos", "1", ""},
+        {"60 cos", "0.5", ""},
+        {"90 cos", "0", ""},
+        {"180 cos", "-1", ""},
+        {"270 cos", "0", ""},
+        {"45 tan", "1", ""},
+        {"30 tan", "0.577350269", ""},
+        {"180 tan", "0", ""},
+        {"135 tan", "-1", ""},
+        {"89.9 tan", "572.957213354", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Functions, TrigonometryInRadians) {
+    const Case cases[] = {
+        {"mode 0 sin", "0", ""},
+        {"mode 1 sin", "0.841470984807897", ""},
+        {"mode 0 cos", "1", ""},
+        {"mode 1 cos", "0.54030230586814", ""},
+        {"mode 1 tan", "1.557407725", ""},
+        // No exact angles here: the 15-digit pi misses by about 3.2E-15.
+        {"mode pi sin", "3.23108914886517E-15", ""},
+        {"mode 90 sin", "0.893996663600558", ""},
+        {"mode mode 90 sin", "1", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Functions, ModeKeyTogglesDegreesAndRadians) {
+    const RegisterCase cases[] = {
+        {"", "Mode", "\u00B0"},  {"mode", "Mode", "R"},           {"mode mode", "Mode", "\u00B0"},
+        {"5 mode", "Calc", "5"}, {"2 + 3 = mode", "Repeat", "1"},
+    };
+    ExpectRegisters(cases);
+}
+
+TEST(Functions, NeverTouchTheAccumulatorOrPendingOperationAndEndRepeats) {
+    const Case cases[] = {
+        {"2 + 9 sqrt =", "5", ""},
+        {"2 * 3 x2 =", "18", ""},
+        {"100 - 100 log =", "98", ""},
+        // After a function "=" starts afresh: 25 + 2, not a repeat of + 3 on 25.
+        {"2 + 3 = x2 =", "27", ""},
+        {"2 + 3 = 90 sin =", "3", ""},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {
+        {"2 + 3 = x2", "Repeat", "0"},   {"2 + 3 = 1/x", "Repeat", "0"},
+        {"2 + 3 = sqrt", "Repeat", "0"}, {"2 + 3 = sin", "Repeat", "0"},
+        {"2 + 3 = cos", "Repeat", "0"},  {"2 + 3 = tan", "Repeat", "0"},
+        {"2 + 3 = log", "Repeat", "0"},  {"2 + 3 = ln", "Repeat", "0"},
+        {"2 + 9 sqrt", "Hidd1", "2"},    {"2 + 9 sqrt", "Maththingy", "0"},
+        {"1 +- log", "Acted", "1"},      {"0 1/x", "Acted", "1"},
+    };
+    ExpectRegisters(registers);
+}
+
+// Mended faults: each test shows the sequence that used to go wrong.
+
+TEST(MendedFaults, TextThatIsNoNumberStoppedTheKeysThatReadIt) {
+    const char* bad[] = {"", "abc", "1e999", "nan", "--5", "2i", "1..", ".", "inf", "0x10"};
+    const char* readers[] = {"+",  "-",   "*",    "/",   "^",   "lgx", "=",   "+-",
+                             "x2", "1/x", "sqrt", "sin", "cos", "tan", "log", "ln"};
+    for (const char* text : bad) {
+        for (const char* key : readers) {
+            SCOPED_TRACE(std::string("type:") + text + " " + key);
+            Calculator calc;
+            Press(calc, "6 + 2 = mode");
+            calc.form()("Calc").setText(text);
+            std::vector<std::string> before;
+            for (const char* name : kRegisters) before.push_back(Shown(calc, name));
+            Press(calc, key);
+            EXPECT_EQ(Shown(calc, "Calc"), "0");
+            EXPECT_EQ(Shown(calc, "errorbox"), "ERROR");
+            for (size_t i = 0; i < std::size(kRegisters); ++i)
+                EXPECT_EQ(Shown(calc, kRegisters[i]), before[i]) << kRegisters[i];
+        }
+    }
+}
+
+TEST(MendedFaults, UnreadableDisplayAfterRootOfANegativeNumberOrTypingStoppedEquals) {
+    const Case cases[] = {
+        {"4 +- sqrt =", "0", "ERROR"},
+        {"4 +- sqrt + 1 =", "1", "ERROR"},
+        {"2 + type:abc = 3 =", "5", "ERROR"},
+        {"type:abc 5 =", "0", "ERROR"},
+        {"type:1e3 =", "1000", ""},
+        {"type:+5 =", "5", ""},
+        {"type:.5 =", "0.5", ""},
+        {"type:1e999 C", "0", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(MendedFaults, ResultsWithoutAValueShowedInfinityOrNan) {
+    const Case cases[] = {
+        {"8 +- ^ 0.5 =", "0", "ERROR"},
+        {"0 ^ 1 +- =", "0", "ERROR"},
+        {"type:1e300 * type:1e300 =", "0", "ERROR"},
+        {"type:1e300 * type:1e300 *", "0", "ERROR"},
+        {"type:1e300 x2", "0", "ERROR"},
+        {"type:1e-320 1/x", "0", "ERROR"},
+        {"type:1e308 + type:1e308 =", "0", "ERROR"},
+        {"type:1e200 * type:1e100 = =", "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+    // The failed "=" changes nothing else: the operation is still pending and not yet repeated.
+    const RegisterCase registers[] = {
+        {"8 +- ^ 0.5 =", "Repeat", "0"},
+        {"8 +- ^ 0.5 =", "Crunch", "0"},
+        {"8 +- ^ 0.5 =", "Maththingy", "4"},
+        {"8 +- ^ 0.5 =", "Hidd1", "-8"},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(MendedFaults, AccumulatorRoundedToFifteenDigitsGaveThreePointZeroZeroOne) {
+    const Case cases[] = {
+        {"8 lgx 2 =", "3", ""},
+        {"1 / 3 * 3 =", "1", ""},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {
+        {"8 lgx", "Hidd1", "2.0794415416798357"},
+        {"1 / 3 *", "Hidd1", "0.3333333333333333"},
+        {"1 / 3 *", "Calc", "0.333333333333333"},
+        {"1 / 3 =", "Calc", "0.333333333333333"},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(MendedFaults, TenDigitConstantsMadePiInexactAndThirtyDegreeSineTooLarge) {
+    const Case cases[] = {
+        {"pi", "3.14159265358979", ""}, {"e", "2.71828182845905", ""},  {"30 sin", "0.5", ""},
+        {"150 sin", "0.5", ""},         {"pi / 2 = mode sin", "1", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(MendedFaults, RightAnglesGaveTinySinesAndHugeTangents) {
+    const Case cases[] = {
+        {"90 tan", "0", "ERROR"},  {"270 tan", "0", "ERROR"}, {"90 +- tan", "0", "ERROR"},
+        {"450 tan", "0", "ERROR"}, {"180 sin", "0", ""},      {"90 cos", "0", ""},
+        {"540 cos", "-1", ""},     {"45 tan", "1", ""},
+    };
+    ExpectDisplays(cases);
+    // tan 90 has no value, so nothing else changes: a repeat stays pending.
+    const RegisterCase registers[] = {{"2 + 3 = 90 tan", "Repeat", "1"}};
+    ExpectRegisters(registers);
+}
+
+TEST(MendedFaults, SquareAndReciprocalLetTheNextDigitExtendTheResult) {
+    const Case cases[] = {
+        {"3 x2 1", "1", ""},
+        {"4 1/x 1", "1", ""},
+        {"0 1/x 1", "1", "ERROR"},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {{"3 x2", "Acted", "1"}, {"4 1/x", "Acted", "1"}};
+    ExpectRegisters(registers);
+}
+
+TEST(MendedFaults, SignChangeOnAResultShowedZero) {
+    const Case cases[] = {
+        {"2 + 3 = +-", "-5", ""},           {"2 + 3 = +- 7", "7", ""}, {"2 + 3 = +- +-", "5", ""},
+        {"pi +-", "-3.14159265358979", ""}, {"+-", "0", ""},           {"0 +-", "0", ""},
+        {"2 + 3 = +- =", "-2", ""},         {"9 sqrt +- 1", "1", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(MendedFaults, SecondDecimalPointLeftUnreadableText) {
+    const Case cases[] = {
+        {"1 . .", "1.", ""},     {"1 . . 5 =", "1.5", ""},     {"1.5 .", "1.5", ""},
+        {"2 + 3 = .", "0.", ""}, {"2 + 3 = . . 5", "0.5", ""}, {"pi . 2", "0.2", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(MendedFaults, ChainedOperatorAppliedItsOwnOperationInsteadOfThePendingOne) {
+    struct Worked {
+        const char* keys;
+        const char* displays;
+    };
+    const Worked cases[] = {
+        {"10 + 3 - 4 =", "1 10 10 3 13 4 9"},
+        {"2 ^ 3 + 1 =", "2 2 3 8 1 9"},
+        {"9 - 4 * 3 =", "9 9 4 5 3 15"},
+        {"8 / 2 ^ 2 =", "8 8 2 4 2 16"},
+        {"6 * 2 / 4 =", "6 6 2 12 4 3"},
+        // Same operation twice: as before.
+        {"10 - 3 - 2 =", "1 10 10 3 7 2 5"},
+        {"2 + +", "2 2 4"},
+        // A successful lgx holds its left operand, so the next operator finishes it.
+        {"100 lgx 10 + 5 =", "1 10 100 100 1 10 2 5 7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DisplaysAfterEachKey(c.keys), c.displays) << c.keys;
+
+    const Case errors[] = {
+        {"6 / 0 * 2 =", "0", "ERROR"},
+        {"8 lgx 1 + 2 =", "2", "ERROR"},
+        {"8 lgx 0 *", "0", "ERROR"},
+    };
+    ExpectDisplays(errors);
+    const RegisterCase registers[] = {
+        {"100 lgx", "store", "1"},   {"C 100 lgx", "store", "1"},     {"0 lgx", "store", "0"},
+        {"10 + 3 -", "Hidd1", "13"}, {"10 + 3 -", "Maththingy", "1"}, {"10 + 3 -", "Repeat", "0"},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(KeyParser, ReadsRunsOfDigitsOperatorsAndTypedText) {
+    const auto presses = ParseKeys("1.0 + type:ab type: =");
+    ASSERT_EQ(presses.size(), 7u);
+    EXPECT_EQ(presses[0].control, "One");
+    EXPECT_EQ(presses[1].control, "Decimal");
+    EXPECT_EQ(presses[2].control, "Zero");
+    EXPECT_EQ(presses[3].control, "Add");
+    EXPECT_EQ(presses[4].typed, "ab");
+    EXPECT_EQ(presses[5].typed, "");
+    EXPECT_EQ(presses[6].control, "Calculate");
+    EXPECT_THROW(ParseKeys("2 % 3"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace calculator
+
+int main(int argc, char** argv) {
+    // As the program does under Qt: the locale comes from the environment.
+    std::setlocale(LC_ALL, "");
+    if (std::getenv("EXPECT_DECIMAL_COMMA") != nullptr &&
+        *std::localeconv()->decimal_point != ',') {
+        std::fprintf(stderr, "the German locale did not take effect\n");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,219 @@
+#include "form_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculator.h"
+
+namespace calculator {
+namespace {
+
+using platform::Kind;
+
+TEST(FormTable, WindowCaptionAndOuterSize) {
+    const auto spec = FormTable();
+    EXPECT_EQ(spec.caption, "Calculator");
+    EXPECT_EQ(spec.width, 3015);
+    EXPECT_EQ(spec.height, 4125);
+}
+
+TEST(FormTable, KeysHaveTheirCaptionsFontsTipsAndPlaces) {
+    struct Row {
+        const char* name;
+        int left, top, width, height;
+        const char* caption;
+        const char* family;
+        double points;
+        bool bold, italic;
+        const char* toolTip;
+    };
+    const Row rows[] = {
+        {"ModeButn", 120, 720, 375, 375, "\u00B0/R", "Arial Narrow", 8.25, false, false,
+         "Mode (Degrees/Radians)"},
+        {"sine", 600, 720, 375, 375, "sin ", "Arial Narrow", 6.75, false, true, "Sine (A sin)"},
+        {"cosine", 1080, 720, 375, 375, "cos ", "Arial Narrow", 6.75, false, true,
+         "Cosine (A cos)"},
+        {"tangent", 1560, 720, 375, 375, "tan ", "Arial Narrow", 6.75, false, true,
+         "Tangent (A tan)"},
+        {"Pi", 2040, 720, 375, 375, "p ", "Symbol", 12, false, true, "Pi"},
+        {"ClearEntry", 2520, 720, 375, 375, "CE", "Arial Unicode MS", 6.75, true, false,
+         "Clear Entry"},
+        {"Power", 120, 1200, 375, 375, "^", "@Arial Unicode MS", 9.75, true, false,
+         "Exponent (A ^ B)"},
+        {"natural", 600, 1200, 375, 375, "ln ", "Arial Narrow", 6.75, false, true,
+         "Natural Log (A ln)"},
+        {"logarithm", 1080, 1200, 375, 375, "log ", "Arial Narrow", 6.75, false, true,
+         "Base-10 Log (A log)"},
+        {"baselog", 1560, 1200, 375, 375, "lgx", "Arial Narrow", 8.25, true, false,
+         "Base-X Log (A lgx B: B = base)"},
+        {"Euler", 2040, 1200, 375, 375, "e", "Arial", 9.75, false, true, "Euler's constant"},
+        {"Divide", 2520, 1200, 375, 375, "\u00F7", "@Arial Unicode MS", 12, true, false,
+         "Division (A / B)"},
+        {"Squared", 120, 1680, 495, 375, "x\u00B2 ", "Arial Narrow", 9, false, true,
+         "Square (A x2)"},
+        {"Seven", 840, 1680, 375, 375, "7", "Arial Narrow", 9.75, false, false, ""},
+        {"Eight", 1320, 1680, 375, 375, "8", "Arial Narrow", 9.75, false, false, ""},
+        {"Nine", 1800, 1680, 375, 375, "9", "Arial Narrow", 9.75, false, false, ""},
+        {"Multiply", 2400, 1680, 495, 375, "\u00D7", "Arial Black", 9.75, false, false,
+         "Multiply (A x B)"},
+        {"Invert", 120, 2160, 495, 375, "x\u00B7\u00B9 ", "Arial Narrow", 9.75, false, true,
+         "Inverse (A x-1)"},
+        {"Four", 840, 2160, 375, 375, "4", "Arial Narrow", 9.75, false, false, ""},
+        {"Five", 1320, 2160, 375, 375, "5", "Arial Narrow", 9.75, false, false, ""},
+        {"Six", 1800, 2160, 375, 375, "6", "Arial Narrow", 9.75, false, false, ""},
+        {"Subtract", 2400, 2160, 495, 375, "\u2013", "Arial Black", 12, false, false,
+         "Subtract (A - B)"},
+        {"Root", 120, 2640, 495, 375, "\u00D6   ", "Symbol", 9.75, false, true, "Root (A rt)"},
+        {"One", 840, 2640, 375, 375, "1", "Arial Narrow", 9.75, false, false, ""},
+        {"Two", 1320, 2640, 375, 375, "2", "Arial Narrow", 9.75, false, false, ""},
+        {"Three", 1800, 2640, 375, 375, "3", "Arial Narrow", 9.75, false, false, ""},
+        {"Add", 2400, 2640, 495, 375, "+", "Arial Unicode MS", 9.75, true, false,
+         "Addition (A + B)"},
+        {"Restart", 120, 3120, 495, 855, "C", "Arial Unicode MS", 8.25, true, false, "Clear/Reset"},
+        {"PlusOrMinus", 840, 3120, 375, 375, "\u00B1", "Arial Narrow", 9, false, false,
+         "Sign Change (A +/-)"},
+        {"Zero", 1320, 3120, 375, 375, "0", "Arial Narrow", 9.75, false, false, ""},
+        {"Decimal", 1800, 3120, 375, 375, ".", "Arial Narrow", 12, true, false, ""},
+        {"Calculate", 2400, 3120, 495, 855, "=", "Arial Black", 9.75, false, false,
+         "Get the Answer, jeez."},
+    };
+    Calculator calc;
+    auto& form = calc.form();
+    int keys = 0;
+    for (const auto& control : form.controls()) keys += control.kind() == Kind::CommandButton;
+    EXPECT_EQ(keys, int(std::size(rows)));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto& p = form(row.name).properties();
+        EXPECT_EQ(p.kind, Kind::CommandButton);
+        EXPECT_EQ(p.left, row.left);
+        EXPECT_EQ(p.top, row.top);
+        EXPECT_EQ(p.width, row.width);
+        EXPECT_EQ(p.height, row.height);
+        EXPECT_EQ(p.caption, row.caption);
+        EXPECT_EQ(p.font->family, row.family);
+        EXPECT_EQ(p.font->points, row.points);
+        EXPECT_EQ(p.font->bold, row.bold);
+        EXPECT_EQ(p.font->italic, row.italic);
+        EXPECT_EQ(p.toolTip, row.toolTip);
+        EXPECT_TRUE(p.visible && p.enabled);
+        EXPECT_TRUE(form.answersClick(row.name));
+        EXPECT_FALSE(p.accessibleName.empty());
+    }
+}
+
+TEST(FormTable, SymbolFontKeysShowPiAndTheRadicalSign) {
+    Calculator calc;
+    EXPECT_EQ(platform::DisplayedText(calc.form()("Pi")), "\u03C0 ");
+    EXPECT_EQ(platform::DisplayedText(calc.form()("Root")), "\u221A   ");
+}
+
+TEST(FormTable, DisplayModeAndErrorLabel) {
+    Calculator calc;
+    const auto& display = calc.form()("Calc").properties();
+    EXPECT_EQ(display.kind, Kind::TextBox);
+    EXPECT_EQ(display.caption, "0");
+    EXPECT_EQ(display.align, platform::Align::Right);
+    EXPECT_EQ(display.font->family, "Courier New");
+    EXPECT_EQ(display.font->points, 9.75);
+    EXPECT_EQ(display.toolTip, "The friggin' display");
+    EXPECT_EQ((std::array{display.left, display.top, display.width, display.height}),
+              (std::array{120, 120, 2535, 375}));
+    EXPECT_TRUE(display.visible);
+
+    const auto& mode = calc.form()("Mode").properties();
+    EXPECT_EQ(mode.kind, Kind::Label);
+    EXPECT_EQ(mode.caption, "\u00B0");
+    EXPECT_EQ(mode.font->family, "Arial Narrow");
+    EXPECT_EQ(mode.font->points, 12);
+    EXPECT_EQ(mode.toolTip, "Mode (Degrees or Radians)");
+    EXPECT_EQ((std::array{mode.left, mode.top, mode.width, mode.height}),
+              (std::array{2760, 120, 135, 375}));
+
+    const auto& error = calc.form()("errorbox").properties();
+    EXPECT_EQ(error.kind, Kind::Label);
+    EXPECT_EQ(error.caption, "");
+    EXPECT_EQ(error.foreColor, 0x000000FFu);
+    EXPECT_EQ(error.align, platform::Align::Center);
+    EXPECT_EQ(error.font->family, "@Arial Unicode MS");
+    EXPECT_EQ(error.font->points, 12);
+    EXPECT_EQ((std::array{error.left, error.top, error.width, error.height}),
+              (std::array{840, 3600, 1335, 375}));
+}
+
+TEST(FormTable, RegistersAreHiddenBorderlessTextBoxes) {
+    struct Row {
+        const char* name;
+        int left, top;
+        const char* start;
+    };
+    const Row rows[] = {
+        {"Hidd1", 2520, 3120, "0"}, {"Maththingy", 2760, 3120, "None"}, {"store", 2520, 3360, "0"},
+        {"Acted", 2760, 3360, "0"}, {"Crunch", 2520, 3600, "0"},        {"Repeat", 2760, 3600, "0"},
+    };
+    Calculator calc;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto& p = calc.form()(row.name).properties();
+        EXPECT_EQ(p.kind, Kind::TextBox);
+        EXPECT_FALSE(p.visible);
+        EXPECT_FALSE(p.framed);
+        EXPECT_EQ((std::array{p.left, p.top, p.width, p.height}),
+                  (std::array{row.left, row.top, 135, 180}));
+        EXPECT_EQ(p.caption, row.start);
+        EXPECT_EQ(p.font->family, "@Arial Unicode MS");
+        EXPECT_EQ(p.font->points, 6.75);
+    }
+}
+
+TEST(FormTable, EnterPressesEqualsAndEscapePressesClear) {
+    Calculator calc;
+    for (const auto& control : calc.form().controls()) {
+        EXPECT_EQ(control.properties().defaultButton, control.name() == "Calculate")
+            << control.name();
+        EXPECT_EQ(control.properties().cancelButton, control.name() == "Restart") << control.name();
+    }
+}
+
+TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
+    struct Row {
+        const char* name;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"Seven", "Seven"},
+        {"Zero", "Zero"},
+        {"Add", "Add"},
+        {"Subtract", "Subtract"},
+        {"Multiply", "Multiply"},
+        {"Divide", "Divide"},
+        {"Power", "Power"},
+        {"baselog", "Logarithm to a base"},
+        {"Root", "Square root"},
+        {"Pi", "Pi"},
+        {"Euler", "Euler's number"},
+        {"sine", "Sine"},
+        {"Squared", "Square"},
+        {"Invert", "Reciprocal"},
+        {"ClearEntry", "Clear entry"},
+        {"Restart", "Clear"},
+        {"Calculate", "Equals"},
+        {"ModeButn", "Degrees or radians"},
+        {"PlusOrMinus", "Change sign"},
+        {"Decimal", "Decimal point"},
+        {"Calc", "Display"},
+    };
+    Calculator calc;
+    auto& form = calc.form();
+    for (const auto& row : rows)
+        EXPECT_EQ(form(row.name).properties().accessibleName, row.spoken) << row.name;
+    // The tool tip says more; the angle mode is read as a word.
+    EXPECT_EQ(form.description(form("Root")), "Root (A rt)");
+    EXPECT_EQ(form.description(form("Mode")), "Degrees");
+    form.click("ModeButn");
+    EXPECT_EQ(form.description(form("Mode")), "Radians");
+}
+
+}  // namespace
+}  // namespace calculator
