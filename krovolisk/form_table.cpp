@@ -1,0 +1,195 @@
+#include "form_table.h"
+
+#include <string>
+
+#include "services/numbers.h"
+#include "ships.h"
+
+namespace krovolisk {
+
+namespace {
+
+using platform::Align;
+using platform::Color;
+using platform::ControlSpec;
+using platform::FontSpec;
+using platform::Kind;
+namespace colors = platform::colors;
+
+constexpr Color kFormColor = 0x0081'8C97;
+constexpr const char* kFormFont = "@Arial Unicode MS";
+
+FontSpec Font(double points, bool bold) {
+    return FontSpec{kFormFont, points, bold};
+}
+
+// A framed label in the grid and fleet panel look.
+ControlSpec Box(std::string name, int index, int left, int top, std::string caption,
+                bool bold = false) {
+    return {.kind = Kind::Label,
+            .name = std::move(name),
+            .index = index,
+            .left = left,
+            .top = top,
+            .width = 255,
+            .height = 255,
+            .caption = std::move(caption),
+            .font = bold ? std::optional(Font(8.25, true)) : std::nullopt,
+            .foreColor = colors::WindowText,
+            .backColor = colors::ActiveBorder,
+            .framed = true,
+            .align = Align::Center};
+}
+
+// White text straight on the window background.
+ControlSpec Notice(std::string name, int left, int top, int width, int height, std::string caption,
+                   FontSpec font) {
+    return {.kind = Kind::Label,
+            .name = std::move(name),
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = std::move(caption),
+            .font = std::move(font),
+            .foreColor = colors::White,
+            .transparent = true,
+            .align = Align::Center};
+}
+
+ControlSpec Button(std::string name, int left, int top, int width, int height, std::string caption,
+                   bool bold, bool enabled) {
+    return {.kind = Kind::CommandButton,
+            .name = std::move(name),
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = std::move(caption),
+            .font = bold ? std::optional(Font(8.25, true)) : std::nullopt,
+            .enabled = enabled};
+}
+
+std::string Coordinate(int cell) {
+    return std::string(1, char('A' + cell / 10)) + platform::IntegerToText(cell % 10 + 1);
+}
+
+// What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.
+std::string DescribeCell(const platform::Control& cell) {
+    const std::string shown = platform::DisplayedText(cell);
+    if (cell.fontName() == "Wingdings") {
+        if (cell.caption() == "N")
+            return "hit";
+        if (cell.caption() == "\u00FB")
+            return "miss";
+    }
+    if (shown.empty() || shown == " ")
+        return "empty";
+    return shown;
+}
+
+}  // namespace
+
+platform::FormSpec FormTable() {
+    platform::FormSpec form{
+        .caption = "Krovolisk! - Epic Soviet Guessing Game!",
+        .messageTitle = "krovolisk",
+        .width = 4965,
+        .height = 5700,
+        .backColor = kFormColor,
+        .picture = ":/krovolisk/background.png",
+        .font = Font(8.25, false),
+    };
+    auto& c = form.controls;
+
+    c.push_back(Notice("NotificationBox1", 240, 960, 4575, 255,
+                       "In Soviet Russia, Battleship sink you!", Font(9.75, false)));
+    c.push_back(Notice("NotificationBox2", 240, 1200, 4575, 255,
+                       "Prepare for epic guessing action!", Font(9.75, false)));
+    c.push_back({.kind = Kind::PictureBox,
+                 .name = "Picture1",
+                 .left = 1560,
+                 .top = 480,
+                 .width = 1935,
+                 .height = 375,
+                 .accessibleName = "KROVOLISK",
+                 .picture = ":/krovolisk/banner.png"});
+
+    for (auto [name, left, caption] :
+         {std::tuple{"Label38", 720, "YOUR FIELD"}, std::tuple{"Label39", 3120, "YOUR FLEET"}}) {
+        auto header = Box(name, -1, left, 1680, caption, true);
+        header.width = 1695;
+        header.backColor = colors::WindowBackground;
+        c.push_back(std::move(header));
+    }
+
+    c.push_back(Box("Label42", -1, 240, 2040, ""));
+    for (int n = 1; n <= 10; ++n)
+        c.push_back(Box("Row" + platform::IntegerToText(n), -1, 480 + 240 * (n - 1), 2040,
+                        platform::IntegerToText(n), true));
+    // Row A is Label3 and row B Label2; from C on the numbers run in order.
+    for (int r = 0; r < 10; ++r) {
+        const int number = r == 0 ? 3 : r == 1 ? 2 : r + 2;
+        c.push_back(Box("Label" + platform::IntegerToText(number), -1, 240, 2280 + 240 * r,
+                        std::string(1, char('A' + r)), true));
+    }
+
+    for (int i = 0; i < kCells; ++i) {
+        auto cell = Box("Abox", i, 480 + 240 * (i % 10), 2280 + 240 * (i / 10), "", true);
+        cell.foreColor = colors::ActiveBorder;  // the letter of a hidden ship stays invisible
+        cell.enabled = false;
+        cell.accessibleName = Coordinate(i);
+        c.push_back(std::move(cell));
+    }
+
+    for (int i = 0; i < int(kShips.size()); ++i) {
+        const Ship& ship = kShips[size_t(i)];
+        c.push_back(
+            Box("P1Counter", i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length)));
+        auto fleet = Box(std::string(ship.fleetLabel), -1, 3600, 2040 + 240 * i,
+                         std::string(ship.fleetCaption));
+        fleet.width = 240 * ship.length + 15;
+        fleet.align = Align::Left;
+        c.push_back(std::move(fleet));
+    }
+
+    c.push_back(Button("Reset", 3120, 3840, 1695, 375, "Start!", true, true));
+    c.push_back(Button("WarButton", 3120, 4320, 1695, 375, "Make With War", true, false));
+    c.push_back(Notice("Label1", 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
+    c.push_back(Notice("Turncounter", 3120, 5040, 1695, 375, "0", Font(15.75, true)));
+    c.push_back(Button("VerticalPick", 480, 4800, 975, 255, "Vertical", false, false));
+    c.push_back(Button("HorizontalPick", 1920, 4800, 975, 255, "Horizontal", false, false));
+
+    for (int k = 0; k < int(kShips.size()); ++k) {
+        const Ship& ship = kShips[size_t(k)];
+        c.push_back({.kind = Kind::OptionButton,
+                     .name = std::string(ship.optionButton),
+                     .left = 480 + 360 * k,
+                     .top = 5160,
+                     .width = 255,
+                     .height = 255,
+                     .backColor = kFormColor,
+                     .enabled = false,
+                     .accessibleName = std::string(ship.name)});
+        c.push_back({.kind = Kind::Label,
+                     .name = "Label" + platform::IntegerToText(12 + k),
+                     .left = 480 + 360 * k,
+                     .top = 5400,
+                     .width = 255,
+                     .height = 255,
+                     .caption = std::string(ship.code),
+                     .transparent = true,
+                     .align = Align::Center});
+    }
+
+    auto help = Button("HelpButton", 4680, 5400, 255, 255, "?", false, true);
+    help.accessibleName = "Help";
+    c.push_back(std::move(help));
+
+    form.describe = [](const platform::Control& control) -> std::string {
+        return control.name() == "Abox" ? DescribeCell(control) : std::string();
+    };
+    return form;
+}
+
+}  // namespace krovolisk

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/form.h"
+
+namespace krovolisk {
+
+// The game window: field, headers, fleet panel, counters and buttons.
+platform::FormSpec FormTable();
+
+}  // namespace krovolisk

@@ -1,0 +1,261 @@
+#include "game.h"
+
+#include <array>
+
+#include "form_table.h"
+#include "services/numbers.h"
+#include "ships.h"
+
+namespace krovolisk {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kTips{
+    "Tips: If something messes up, hit reset or repeat the function.",
+    "Tips: In Soviet Russia, help needs you.",
+    "Tips: It's zhelvonik.  It means Krovolisk and Battleship.",
+    "Tips: You won't read anything useful here.",
+    "Tips: You forgot Poland.",
+    "Tips: Help?  Who needs help?",
+    "Tips: lol, no one is ever going to read this but I'm wasting my time on it anyways.",
+    "Tips: Battleship isn't a series of tubes.",
+    "Tips: [insert stupid inside joke]",
+    "Tips: This is the last tip.",
+};
+
+struct About {
+    std::string_view control;
+    std::string_view message;
+};
+
+constexpr std::array<About, 4> kAbout{{
+    {"Label39", "These are the great naval vessels represented in this crappy game."},
+    {"Label38", "There may or may not be ships placed in this field."},
+    {"Picture1", "You forgot Poland!"},
+    {"Turncounter", "You'd click anything wouldn't you?"},
+}};
+
+const Ship* ShipWithCode(std::string_view code) {
+    for (const auto& ship : kShips) {
+        if (ship.code == code)
+            return &ship;
+    }
+    return nullptr;
+}
+
+std::string_view Rating(int shots) {
+    if (shots < 18)
+        return "You cheated!";
+    if (shots < 30)
+        return "You did well.";
+    if (shots < 60)
+        return "You did ok.";
+    return "You sucked!";
+}
+
+}  // namespace
+
+Game::Game() : form_(FormTable()) {
+    form_.onClick("Reset", [this](int) { ResetReset(); });
+    for (int i = 0; i < int(kShips.size()); ++i)
+        form_.onClick(kShips[size_t(i)].optionButton, [this, i](int) { OptionClick(i); });
+    form_.onClick("VerticalPick", [this](int) { PickClick(false); });
+    form_.onClick("HorizontalPick", [this](int) { PickClick(true); });
+    form_.onClick("Abox", [this](int index) { CellClick(index); });
+    form_.onClick("WarButton", [this](int) { WarButtonClick(); });
+    form_.onClick("HelpButton", [this](int) { HelpButtonClick(); });
+    for (const auto& ship : kShips) {
+        form_.onClick(ship.fleetLabel,
+                      [this, &ship](int) { form_.ShowMessage(std::string(ship.about)); });
+    }
+    for (const auto& about : kAbout) {
+        form_.onClick(about.control,
+                      [this, &about](int) { form_.ShowMessage(std::string(about.message)); });
+    }
+}
+
+void Game::Notify(std::string_view first, std::string_view second) {
+    form_("NotificationBox1").setCaption(std::string(first));
+    form_("NotificationBox2").setCaption(std::string(second));
+}
+
+int Game::Step() const {
+    return state_.HorizontalFlag == "False" ? 10 : 1;
+}
+
+void Game::RestoreCounters() {
+    for (int i = 0; i < int(kShips.size()); ++i)
+        form_("P1Counter", i).setCaption(platform::IntegerToText(kShips[size_t(i)].length));
+}
+
+void Game::ResetReset() {
+    for (int i = 0; i < kCells; ++i) {
+        auto& cell = form_("Abox", i);
+        cell.setEnabled(true);
+        cell.setCaption("");
+        cell.setFontName("Arial Unicode MS");
+    }
+    state_.PlaceArmed = 0;
+    for (const auto& ship : kShips) form_(ship.optionButton).setEnabled(true);
+    Notify("Prepare for krovolisk battle!", "Select ships to place.");
+    form_("WarButton").setEnabled(false);
+    form_("VerticalPick").setEnabled(true);
+    form_("HorizontalPick").setEnabled(true);
+    state_.ShotCount = 0;
+    form_("Turncounter").setCaption("0");
+    state_.GuessMode = 0;
+    // An abandoned game must not leave its low counters to the next one.
+    RestoreCounters();
+}
+
+void Game::OptionClick(int ship) {
+    const Ship& chosen = kShips[size_t(ship)];
+    state_.ShipSpan = std::int16_t(chosen.span());
+    state_.ShipLetter = std::string(chosen.code);
+    Notify(chosen.selected, "Choose angle and place.");
+}
+
+void Game::PickClick(bool horizontal) {
+    // Only a ship still waiting to be laid can be armed, so each ship is laid exactly once.
+    const Ship* ship = ShipWithCode(state_.ShipLetter);
+    if (ship == nullptr || !form_(ship->optionButton).enabled())
+        return;
+    state_.PlaceArmed = 1;
+    state_.HorizontalFlag = horizontal ? "True" : "False";
+}
+
+void Game::CellClick(int index) {
+    state_.StartCell = std::int16_t(index);
+    if (state_.GuessMode == 1) {
+        Player2Turn();
+        return;
+    }
+    state_.EndCell = std::int16_t(state_.StartCell + Step() * state_.ShipSpan);
+    if (state_.PlaceArmed != 0)
+        StepOne();
+}
+
+void Game::StepOne() {
+    const bool offField = state_.EndCell >= kCells;
+    const bool bent = Step() == 1 && state_.EndCell / 10 != state_.StartCell / 10;
+    if (offField || bent) {
+        ResetReset();
+        form_.ShowMessage("Good job douche. The game will restart now.");
+        return;
+    }
+    CheckSpace();
+}
+
+void Game::CheckSpace() {
+    state_.FitResult = "Pass";
+    for (int i = state_.StartCell; i <= state_.EndCell; i += Step()) {
+        if (!form_("Abox", i).enabled())
+            state_.FitResult = "Fail";
+    }
+    if (state_.FitResult != "Pass") {
+        ResetReset();
+        form_.ShowMessage("Good one, maestro. The game will reset now.");
+        return;
+    }
+    PlantShip();
+}
+
+void Game::PlantShip() {
+    for (int i = state_.StartCell; i <= state_.EndCell; i += Step()) {
+        auto& cell = form_("Abox", i);
+        cell.setCaption(state_.ShipLetter);
+        cell.setEnabled(false);
+    }
+    if (const Ship* ship = ShipWithCode(state_.ShipLetter))
+        form_(ship->optionButton).setEnabled(false);
+    state_.PlaceArmed = 0;
+    MakeWar();
+}
+
+void Game::MakeWar() {
+    for (const auto& ship : kShips) {
+        if (form_(ship.optionButton).enabled())
+            return;
+    }
+    form_("WarButton").setEnabled(true);
+    Notify("All ships placed.", "Prepare for guessing action!");
+}
+
+void Game::WarButtonClick() {
+    form_("VerticalPick").setEnabled(false);
+    form_("HorizontalPick").setEnabled(false);
+    for (int i = 0; i < kCells; ++i) {
+        auto& cell = form_("Abox", i);
+        cell.setFontName("Marlett");
+        cell.setEnabled(true);
+        if (cell.caption().empty())
+            cell.setCaption(" ");
+    }
+    Notify("Go get someone else to guess.", "Or something...");
+    state_.GuessMode = 1;
+    form_("WarButton").setEnabled(false);
+}
+
+void Game::Player2Turn() {
+    ++state_.ShotCount;
+    form_("Turncounter").setCaption(platform::IntegerToText(state_.ShotCount));
+    auto& cell = form_("Abox", state_.StartCell);
+    if (cell.caption() != " ") {
+        state_.HitLetter = cell.caption();
+        cell.setFontName("Wingdings");
+        cell.setCaption("N");
+        cell.setEnabled(false);
+        Notify("A Hit!", "Way to hit something.");
+        CheckDeath();
+    } else {
+        cell.setFontName("Wingdings");
+        cell.setCaption("\u00FB");
+        cell.setEnabled(false);
+        Notify("A Miss!", "lol");
+    }
+}
+
+void Game::CheckDeath() {
+    // Only the ship this shot hit can have gone down with it.
+    for (int i = 0; i < int(kShips.size()); ++i) {
+        const Ship& ship = kShips[size_t(i)];
+        if (state_.HitLetter != ship.code)
+            continue;
+        auto& counter = form_("P1Counter", i);
+        const int left = platform::TextToInteger(counter.caption()).value_or(0) - 1;
+        counter.setCaption(platform::IntegerToText(left));
+        if (counter.caption() == "0") {
+            Notify(ship.sunk, ship.sunkQuip);
+            EndGameCheck();
+        }
+    }
+}
+
+void Game::EndGameCheck() {
+    for (int i = 0; i < int(kShips.size()); ++i) {
+        if (form_("P1Counter", i).caption() != "0")
+            return;
+    }
+    GameOver();
+}
+
+void Game::GameOver() {
+    for (int i = 0; i < kCells; ++i) {
+        auto& cell = form_("Abox", i);
+        if (cell.enabled())
+            cell.setCaption("");
+        cell.setEnabled(false);
+    }
+    RestoreCounters();
+    form_("NotificationBox1").setCaption("Game over!");
+    form_("NotificationBox2").setCaption(std::string(Rating(state_.ShotCount)));
+}
+
+void Game::HelpButtonClick() {
+    const double draw = 10.0 * double(random_.NextRandom()) + 1.0;
+    state_.TipNumber = std::int16_t(platform::RoundHalfEven(draw));
+    if (state_.TipNumber >= 1 && state_.TipNumber <= int(kTips.size()))
+        form_.ShowMessage(std::string(kTips[size_t(state_.TipNumber - 1)]));
+}
+
+}  // namespace krovolisk

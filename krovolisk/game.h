@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/form.h"
+#include "services/random.h"
+
+namespace krovolisk {
+
+// What the window remembers between clicks besides its controls.
+struct GameState {
+    std::int16_t StartCell = 0;   // cell last clicked; first cell of a placement
+    std::int16_t EndCell = 0;     // last cell of a placement
+    std::int16_t ShipSpan = 0;    // length - 1 of the selected ship
+    std::string ShipLetter;       // code of the selected ship
+    std::string HorizontalFlag;   // "True" or "False"; only "False" means vertical
+    std::int16_t PlaceArmed = 0;  // 1 once an orientation was chosen for the next ship
+    std::string FitResult;        // "Pass" or "Fail"
+    std::int16_t GuessMode = 0;   // 0 placement, 1 guessing
+    std::int16_t ShotCount = 0;
+    std::string HitLetter;       // caption of the last cell hit
+    std::int16_t TipNumber = 0;  // last tip drawn, 1 to 11
+};
+
+// The naval guessing game: one player hides a fleet, the other shoots until it is gone.
+class Game {
+  public:
+    Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::Form& form() { return form_; }
+    const platform::Form& form() const { return form_; }
+    const GameState& state() const { return state_; }
+
+    void ResetReset();
+    void StepOne();
+    void CheckSpace();
+    void PlantShip();
+    void MakeWar();
+    void Player2Turn();
+    void CheckDeath();
+    void EndGameCheck();
+    void GameOver();
+
+  private:
+    void OptionClick(int ship);
+    void PickClick(bool horizontal);
+    void CellClick(int index);
+    void WarButtonClick();
+    void HelpButtonClick();
+    void Notify(std::string_view first, std::string_view second);
+    int Step() const;
+    void RestoreCounters();
+
+    platform::Form form_;
+    GameState state_;
+    platform::RandomSequence random_;
+};
+
+}  // namespace krovolisk

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "game.h"
+#include "view/form_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    krovolisk::Game game;
+    platform::FormWindow window(game.form());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,253 @@
+#include "form_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace krovolisk {
+namespace {
+
+using platform::Align;
+using platform::Color;
+using platform::ControlSpec;
+using platform::Kind;
+
+constexpr Color kFace = 0x8000000A;    // active border, the grid's face
+constexpr Color kText = 0x80000008;    // window text
+constexpr Color kWindow = 0x80000005;  // window background
+constexpr Color kWhite = 0x00FFFFFF;
+constexpr Color kForm = 0x00818C97;
+
+class FormTable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& c : spec.controls) byName[{c.name, c.index}] = &c;
+    }
+    const ControlSpec& at(const std::string& name, int index = -1) {
+        auto it = byName.find({name, index});
+        if (it == byName.end())
+            throw std::out_of_range(name);
+        return *it->second;
+    }
+    platform::FormSpec spec = krovolisk::FormTable();
+    std::map<std::pair<std::string, int>, const ControlSpec*> byName;
+};
+
+TEST_F(FormTable, WindowCaptionSizeColourPictureAndFont) {
+    EXPECT_EQ(spec.caption, "Krovolisk! - Epic Soviet Guessing Game!");
+    EXPECT_EQ(spec.messageTitle, "krovolisk");
+    EXPECT_EQ(spec.width, 4965);
+    EXPECT_EQ(spec.height, 5700);
+    EXPECT_EQ(spec.backColor, kForm);
+    EXPECT_EQ(spec.picture, ":/krovolisk/background.png");
+    EXPECT_EQ(spec.font.family, "@Arial Unicode MS");
+    EXPECT_EQ(spec.font.points, 8.25);
+    EXPECT_FALSE(spec.font.bold);
+}
+
+// Controls of the window as the game's layout gives them: kind, place, size, caption and
+// whether the control starts enabled. Arrays are sampled at their ends and a middle element.
+struct Placed {
+    const char* name;
+    int index;
+    Kind kind;
+    int left, top, width, height;
+    const char* caption;
+    bool enabled;
+};
+
+constexpr Placed kPlaced[] = {
+    {"NotificationBox1", -1, Kind::Label, 240, 960, 4575, 255,
+     "In Soviet Russia, Battleship sink you!", true},
+    {"NotificationBox2", -1, Kind::Label, 240, 1200, 4575, 255, "Prepare for epic guessing action!",
+     true},
+    {"Picture1", -1, Kind::PictureBox, 1560, 480, 1935, 375, "", true},
+    {"Label38", -1, Kind::Label, 720, 1680, 1695, 255, "YOUR FIELD", true},
+    {"Label39", -1, Kind::Label, 3120, 1680, 1695, 255, "YOUR FLEET", true},
+    {"Label42", -1, Kind::Label, 240, 2040, 255, 255, "", true},
+    {"Row1", -1, Kind::Label, 480, 2040, 255, 255, "1", true},
+    {"Row2", -1, Kind::Label, 720, 2040, 255, 255, "2", true},
+    {"Row5", -1, Kind::Label, 1440, 2040, 255, 255, "5", true},
+    {"Row10", -1, Kind::Label, 2640, 2040, 255, 255, "10", true},
+    {"Label3", -1, Kind::Label, 240, 2280, 255, 255, "A", true},
+    {"Label2", -1, Kind::Label, 240, 2520, 255, 255, "B", true},
+    {"Label4", -1, Kind::Label, 240, 2760, 255, 255, "C", true},
+    {"Label11", -1, Kind::Label, 240, 4440, 255, 255, "J", true},
+    {"Abox", 0, Kind::Label, 480, 2280, 255, 255, "", false},
+    {"Abox", 9, Kind::Label, 2640, 2280, 255, 255, "", false},
+    {"Abox", 10, Kind::Label, 480, 2520, 255, 255, "", false},
+    {"Abox", 55, Kind::Label, 1680, 3480, 255, 255, "", false},
+    {"Abox", 99, Kind::Label, 2640, 4440, 255, 255, "", false},
+    {"P1Counter", 0, Kind::Label, 3120, 2040, 255, 255, "5", true},
+    {"P1Counter", 1, Kind::Label, 3120, 2280, 255, 255, "4", true},
+    {"P1Counter", 2, Kind::Label, 3120, 2520, 255, 255, "3", true},
+    {"P1Counter", 3, Kind::Label, 3120, 2760, 255, 255, "2", true},
+    {"P1Counter", 4, Kind::Label, 3120, 3000, 255, 255, "2", true},
+    {"P1Counter", 5, Kind::Label, 3120, 3240, 255, 255, "1", true},
+    {"P1Counter", 6, Kind::Label, 3120, 3480, 255, 255, "1", true},
+    {"YourCarrier", -1, Kind::Label, 3600, 2040, 1215, 255, "Supercarrier", true},
+    {"YourKrovolisk", -1, Kind::Label, 3600, 2280, 975, 255, "Krovolisk", true},
+    {"YourCruiser", -1, Kind::Label, 3600, 2520, 735, 255, "Cruiser", true},
+    {"YourD1", -1, Kind::Label, 3600, 2760, 495, 255, "Dstr", true},
+    {"YourD2", -1, Kind::Label, 3600, 3000, 495, 255, "EBoat", true},
+    {"YourS1", -1, Kind::Label, 3600, 3240, 255, 255, "UB", true},
+    {"YourS2", -1, Kind::Label, 3600, 3480, 255, 255, "PT", true},
+    {"Reset", -1, Kind::CommandButton, 3120, 3840, 1695, 375, "Start!", true},
+    {"WarButton", -1, Kind::CommandButton, 3120, 4320, 1695, 375, "Make With War", false},
+    {"Label1", -1, Kind::Label, 3120, 4800, 1695, 255, "Shot Counter", true},
+    {"Turncounter", -1, Kind::Label, 3120, 5040, 1695, 375, "0", true},
+    {"VerticalPick", -1, Kind::CommandButton, 480, 4800, 975, 255, "Vertical", false},
+    {"HorizontalPick", -1, Kind::CommandButton, 1920, 4800, 975, 255, "Horizontal", false},
+    {"Option1", -1, Kind::OptionButton, 480, 5160, 255, 255, "", false},
+    {"Option3", -1, Kind::OptionButton, 840, 5160, 255, 255, "", false},
+    {"Option2", -1, Kind::OptionButton, 1200, 5160, 255, 255, "", false},
+    {"Option4", -1, Kind::OptionButton, 1560, 5160, 255, 255, "", false},
+    {"Option5", -1, Kind::OptionButton, 1920, 5160, 255, 255, "", false},
+    {"Option6", -1, Kind::OptionButton, 2280, 5160, 255, 255, "", false},
+    {"Option7", -1, Kind::OptionButton, 2640, 5160, 255, 255, "", false},
+    {"HelpButton", -1, Kind::CommandButton, 4680, 5400, 255, 255, "?", true},
+};
+
+TEST_F(FormTable, ControlsSitWhereTheLayoutPutsThem) {
+    for (const auto& row : kPlaced) {
+        SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(row.index) + ")");
+        const auto& c = at(row.name, row.index);
+        EXPECT_EQ(c.kind, row.kind);
+        EXPECT_EQ(c.left, row.left);
+        EXPECT_EQ(c.top, row.top);
+        EXPECT_EQ(c.width, row.width);
+        EXPECT_EQ(c.height, row.height);
+        EXPECT_EQ(c.caption, row.caption);
+        EXPECT_EQ(c.enabled, row.enabled);
+        EXPECT_TRUE(c.visible);
+    }
+}
+
+TEST_F(FormTable, HasEveryControlOnceAndNothingElse) {
+    // 2 notices, banner, 2 headers, corner, 10 + 10 row and column headers, 100 cells,
+    // 7 counters, 7 fleet labels, 4 buttons, 2 shot-counter labels, 7 options, 7 letters, "?".
+    EXPECT_EQ(spec.controls.size(), 161u);
+    EXPECT_EQ(byName.size(), spec.controls.size()) << "a name (and index) used twice";
+}
+
+// Each cell lies under its column header and beside its row letter, one 240-twip pitch apart,
+// and is named by that coordinate.
+TEST_F(FormTable, CellsFormTheGridUnderTheirHeadersAndAreNamedByCoordinate) {
+    const char* rowLabels[] = {"Label3", "Label2", "Label4", "Label5",  "Label6",
+                               "Label7", "Label8", "Label9", "Label10", "Label11"};
+    for (int i = 0; i < 100; ++i) {
+        const auto& cell = at("Abox", i);
+        const auto& column = at("Row" + std::to_string(i % 10 + 1));
+        const auto& row = at(rowLabels[i / 10]);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cell.left, column.left);
+        EXPECT_EQ(cell.top, row.top);
+        EXPECT_EQ(cell.width, 255);
+        EXPECT_EQ(cell.height, 255);
+        EXPECT_EQ(cell.accessibleName, row.caption + column.caption);
+        EXPECT_FALSE(cell.enabled);
+    }
+    EXPECT_EQ(at("Abox", 0).accessibleName, "A1");
+    EXPECT_EQ(at("Abox", 9).accessibleName, "A10");
+    EXPECT_EQ(at("Abox", 10).accessibleName, "B1");
+    EXPECT_EQ(at("Abox", 99).accessibleName, "J10");
+    EXPECT_EQ(at("Abox", 1).left - at("Abox", 0).left, 240);
+    EXPECT_EQ(at("Abox", 10).top - at("Abox", 0).top, 240);
+}
+
+TEST_F(FormTable, OptionButtonsAreNamedByTheirShipWithItsLetterBelow) {
+    struct Option {
+        const char* name;
+        const char* ship;
+        const char* letter;
+    };
+    const Option options[] = {
+        {"Option1", "Supercarrier", "S"}, {"Option3", "Krovolisk", "K"},
+        {"Option2", "Cruiser", "C"},      {"Option4", "Destroyer", "D"},
+        {"Option5", "E-Boat", "E"},       {"Option6", "U-Boat", "U"},
+        {"Option7", "PT Boat", "P"},
+    };
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.name);
+        const auto& button = at(o.name);
+        EXPECT_EQ(button.accessibleName, o.ship);
+        EXPECT_EQ(button.backColor, kForm);
+        EXPECT_EQ(button.value, 0);
+        int letters = 0;
+        for (const auto& c : spec.controls) {
+            if (c.kind == Kind::Label && c.left == button.left && c.top == 5400) {
+                ++letters;
+                EXPECT_EQ(c.caption, o.letter);
+                EXPECT_EQ(c.width, 255);
+                EXPECT_EQ(c.height, 255);
+                EXPECT_TRUE(c.transparent);
+                EXPECT_EQ(c.align, Align::Center);
+                EXPECT_TRUE(c.enabled);
+            }
+        }
+        EXPECT_EQ(letters, 1);
+    }
+    EXPECT_EQ(at("HelpButton").accessibleName, "Help");
+}
+
+// The look of each kind of control: font size and weight, colours, clear background, frame and
+// alignment. Absent size means the form's 8.25 pt.
+struct Look {
+    const char* name;
+    int index;
+    double points;
+    bool bold;
+    Color fore;
+    Color back;
+    bool clear;
+    bool framed;
+    Align align;
+};
+
+constexpr Look kLooks[] = {
+    {"NotificationBox1", -1, 9.75, false, kWhite, 0, true, false, Align::Center},
+    {"NotificationBox2", -1, 9.75, false, kWhite, 0, true, false, Align::Center},
+    {"Label38", -1, 8.25, true, kText, kWindow, false, true, Align::Center},
+    {"Label39", -1, 8.25, true, kText, kWindow, false, true, Align::Center},
+    {"Label42", -1, 8.25, false, kText, kFace, false, true, Align::Center},
+    {"Row1", -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {"Row10", -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {"Label3", -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {"Label11", -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {"Abox", 0, 8.25, true, kFace, kFace, false, true, Align::Center},
+    {"Abox", 99, 8.25, true, kFace, kFace, false, true, Align::Center},
+    {"P1Counter", 0, 8.25, false, kText, kFace, false, true, Align::Center},
+    {"P1Counter", 6, 8.25, false, kText, kFace, false, true, Align::Center},
+    {"YourCarrier", -1, 8.25, false, kText, kFace, false, true, Align::Left},
+    {"YourS2", -1, 8.25, false, kText, kFace, false, true, Align::Left},
+    {"Label1", -1, 9.75, false, kWhite, 0, true, false, Align::Center},
+    {"Turncounter", -1, 15.75, true, kWhite, 0, true, false, Align::Center},
+};
+
+TEST_F(FormTable, FontsColoursFramesAndAlignment) {
+    platform::Form form(spec);  // fills in the form's font where a row has none
+    for (const auto& look : kLooks) {
+        SCOPED_TRACE(std::string(look.name) + "(" + std::to_string(look.index) + ")");
+        const auto& c = look.index < 0 ? form(look.name) : form(look.name, look.index);
+        const auto& p = c.properties();
+        EXPECT_EQ(c.font().family, "@Arial Unicode MS");
+        EXPECT_EQ(c.font().points, look.points);
+        EXPECT_EQ(c.font().bold, look.bold);
+        EXPECT_EQ(p.foreColor, look.fore);
+        if (!look.clear) {
+            EXPECT_EQ(p.backColor, look.back);
+        }
+        EXPECT_EQ(p.transparent, look.clear);
+        EXPECT_EQ(p.framed, look.framed);
+        EXPECT_EQ(p.align, look.align);
+    }
+    EXPECT_TRUE(form("Reset").font().bold);
+    EXPECT_TRUE(form("WarButton").font().bold);
+    EXPECT_FALSE(form("VerticalPick").font().bold);
+    EXPECT_FALSE(form("HelpButton").font().bold);
+    EXPECT_EQ(form("Picture1").properties().picture, ":/krovolisk/banner.png");
+}
+
+}  // namespace
+}  // namespace krovolisk
