@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs one for a bounded time:
+#   bash scripts/fuzz.sh numbers 600      # target name, seconds (default 60)
+# New inputs go to a scratch folder; the kept corpus in fuzz/corpus/ stays small.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=${1:?usage: $0 TARGET [SECONDS]}
+seconds=${2:-60}
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+    apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
+fi
+CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --target "${target}_fuzz"
+scratch=build-fuzz/corpus-$target
+mkdir -p "$scratch" "fuzz/corpus/$target"
+exec "build-fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+    "$scratch" "fuzz/corpus/$target"
