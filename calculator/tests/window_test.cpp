@@ -1,0 +1,170 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculator.h"
+#include "keys.h"
+#include "view/form_window.h"
+
+namespace calculator {
+namespace {
+
+using platform::Kind;
+
+class CalculatorWindow : public ::testing::Test {
+  protected:
+    CalculatorWindow() : window(calc.form()) { calc.form().setMessageSink(&messages); }
+
+    QLineEdit* display() { return qobject_cast<QLineEdit*>(window.widget("Calc")); }
+    QLabel* errorLabel() { return qobject_cast<QLabel*>(window.widget("errorbox")); }
+    QPushButton* key(const std::string& name) {
+        return qobject_cast<QPushButton*>(window.widget(name));
+    }
+
+    // Presses the real buttons; typed text replaces the display's text keystroke by keystroke.
+    void Press(std::string_view keys) {
+        for (const auto& press : testing::ParseKeys(keys)) {
+            if (press.typed) {
+                display()->selectAll();
+                if (press.typed->empty())
+                    QTest::keyClick(display(), Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(display(), QString::fromStdString(*press.typed));
+            } else {
+                QPushButton* button = key(press.control);
+                ASSERT_NE(button, nullptr) << press.control;
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    }
+
+    Calculator calc;
+    platform::FormWindow window;
+    platform::RecordingMessages messages;
+};
+
+TEST_F(CalculatorWindow, RealKeysCalculateAndTheDisplayShowsTheResult) {
+    Press("12 + 30 =");
+    EXPECT_EQ(display()->text(), "42");
+    Press("C 10 + 3 - 4");
+    EXPECT_EQ(display()->text(), "4");
+    Press("=");
+    EXPECT_EQ(display()->text(), "9");
+    Press("= =");
+    EXPECT_EQ(display()->text(), "1");
+    EXPECT_EQ(errorLabel()->text(), "");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CalculatorWindow, TypedTextIsTheDisplaysTextAndBadTextShowsError) {
+    Press("type:2.5 x2");
+    EXPECT_EQ(display()->text(), "6.25");
+    Press("type:1e3 + 1 =");
+    EXPECT_EQ(display()->text(), "1001");
+
+    Press("type:abc =");
+    EXPECT_EQ(calc.form()("Calc").text(), "0");
+    EXPECT_EQ(display()->text(), "0");
+    EXPECT_EQ(errorLabel()->text(), "ERROR");
+    EXPECT_TRUE(errorLabel()->isVisible() || !window.isVisible());
+    EXPECT_EQ(errorLabel()->palette().color(QPalette::Active, QPalette::WindowText),
+              QColor(255, 0, 0));
+    Press("C");
+    EXPECT_EQ(errorLabel()->text(), "");
+}
+
+TEST_F(CalculatorWindow, EnterPressesEqualsAndEscapePressesClearWhileTyping) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Press("2 +");
+    display()->setFocus();
+    display()->selectAll();
+    QTest::keyClicks(display(), "3");
+    QTest::keyClick(display(), Qt::Key_Return);
+    EXPECT_EQ(display()->text(), "5");
+    QTest::keyClick(display(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(display()->text(), "8") << "keypad Enter repeats the addition";
+
+    Press("5 / 0 =");
+    EXPECT_EQ(errorLabel()->text(), "ERROR");
+    display()->setFocus();
+    QTest::keyClicks(display(), "7");
+    QTest::keyClick(display(), Qt::Key_Escape);
+    EXPECT_EQ(display()->text(), "0");
+    EXPECT_EQ(errorLabel()->text(), "");
+    EXPECT_EQ(calc.form()("Maththingy").text(), "None");
+}
+
+TEST_F(CalculatorWindow, SymbolKeysShowTheirSignsAndRegistersStayHidden) {
+    EXPECT_EQ(key("Pi")->text(), QString::fromUtf8("\u03C0 "));
+    EXPECT_EQ(key("Root")->text(), QString::fromUtf8("\u221A   "));
+    EXPECT_EQ(key("Squared")->text(), QString::fromUtf8("x\u00B2 "));
+    EXPECT_EQ(key("Subtract")->text(), QString::fromUtf8("\u2013"));
+    for (const char* name : {"Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat"})
+        EXPECT_FALSE(window.widget(name)->isVisibleTo(&window)) << name;
+    EXPECT_EQ(window.windowTitle(), "Calculator");
+}
+
+TEST_F(CalculatorWindow, EveryKeyCaptionFitsOnItsKey) {
+    for (const auto& control : calc.form().controls()) {
+        if (control.kind() != Kind::CommandButton)
+            continue;
+        QPushButton* button = key(control.name());
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text().trimmed());
+        EXPECT_LE(textWidth, button->width() - 4) << control.name();
+        EXPECT_LE(button->fontMetrics().height(), button->height()) << control.name();
+        EXPECT_TRUE(window.rect().contains(button->geometry())) << control.name();
+    }
+}
+
+TEST_F(CalculatorWindow, ScreenReadersReadKeysDisplayErrorAndMode) {
+    for (const auto& control : calc.form().controls()) {
+        if (control.kind() != Kind::CommandButton)
+            continue;
+        SCOPED_TRACE(control.name());
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(key(control.name()));
+        ASSERT_NE(a11y, nullptr);
+        EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), control.properties().accessibleName);
+        EXPECT_FALSE(a11y->text(QAccessible::Name).isEmpty());
+    }
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(key("Root"));
+    EXPECT_EQ(root->text(QAccessible::Name), "Square root");
+    EXPECT_EQ(root->text(QAccessible::Description), "Root (A rt)");
+
+    Press("2 + 3 =");
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(display());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name), "Display");
+    EXPECT_EQ(shown->text(QAccessible::Value), "5");
+
+    Press("0 1/x");
+    QAccessibleInterface* error = QAccessible::queryAccessibleInterface(errorLabel());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->text(QAccessible::Name), "ERROR");
+
+    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(window.widget("Mode"));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->text(QAccessible::Name), "Angle mode");
+    EXPECT_EQ(mode->text(QAccessible::Description), "Degrees");
+    Press("mode");
+    EXPECT_EQ(mode->text(QAccessible::Description), "Radians");
+}
+
+}  // namespace
+}  // namespace calculator
+
+int main(int argc, char** argv) {
+    // Headless unless told otherwise, so that listing the tests needs no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
