@@ -1,5 +1,8 @@
 #include "game.h"
 
+#include <iterator>
+#include <utility>
+
 #include "form_table.h"
 #include "services/numbers.h"
 
@@ -242,8 +245,8 @@ void Game::CPUAction() {
 }
 
 void Game::CPUTryAgain() {
-    // Alternates with CPUAction until a draw names a free cell; a free cell always exists
-    // while fewer than nine moves have been made.
+    // Draws again until a draw names a free cell; one always exists while fewer than nine
+    // moves have been made.
     while (!ComputerDraw()) {
     }
 }
