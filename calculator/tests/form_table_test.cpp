@@ -12,10 +12,10 @@ namespace {
 using platform::Kind;
 
 TEST(FormTable, WindowCaptionAndOuterSize) {
-    const auto spec = FormTable();
-    EXPECT_EQ(spec.caption, "Calculator");
-    EXPECT_EQ(spec.width, 3015);
-    EXPECT_EQ(spec.height, 4125);
+    const auto table = FormTable();
+    EXPECT_EQ(table.caption, "Calculator");
+    EXPECT_EQ(table.width, 3015);
+    EXPECT_EQ(table.height, 4125);
 }
 
 TEST(FormTable, KeysHaveTheirCaptionsFontsTipsAndPlaces) {
