@@ -217,6 +217,11 @@ constexpr Glyph kSymbol[] = {
     {"\u00B4", "\u00D7"}, {"\u00B8", "\u00F7"}, {"\u00D6", "\u221A"},
 };
 
+// In text fonts a raised dot before a superscript one stands for a superscript minus (x⁻¹).
+constexpr Glyph kText[] = {
+    {"\u00B7\u00B9", "\u207B\u00B9"},
+};
+
 std::string MapGlyphs(std::string_view text, std::span<const Glyph> table) {
     std::string out;
     size_t i = 0;
@@ -252,7 +257,7 @@ std::string DisplayedText(const Control& control) {
         return MapGlyphs(control.caption(), kWingdings);
     if (family == "Symbol")
         return MapGlyphs(control.caption(), kSymbol);
-    return control.caption();
+    return MapGlyphs(control.caption(), kText);
 }
 
 }  // namespace platform

@@ -123,6 +123,9 @@ TEST(DisplayedText, ShowsPictogramsAndHidesWhatThePersonCannotSee) {
     EXPECT_EQ(DisplayedText(cell), "\u03C0 ");
     cell.setCaption("\u00D6   ");
     EXPECT_EQ(DisplayedText(cell), "\u221A   ");
+    cell.setFontName("Arial Narrow");
+    cell.setCaption("x\u00B7\u00B9 ");
+    EXPECT_EQ(DisplayedText(cell), "x\u207B\u00B9 ");
 }
 
 }  // namespace

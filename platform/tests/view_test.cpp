@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace platform {
 namespace {
 
@@ -174,6 +176,28 @@ TEST_F(ViewTest, AnEnabledCellNeverShowsALetterWrittenInItsBackgroundColour) {
     EXPECT_TRUE(cell(2)->toolTip().isEmpty());
 }
 
+// Only colours that occur in a widget's own rendering.
+std::set<QRgb> ColoursOf(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    return colours;
+}
+
+TEST_F(ViewTest, ClickableLabelTurnedDisabledDrewItsCaptionInTheStylesFaintGrey) {
+    QTest::mouseClick(cell(1), Qt::LeftButton);
+    ASSERT_FALSE(cell(1)->isEnabled());
+    EXPECT_TRUE(ColoursOf(cell(1)).contains(qRgb(128, 128, 128) & 0xFFFFFF));
+}
+
+TEST_F(ViewTest, OptionButtonsAndCheckBoxesFillWithTheirBackColour) {
+    form("Opt").setBackColor(0x00818C97);
+    window->sync();
+    EXPECT_TRUE(ColoursOf(window->widget("Opt")).contains(qRgb(0x97, 0x8C, 0x81) & 0xFFFFFF));
+    EXPECT_FALSE(ColoursOf(window->widget("Opt")).contains(qRgb(0xEF, 0xEF, 0xEF) & 0xFFFFFF));
+}
+
 TEST_F(ViewTest, ModelChangesShowAfterSync) {
     form("Go").setCaption("Again");
     form("Stroke").setVisible(true);
@@ -245,6 +269,9 @@ TEST_F(ViewTest, AMessageBoxShowsAfterTheWindowCaughtUpWithTheModel) {
 }  // namespace platform
 
 int main(int argc, char** argv) {
+    // Headless unless told otherwise, so that listing the tests at build time needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

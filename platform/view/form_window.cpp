@@ -28,6 +28,8 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+const QColor kDisabledText(128, 128, 128);
+
 // A label or picture that answers clicks: by mouse, or with Space once it has the focus. The
 // arrow keys move the focus to the nearest such control in their direction (across a board).
 class ClickLabel : public QLabel {
@@ -277,13 +279,16 @@ void FormWindow::apply(const Control& control) {
         case Kind::Label:
         case Kind::PictureBox: {
             QPalette pal = w->palette();
-            const QColor back = ToQColor(p.backColor, palette());
-            pal.setColor(QPalette::Window, back);
-            pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(p.foreColor, palette()));
-            pal.setColor(QPalette::Inactive, QPalette::WindowText,
-                         ToQColor(p.foreColor, palette()));
-            // Disabled labels show their caption greyed, whatever their text colour.
-            pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+            pal.setColor(QPalette::Window, ToQColor(p.backColor, palette()));
+            const QColor fore = ToQColor(p.foreColor, palette());
+            // A label that takes the focus draws through a text document, which reads Text
+            // instead of WindowText: both roles get the same colours.
+            for (auto role : {QPalette::WindowText, QPalette::Text}) {
+                pal.setColor(QPalette::Active, role, fore);
+                pal.setColor(QPalette::Inactive, role, fore);
+                // Disabled labels show their caption greyed, whatever their text colour.
+                pal.setColor(QPalette::Disabled, role, kDisabledText);
+            }
             w->setPalette(pal);
             if (p.picture.empty())
                 static_cast<QLabel*>(w)->setText(text);
@@ -296,7 +301,9 @@ void FormWindow::apply(const Control& control) {
         case Kind::CheckBox: {
             auto* button = static_cast<QAbstractButton*>(w);
             QPalette pal = w->palette();
+            // Buttons fill their background from Button, not Window.
             pal.setColor(QPalette::Window, ToQColor(p.backColor, palette()));
+            pal.setColor(QPalette::Button, ToQColor(p.backColor, palette()));
             pal.setColor(QPalette::WindowText, ToQColor(p.foreColor, palette()));
             w->setPalette(pal);
             button->setText(text);

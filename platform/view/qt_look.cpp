@@ -32,6 +32,7 @@ struct FamilyMapping {
     std::string_view windowsName;
     QStringList families;
     int weight;  // QFont::Weight to force, or 0 for the spec's bold flag
+    double scale = 1.0;
 };
 
 const FamilyMapping* FindMapping(std::string_view family) {
@@ -45,7 +46,8 @@ const FamilyMapping* FindMapping(std::string_view family) {
         {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, 0},
         {"Tahoma", {"DejaVu Sans", "Liberation Sans"}, 0},
         {"Impact", {"DejaVu Sans Condensed", "Liberation Sans Narrow"}, QFont::Black},
-        {"Wingdings", {"DejaVu Sans"}, 0},
+        // A Wingdings pictogram fills the whole em; the Unicode ones are drawn smaller.
+        {"Wingdings", {"DejaVu Sans"}, 0, 1.6},
         {"Marlett", {"DejaVu Sans"}, 0},
         {"Symbol", {"DejaVu Sans", "Liberation Serif"}, 0},
     };
@@ -76,7 +78,7 @@ QFont ToQFont(const FontSpec& spec, const std::string& family) {
     if (name.startsWith(QLatin1Char('@')))
         name.remove(0, 1);
     font.setFamilies(mapping ? mapping->families : QStringList{name, "DejaVu Sans"});
-    font.setPointSizeF(spec.points);
+    font.setPointSizeF(spec.points * (mapping ? mapping->scale : 1.0));
     font.setWeight(mapping && mapping->weight ? QFont::Weight(mapping->weight)
                    : spec.bold                ? QFont::Bold
                                               : QFont::Normal);
