@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName("org.krovolisk.Calculator");  // ties the window to its entry and icon
+    QGuiApplication::setDesktopFileName(
+        "org.krovolisk.Calculator");  // ties the window to its entry and icon
     calculator::Calculator calc;
     platform::FormWindow window(calc.form());
     window.show();

@@ -5,7 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName("org.krovolisk.Zorbalune");  // ties the window to its entry and icon
+    QGuiApplication::setDesktopFileName(
+        "org.krovolisk.Zorbalune");  // ties the window to its entry and icon
     zorbalune::Game game;
     platform::FormWindow window(game.form());
     window.show();
