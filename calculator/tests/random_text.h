@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "services/numbers.h"
+
+// Text a person might type, paste or mistype into the display: nothing, huge numbers, words
+// the conversions must refuse, other scripts' digits, and random characters.
+namespace calculator::testing {
+
+inline constexpr std::string_view kAwkward[] = {
+    "",
+    "1e999",
+    "-1e999",
+    "1e-999",
+    "nan",
+    "NaN",
+    "-nan",
+    "inf",
+    "-inf",
+    "Infinity",
+    "--5",
+    "+-5",
+    "++5",
+    "-",
+    "+",
+    ".",
+    "..",
+    "1..",
+    "1.2.3",
+    "0x1A",
+    "0x1p3",
+    " 5",
+    "5 ",
+    "1,5",
+    "1e",
+    "1e+",
+    "e5",
+    "E",
+    "\u0661\u0662\u0663",
+    "\uFF11\uFF12",
+    "\u03C0",
+    "\u221A2",
+    "2i",
+    "-0",
+    "+0",
+    "-0.0",
+    "0.0000",
+    "00000",
+    "1.7976931348623157e308",
+    "1.7976931348623159e308",
+    "-1.7976931348623157E+308",
+    "4.9e-324",
+    "2.2250738585072014e-308",
+    "9007199254740993",
+    "1E+15",
+    "1E-05",
+    "000123",
+    "1e400",
+    "\t",
+    "5\n",
+    "\u00B05",
+    "1\u00A0000",
+    "1_000",
+    "3.14159265358979323846264338327950288",
+    "0.1e1",
+    "+.5",
+    "-.5e-3",
+    "5.",
+    "1e-5",
+    "123456789012345678901234567890",
+    "1e308",
+    "-1e308",
+    "90",
+    "180",
+    "-270",
+    "45",
+    "0.5",
+};
+
+// One code point as UTF-8.
+inline void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// maxCodePoint keeps typing through a real keyboard to the Basic Multilingual Plane.
+inline std::string RandomText(std::mt19937_64& random, char32_t maxCodePoint = 0x10FFFF) {
+    auto below = [&random](size_t n) {
+        return std::uniform_int_distribution<size_t>(0, n - 1)(random);
+    };
+    std::string out;
+    switch (below(6)) {
+        case 0:
+            return std::string(kAwkward[below(std::size(kAwkward))]);
+        case 1: {  // a long run of digits, maybe with a point and a sign
+            const size_t n = below(8) == 0 ? 1000 + below(20000) : 16 + below(300);
+            if (below(2))
+                out += '-';
+            for (size_t i = 0; i < n; ++i) out += char('0' + below(10));
+            if (below(2))
+                out.insert(1 + below(n - 1), ".");
+            return out;
+        }
+        case 2: {  // any characters, as valid UTF-8
+            const size_t n = below(24);
+            for (size_t i = 0; i < n; ++i) {
+                char32_t c;
+                do c = char32_t(below(4) ? 0x20 + below(0x5F) : 1 + below(size_t(maxCodePoint)));
+                while (c >= 0xD800 && c <= 0xDFFF);
+                AppendUtf8(out, c);
+            }
+            return out;
+        }
+        case 3: {  // number-like characters in any order
+            static constexpr std::string_view kChars = "0123456789.-+eE";
+            const size_t n = 1 + below(30);
+            for (size_t i = 0; i < n; ++i) out += kChars[below(kChars.size())];
+            return out;
+        }
+        case 4: {  // any double at all, exactly
+            std::uint64_t bits = random();
+            double value;
+            static_assert(sizeof value == sizeof bits);
+            __builtin_memcpy(&value, &bits, sizeof value);
+            return platform::NumberToRoundTripText(value);
+        }
+        default: {  // a small number
+            const double value = std::uniform_real_distribution<double>(-1000, 1000)(random) *
+                                 (below(4) == 0   ? 1e12
+                                  : below(4) == 0 ? 1e-9
+                                                  : 1);
+            return below(2) ? platform::NumberToText(value) : platform::IntegerToText(int(value));
+        }
+    }
+}
+
+}  // namespace calculator::testing

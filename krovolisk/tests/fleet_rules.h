@@ -1,0 +1,193 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game.h"
+#include "services/numbers.h"
+#include "ships.h"
+
+// What must hold after any click of the naval game, read off the controls alone: what the cells
+// show, the counters, the buttons and the notification lines.
+namespace krovolisk::testing {
+
+inline constexpr std::string_view kSkull = "\u2620";
+inline constexpr std::string_view kCross = "\u2716";
+
+inline int ShipOfLetter(std::string_view caption) {
+    for (int s = 0; s < int(kShips.size()); ++s)
+        if (kShips[size_t(s)].code == caption)
+            return s;
+    return -1;
+}
+
+inline bool InGuessingFont(const platform::Control& cell) {
+    return cell.fontName() == "Marlett" || cell.fontName() == "Wingdings";
+}
+
+// The field as a person and the rules see it.
+struct Field {
+    explicit Field(const platform::Form& form) {
+        for (int i = 0; i < kCells; ++i) {
+            const auto& cell = form("Abox", i);
+            const std::string shown = platform::DisplayedText(cell);
+            enabled += cell.enabled() ? 1 : 0;
+            skulls += shown == kSkull ? 1 : 0;
+            crosses += shown == kCross ? 1 : 0;
+            guessing = guessing || InGuessingFont(cell);
+            const int ship = ShipOfLetter(cell.caption());
+            if (ship < 0)
+                continue;
+            if (cell.fontName() == "Marlett")
+                ++hidden[size_t(ship)];
+            else if (!InGuessingFont(cell))
+                placed[size_t(ship)].push_back(i);
+        }
+    }
+    int placedCells() const {
+        int n = 0;
+        for (const auto& cells : placed) n += int(cells.size());
+        return n;
+    }
+    int hiddenCells() const {
+        int n = 0;
+        for (int h : hidden) n += h;
+        return n;
+    }
+
+    int enabled = 0;
+    int skulls = 0;
+    int crosses = 0;
+    bool guessing = false;                     // a cell is in the water or shot font
+    std::array<int, 7> hidden{};               // ship cells not yet shot, while guessing
+    std::array<std::vector<int>, 7> placed{};  // cells showing each ship during placement
+};
+
+inline std::string_view Rating(int shots) {
+    return shots < 18   ? "You cheated!"
+           : shots < 30 ? "You did well."
+           : shots < 60 ? "You did ok."
+                        : "You sucked!";
+}
+
+// One straight run of neighbouring cells: along a row without leaving it, or down a column.
+inline bool Straight(std::vector<int> cells) {
+    std::sort(cells.begin(), cells.end());
+    if (cells.size() < 2)
+        return true;
+    const int step = cells[1] - cells[0];
+    if (step != 1 && step != 10)
+        return false;
+    for (size_t k = 1; k < cells.size(); ++k) {
+        if (cells[k] - cells[k - 1] != step)
+            return false;
+        if (step == 1 && cells[k] / 10 != cells[0] / 10)
+            return false;
+    }
+    return true;
+}
+
+// Every rule that the controls break, in words; empty when all hold.
+inline std::vector<std::string> BrokenRules(const platform::Form& form) {
+    std::vector<std::string> broken;
+    auto rule = [&broken](bool holds, std::string what) {
+        if (!holds)
+            broken.push_back(std::move(what));
+    };
+    const Field field(form);
+
+    for (int i = 0; i < kCells; ++i) {
+        const auto& cell = form("Abox", i);
+        const std::string shown = platform::DisplayedText(cell);
+        const std::string where = "cell " + platform::IntegerToText(i);
+        if (cell.enabled()) {
+            rule(shown.empty(), where + " is open and shows \"" + shown + "\"");
+            rule(form.description(cell) == "empty",
+                 where + " is open and reads as \"" + form.description(cell) + "\"");
+        }
+        if (shown == kSkull || shown == kCross)
+            rule(!cell.enabled(), where + " was shot and is still open");
+    }
+
+    std::array<int, 7> counters{};
+    for (int s = 0; s < int(kShips.size()); ++s) {
+        const auto n = platform::TextToInteger(form("P1Counter", s).caption());
+        counters[size_t(s)] = n.value_or(-1);
+        rule(n && *n >= 0 && *n <= kShips[size_t(s)].length,
+             "counter " + platform::IntegerToText(s) + " reads \"" +
+                 form("P1Counter", s).caption() + "\"");
+    }
+    const auto shots = platform::TextToInteger(form("Turncounter").caption());
+    rule(shots && *shots == field.skulls + field.crosses,
+         "shot counter \"" + form("Turncounter").caption() + "\" but " +
+             platform::IntegerToText(field.skulls + field.crosses) + " shot marks");
+    rule(field.placedCells() + field.hiddenCells() + field.skulls <= 18,
+         "more than 18 ship cells on the field");
+
+    int selected = 0;
+    for (const auto& ship : kShips) selected += form(ship.optionButton).value() == 1 ? 1 : 0;
+    rule(selected <= 1, "more than one ship selected");
+    const bool picks = form("VerticalPick").enabled();
+    rule(picks == form("HorizontalPick").enabled(), "only one orientation button works");
+    const bool war = form("WarButton").enabled();
+    int openOptions = 0;
+    for (const auto& ship : kShips) openOptions += form(ship.optionButton).enabled() ? 1 : 0;
+
+    const bool over = form("NotificationBox1").caption() == "Game over!";
+    rule(over == (field.skulls == 18),
+         "\"Game over!\" with " + platform::IntegerToText(field.skulls) + " of 18 ship cells hit");
+
+    if (!field.guessing) {
+        const bool idle = field.enabled == 0 && field.placedCells() == 0;
+        if (idle) {
+            rule(!war && !picks && openOptions == 0, "buttons work before the first start");
+            return broken;
+        }
+        rule(picks, "orientation buttons locked during placement");
+        rule(kCells - field.enabled == field.placedCells(),
+             "a locked cell without a ship letter during placement");
+        bool fleetComplete = true;
+        for (int s = 0; s < int(kShips.size()); ++s) {
+            const Ship& ship = kShips[size_t(s)];
+            const auto& cells = field.placed[size_t(s)];
+            const int n = int(cells.size());
+            const std::string name(ship.name);
+            rule(n == 0 || n == ship.length,
+                 name + " has " + platform::IntegerToText(n) + " cells on the field");
+            if (n == ship.length)
+                rule(Straight(cells), name + " is bent");
+            rule(form(ship.optionButton).enabled() == (n == 0),
+                 name + "'s option button does not match the field");
+            rule(counters[size_t(s)] == ship.length, name + "'s counter is not full in placement");
+            fleetComplete = fleetComplete && n == ship.length;
+        }
+        rule(war == fleetComplete, war ? "\"Make With War\" open with ships missing"
+                                       : "\"Make With War\" locked with the fleet complete");
+        return broken;
+    }
+
+    rule(!war && !picks && openOptions == 0, "placement buttons work while guessing");
+    if (over) {
+        rule(field.enabled == 0, "a cell is open after the game is over");
+        rule(field.hiddenCells() == 0, "a ship letter is left after the game is over");
+        for (int s = 0; s < int(kShips.size()); ++s)
+            rule(counters[size_t(s)] == kShips[size_t(s)].length,
+                 "counters not restored after the game");
+        rule(shots && form("NotificationBox2").caption() == Rating(*shots),
+             "rating \"" + form("NotificationBox2").caption() + "\" after " +
+                 form("Turncounter").caption() + " shots");
+        return broken;
+    }
+    rule(field.hiddenCells() + field.skulls == 18, "the fleet does not have 18 cells");
+    rule(kCells - field.enabled == field.skulls + field.crosses,
+         "a locked cell that was not shot while guessing");
+    for (int s = 0; s < int(kShips.size()); ++s)
+        rule(counters[size_t(s)] == field.hidden[size_t(s)],
+             std::string(kShips[size_t(s)].name) + "'s counter differs from its unhit cells");
+    return broken;
+}
+
+}  // namespace krovolisk::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <string_view>
+
+// Settings of the random-click soaks, from the environment so that a long run or a failing
+// sequence can be repeated: SOAK_CLICKS (how many), SOAK_SEED (which sequence).
+namespace soak {
+
+inline std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0')
+        return fallback;
+    std::uint64_t value = 0;
+    const std::string_view s(text);
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return error == std::errc() && end == s.data() + s.size() ? value : fallback;
+}
+
+// The last clicks, to show with a broken rule.
+class Trail {
+  public:
+    void add(std::string step) {
+        if (steps_.size() == 40)
+            steps_.pop_front();
+        steps_.push_back(std::move(step));
+    }
+    std::string text() const {
+        std::string out;
+        for (const auto& step : steps_) out += "\n  " + step;
+        return out;
+    }
+
+  private:
+    std::deque<std::string> steps_;
+};
+
+}  // namespace soak
