@@ -1,0 +1,151 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "floors.h"
+
+namespace floors {
+
+namespace {
+
+QFont Font(const char* family, double points, int weight = QFont::Normal, bool italic = false) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Weight(weight));
+    font.setItalic(italic);
+    return font;
+}
+
+struct KeyRow {
+    const char* name;
+    int x, y, width, height;
+    const char* text;
+    QFont font;
+    const char* toolTip;
+    const char* spoken;
+};
+
+}  // namespace
+
+CalculatorFloor::CalculatorFloor() {
+    setWindowTitle("Calculator");
+    setFixedSize(201, 273);
+
+    const QFont narrow = Font("Liberation Sans Narrow", 9.75);
+    const QFont small = Font("Liberation Sans Narrow", 6.75, QFont::Normal, true);
+    const QFont heavy = Font("DejaVu Sans", 9.75, QFont::Black);
+    const KeyRow rows[] = {
+        {"ModeButn", 8, 48, 25, 25, "\u00B0/R", Font("Liberation Sans Narrow", 8.25),
+         "Mode (Degrees/Radians)", "Degrees or radians"},
+        {"sine", 40, 48, 25, 25, "sin ", small, "Sine (A sin)", "Sine"},
+        {"cosine", 72, 48, 25, 25, "cos ", small, "Cosine (A cos)", "Cosine"},
+        {"tangent", 104, 48, 25, 25, "tan ", small, "Tangent (A tan)", "Tangent"},
+        {"Pi", 136, 48, 25, 25, "\u03C0 ", Font("DejaVu Sans", 12, QFont::Normal, true), "Pi",
+         "Pi"},
+        {"ClearEntry", 168, 48, 25, 25, "CE", Font("Liberation Sans", 6.75, QFont::Bold),
+         "Clear Entry", "Clear entry"},
+        {"Power", 8, 80, 25, 25, "^", Font("Liberation Sans", 9.75, QFont::Bold),
+         "Exponent (A ^ B)", "Power"},
+        {"natural", 40, 80, 25, 25, "ln ", small, "Natural Log (A ln)", "Natural logarithm"},
+        {"logarithm", 72, 80, 25, 25, "log ", small, "Base-10 Log (A log)", "Common logarithm"},
+        {"baselog", 104, 80, 25, 25, "lgx", Font("Liberation Sans Narrow", 8.25, QFont::Bold),
+         "Base-X Log (A lgx B: B = base)", "Logarithm to a base"},
+        {"Euler", 136, 80, 25, 25, "e", Font("Liberation Sans", 9.75, QFont::Normal, true),
+         "Euler's constant", "Euler's number"},
+        {"Divide", 168, 80, 25, 25, "\u00F7", Font("Liberation Sans", 12, QFont::Bold),
+         "Division (A / B)", "Divide"},
+        {"Squared", 8, 112, 33, 25, "x\u00B2 ", Font("Liberation Sans Narrow", 9, 400, true),
+         "Square (A x2)", "Square"},
+        {"Seven", 56, 112, 25, 25, "7", narrow, "", "Seven"},
+        {"Eight", 88, 112, 25, 25, "8", narrow, "", "Eight"},
+        {"Nine", 120, 112, 25, 25, "9", narrow, "", "Nine"},
+        {"Multiply", 160, 112, 33, 25, "\u00D7", heavy, "Multiply (A x B)", "Multiply"},
+        {"Invert", 8, 144, 33, 25, "x\u207B\u00B9 ",
+         Font("Liberation Sans Narrow", 9.75, QFont::Normal, true), "Inverse (A x-1)",
+         "Reciprocal"},
+        {"Four", 56, 144, 25, 25, "4", narrow, "", "Four"},
+        {"Five", 88, 144, 25, 25, "5", narrow, "", "Five"},
+        {"Six", 120, 144, 25, 25, "6", narrow, "", "Six"},
+        {"Subtract", 160, 144, 33, 25, "\u2013", Font("DejaVu Sans", 12, QFont::Black),
+         "Subtract (A - B)", "Subtract"},
+        {"Root", 8, 176, 33, 25, "\u221A   ", Font("DejaVu Sans", 9.75, QFont::Normal, true),
+         "Root (A rt)", "Square root"},
+        {"One", 56, 176, 25, 25, "1", narrow, "", "One"},
+        {"Two", 88, 176, 25, 25, "2", narrow, "", "Two"},
+        {"Three", 120, 176, 25, 25, "3", narrow, "", "Three"},
+        {"Add", 160, 176, 33, 25, "+", Font("Liberation Sans", 9.75, QFont::Bold),
+         "Addition (A + B)", "Add"},
+        {"Restart", 8, 208, 33, 57, "C", Font("Liberation Sans", 8.25, QFont::Bold), "Clear/Reset",
+         "Clear"},
+        {"PlusOrMinus", 56, 208, 25, 25, "\u00B1", Font("Liberation Sans Narrow", 9),
+         "Sign Change (A +/-)", "Change sign"},
+        {"Zero", 88, 208, 25, 25, "0", narrow, "", "Zero"},
+        {"Decimal", 120, 208, 25, 25, ".", Font("Liberation Sans Narrow", 12, QFont::Bold), "",
+         "Decimal point"},
+        {"Calculate", 160, 208, 33, 57, "=", heavy, "Get the Answer, jeez.", "Equals"},
+    };
+
+    display = new QLineEdit("0", this);
+    display->setObjectName("Calc");
+    display->setGeometry(8, 8, 169, 25);
+    display->setFont(Font("Liberation Mono", 9.75));
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setToolTip("The friggin' display");
+    display->setAccessibleName("Display");
+    display->setAccessibleDescription("The friggin' display");
+
+    mode = new QLabel("\u00B0", this);
+    mode->setObjectName("Mode");
+    mode->setGeometry(184, 8, 9, 25);
+    mode->setFont(Font("Liberation Sans Narrow", 12));
+    mode->setAutoFillBackground(true);
+    mode->setToolTip("Mode (Degrees or Radians)");
+    mode->setAccessibleName("Angle mode");
+    mode->setAccessibleDescription("Degrees");
+
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const KeyRow& row = rows[i];
+        auto* key = new QPushButton(QString::fromUtf8(row.text), this);
+        key->setObjectName(row.name);
+        key->setGeometry(row.x, row.y, row.width, row.height);
+        key->setFont(row.font);
+        key->setAutoDefault(false);
+        if (*row.toolTip) {
+            key->setToolTip(row.toolTip);
+            key->setAccessibleDescription(row.toolTip);
+        }
+        key->setAccessibleName(row.spoken);
+        keys[i] = key;
+    }
+
+    error = new QLabel(this);
+    error->setObjectName("errorbox");
+    error->setGeometry(56, 240, 89, 25);
+    error->setFont(Font("Liberation Sans", 12));
+    error->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    error->setAutoFillBackground(true);
+    QPalette red = error->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    error->setPalette(red);
+
+    const char* names[] = {"Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat"};
+    const char* starts[] = {"0", "None", "0", "0", "0", "0"};
+    const QFont tiny = Font("Liberation Sans", 6.75);
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new QLineEdit(starts[i], this);
+        box->setObjectName(names[i]);
+        box->setGeometry(168 + 16 * (i % 2), 208 + 16 * (i / 2), 9, 12);
+        box->setFont(tiny);
+        box->hide();
+        registers[size_t(i)] = box;
+    }
+
+    QPushButton* equals = keys[31];
+    QPushButton* clear = keys[27];
+    new QShortcut(Qt::Key_Return, this, [equals] { equals->click(); });
+    new QShortcut(Qt::Key_Enter, this, [equals] { equals->click(); });
+    new QShortcut(Qt::Key_Escape, this, [clear] { clear->click(); });
+}
+
+}  // namespace floors

@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "floors.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    floors::FLOOR_WINDOW window;
+    window.show();
+    return app.exec();
+}
