@@ -88,7 +88,7 @@ class Soak {
 };
 
 TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
-    const auto clicks = soak::FromEnvironment("SOAK_CLICKS", 20000);
+    const auto clicks = soak::Clicks(100000);
     const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
     Soak run(seed);
     soak::Trail trail;

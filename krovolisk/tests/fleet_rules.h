@@ -33,7 +33,7 @@ struct Field {
     explicit Field(const platform::Form& form) {
         for (int i = 0; i < kCells; ++i) {
             const auto& cell = form("Abox", i);
-            const std::string shown = platform::DisplayedText(cell);
+            const std::string& shown = this->shown[size_t(i)] = platform::DisplayedText(cell);
             enabled += cell.enabled() ? 1 : 0;
             skulls += shown == kSkull ? 1 : 0;
             crosses += shown == kCross ? 1 : 0;
@@ -58,6 +58,7 @@ struct Field {
         return n;
     }
 
+    std::array<std::string, kCells> shown{};  // what each cell shows
     int enabled = 0;
     int skulls = 0;
     int crosses = 0;
@@ -93,23 +94,24 @@ inline bool Straight(std::vector<int> cells) {
 // Every rule that the controls break, in words; empty when all hold.
 inline std::vector<std::string> BrokenRules(const platform::Form& form) {
     std::vector<std::string> broken;
-    auto rule = [&broken](bool holds, std::string what) {
+    auto rule = [&broken](bool holds, std::string_view what) {
         if (!holds)
-            broken.push_back(std::move(what));
+            broken.emplace_back(what);
     };
     const Field field(form);
 
+    // An open cell shows nothing: not a ship letter, not a shot mark.
     for (int i = 0; i < kCells; ++i) {
         const auto& cell = form("Abox", i);
-        const std::string shown = platform::DisplayedText(cell);
-        const std::string where = "cell " + platform::IntegerToText(i);
-        if (cell.enabled()) {
-            rule(shown.empty(), where + " is open and shows \"" + shown + "\"");
-            rule(form.description(cell) == "empty",
-                 where + " is open and reads as \"" + form.description(cell) + "\"");
-        }
-        if (shown == kSkull || shown == kCross)
-            rule(!cell.enabled(), where + " was shot and is still open");
+        if (!cell.enabled())
+            continue;
+        const std::string& shown = field.shown[size_t(i)];
+        if (!shown.empty())
+            broken.push_back("cell " + platform::IntegerToText(i) + " is open and shows \"" +
+                             shown + "\"");
+        if (const std::string read = form.description(cell); read != "empty")
+            broken.push_back("cell " + platform::IntegerToText(i) + " is open and reads as \"" +
+                             read + "\"");
     }
 
     std::array<int, 7> counters{};

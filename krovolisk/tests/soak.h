@@ -21,6 +21,15 @@ inline std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     return error == std::errc() && end == s.data() + s.size() ? value : fallback;
 }
 
+// How many clicks a run makes: SOAK_CLICKS, or a default that takes seconds, fewer where the
+// sanitizers slow every step down.
+inline std::uint64_t Clicks(std::uint64_t plain) {
+#if defined(__SANITIZE_ADDRESS__)
+    plain /= 5;
+#endif
+    return FromEnvironment("SOAK_CLICKS", plain);
+}
+
 // The last clicks, to show with a broken rule.
 class Trail {
   public:

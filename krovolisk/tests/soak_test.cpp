@@ -31,6 +31,7 @@ struct ControlState {
 
 struct Snapshot {
     explicit Snapshot(const Game& game) : state(game.state()) {
+        controls.reserve(game.form().controls().size());
         for (const auto& c : game.form().controls())
             controls.push_back({c.caption(), c.fontName(), c.enabled(), c.visible(), c.foreColor(),
                                 c.backColor(), c.borderColor(), c.value()});
@@ -105,7 +106,11 @@ class Soak {
   public:
     explicit Soak(std::uint64_t seed) : messages_(game_), random_(seed) {
         game_.form().setMessageSink(&messages_);
-        for (auto& c : game_.form().controls()) all_.push_back(&c);
+        for (auto& c : game_.form().controls()) {
+            all_.push_back(&c);
+            preference_.push_back(Preference(c.name()));
+        }
+        weights_.resize(all_.size());
     }
 
     // One random click; the broken rules, if any.
@@ -131,8 +136,8 @@ class Soak {
         std::vector<char> reported(after.controls.size(), 0);
         for (int id : changes) reported[size_t(id)] = 1;
         for (size_t id = 0; id < after.controls.size(); ++id)
-            rule(reported[id] || after.controls[id] == before.controls[id],
-                 "a change of " + std::string(all_[id]->name()) + " was not reported");
+            if (!(reported[id] || after.controls[id] == before.controls[id]))
+                broken.push_back("a change of " + all_[id]->name() + " was not reported");
         const std::vector<Messages::Shown> shown(messages_.shown.begin() + long(shownBefore),
                                                  messages_.shown.end());
         for (const auto& m : shown) rule(m.title == "krovolisk", "message title " + m.title);
@@ -152,7 +157,7 @@ class Soak {
         const GameState& t = game_.state();
 
         if (name == "Abox" && !fieldBefore.guessing) {
-            checkPlacement(c.index(), before, shown, rule);
+            checkPlacement(c.index(), before, after, shown, rule);
         } else if (name == "Abox") {
             ++stats_.shots;
             const int ship = ShipOfLetter(before.cell(game_, c.index()).caption);
@@ -179,7 +184,7 @@ class Soak {
                  "selection message");
             rule(shown.empty(), "a message box for a selection");
         } else if (name == "VerticalPick" || name == "HorizontalPick") {
-            rule(Snapshot(game_).controls == before.controls && shown.empty(),
+            rule(after.controls == before.controls && shown.empty(),
                  "an orientation changed the window");
             const int ship = ShipOfLetter(s.ShipLetter);
             const bool waiting =
@@ -207,7 +212,7 @@ class Soak {
             }
             rule(shown.empty(), "a message box for the war");
         } else if (name == "HelpButton") {
-            rule(Snapshot(game_).controls == before.controls, "a tip changed the window");
+            rule(after.controls == before.controls, "a tip changed the window");
             rule(t.TipNumber >= 1 && t.TipNumber <= 11, "tip number out of range");
             rule(shown.size() == (t.TipNumber <= 10 ? 1u : 0u), "a tip shown for draw 11");
             if (!shown.empty())
@@ -230,11 +235,11 @@ class Soak {
   private:
     // A cell clicked during placement lays the armed ship, refuses it, or does nothing.
     template <typename Rule>
-    void checkPlacement(int start, const Snapshot& before,
+    void checkPlacement(int start, const Snapshot& before, const Snapshot& after,
                         const std::vector<Messages::Shown>& shown, Rule& rule) {
         const GameState& s = before.state;
         if (s.PlaceArmed == 0) {
-            rule(Snapshot(game_).controls == before.controls && shown.empty(),
+            rule(after.controls == before.controls && shown.empty(),
                  "a cell click with no ship armed changed the window");
             return;
         }
@@ -277,34 +282,32 @@ class Soak {
         // now and then any control at all.
         if (std::bernoulli_distribution(0.2)(random_))
             return *all_[std::uniform_int_distribution<size_t>(0, all_.size() - 1)(random_)];
-        weights_.clear();
-        for (const Control* c : all_) {
-            double w = 0;
-            if (c->enabled() && c->visible()) {
-                const std::string& name = c->name();
-                w = name == "Abox"                                       ? 1
-                    : OptionShip(name) >= 0                              ? 6
-                    : name == "VerticalPick" || name == "HorizontalPick" ? 6
-                    : name == "WarButton"                                ? 30
-                    : name == "Reset"                                    ? 0.3
-                                                                         : 0.5;
-            }
-            weights_.push_back(w);
-        }
+        for (size_t id = 0; id < all_.size(); ++id)
+            weights_[id] = all_[id]->enabled() && all_[id]->visible() ? preference_[id] : 0;
         return *all_[std::discrete_distribution<size_t>(weights_.begin(), weights_.end())(random_)];
+    }
+
+    static double Preference(const std::string& name) {
+        return name == "Abox"                                       ? 1
+               : OptionShip(name) >= 0                              ? 6
+               : name == "VerticalPick" || name == "HorizontalPick" ? 6
+               : name == "WarButton"                                ? 30
+               : name == "Reset"                                    ? 0.3
+                                                                    : 0.5;
     }
 
     Game game_;
     Messages messages_;
     std::mt19937_64 random_;
     std::vector<Control*> all_;
+    std::vector<double> preference_;
     std::vector<double> weights_;
     std::map<std::string, std::string> about_;
     Stats stats_;
 };
 
 TEST(KrovoliskSoak, RandomClicksKeepEveryRule) {
-    const auto clicks = soak::FromEnvironment("SOAK_CLICKS", 20000);
+    const auto clicks = soak::Clicks(20000);
     const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
     Soak run(seed);
     soak::Trail trail;

@@ -75,8 +75,8 @@ class Soak {
         std::vector<char> reported(after.size(), 0);
         for (int id : changes) reported[size_t(id)] = 1;
         for (size_t id = 0; id < after.size(); ++id)
-            rule(reported[id] || after[id] == before[id],
-                 "a change of " + all_[id]->name() + " was not reported");
+            if (!(reported[id] || after[id] == before[id]))
+                broken.push_back("a change of " + all_[id]->name() + " was not reported");
         rule(messages_.shown.empty(), "a message box");
         const auto marks = Marks(form);
 
@@ -174,7 +174,7 @@ class Soak {
 };
 
 TEST(ZorbaluneSoak, RandomClicksKeepEveryRule) {
-    const auto clicks = soak::FromEnvironment("SOAK_CLICKS", 20000);
+    const auto clicks = soak::Clicks(50000);
     const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
     Soak run(seed);
     soak::Trail trail;
