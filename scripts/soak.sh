@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the soak tests and runs each program's random-click soak, a million clicks by default,
+# with every rule checked after every click; prints clicks per second and exits non-zero on a
+# broken rule (the failing seed, click number and last clicks are printed):
+#   bash scripts/soak.sh                          # 1,000,000 clicks each, seed 1
+#   SOAK_CLICKS=200000 SOAK_SEED=7 bash scripts/soak.sh
+#   bash scripts/soak.sh --sanitize               # under AddressSanitizer and UBSan
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+clicks=${SOAK_CLICKS:-1000000}
+seed=${SOAK_SEED:-1}
+if [[ ${1:-} == --sanitize ]]; then
+    dir=build-soak-asan
+    config=(-DCMAKE_BUILD_TYPE=Debug -DKROVOLISK_SANITIZE=ON)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+    dir=build-soak
+    config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+
+bash scripts/install-deps.sh
+cmake -S . -B "$dir" -G Ninja "${config[@]}" >/dev/null
+cmake --build "$dir" --target krovolisk_soak_test zorbalune_soak_test calculator_soak_test
+
+echo "soak: $clicks clicks per program, seed $seed, $dir, $(nproc) cores"
+status=0
+for program in krovolisk zorbalune calculator; do
+    log=$(mktemp)
+    start=$(date +%s.%N)
+    if SOAK_CLICKS=$clicks SOAK_SEED=$seed "$dir/$program/tests/${program}_soak_test" >"$log" 2>&1; then
+        result=passed
+    else
+        result=FAILED
+        status=1
+    fi
+    end=$(date +%s.%N)
+    awk -v p="$program" -v n="$clicks" -v s="$start" -v e="$end" -v r="$result" 'BEGIN {
+        t = e - s; printf "%-10s %9d clicks %8.1f s %10.0f clicks/s  %s\n", p, n, t, n / t, r }'
+    grep -E "clicks, seed|steps, seed" "$log" | sed 's/^/           /' || true
+    if [[ $result == FAILED ]]; then cat "$log"; fi
+    rm -f "$log"
+done
+exit $status
