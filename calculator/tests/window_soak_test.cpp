@@ -1,0 +1,124 @@
+// Random clicks on the real keys of the calculator (offscreen), random typing into the real
+// display and Enter / Escape, checking after each that every widget shows what the model holds
+// and that the register rules hold. SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calculator.h"
+#include "random_text.h"
+#include "register_rules.h"
+#include "soak.h"
+#include "view/form_window.h"
+#include "view_match.h"
+
+namespace calculator {
+namespace {
+
+// Typed text without the keys that would move the focus or press a button: Enter and Escape
+// are steps of their own.
+QString Typeable(const std::string& text) {
+    QString typed;
+    for (QChar ch : QString::fromStdString(text).left(60))
+        if (ch.isPrint() && !ch.isSurrogate())
+            typed += ch;
+    return typed;
+}
+
+// Types each character as a key press: ASCII with its own key, anything else as text alone.
+void Type(QWidget* widget, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelTogether) {
+    const auto steps = soak::FromEnvironment("SOAK_WINDOW_CLICKS", 3000);
+    const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
+    Calculator calc;
+    platform::Form& form = calc.form();
+    platform::FormWindow window(form);
+    platform::RecordingMessages messages;
+    form.setMessageSink(&messages);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* display = qobject_cast<QLineEdit*>(window.widget("Calc"));
+    ASSERT_NE(display, nullptr);
+
+    std::vector<platform::Control*> all;
+    for (auto& c : form.controls()) all.push_back(&c);
+    std::mt19937_64 random(seed);
+    soak::Trail trail;
+    long typed = 0;
+    for (std::uint64_t n = 1; n <= steps; ++n) {
+        const auto before = rules::Read(form);
+        std::string key;  // the key the step presses, "" for typing
+        const double what = std::uniform_real_distribution<double>(0, 1)(random);
+        if (what < 0.12) {
+            const QString text = Typeable(testing::RandomText(random, 0xFFFF));
+            display->setFocus();
+            if (std::bernoulli_distribution(0.5)(random))
+                display->selectAll();  // typing over the display
+            else
+                display->end(false);
+            Type(display, text);
+            ++typed;
+            trail.add("type \"" + text.toStdString() + "\"");
+        } else if (what < 0.15) {
+            display->setFocus();
+            QTest::keyClick(display, Qt::Key_Backspace);
+            trail.add("backspace");
+        } else if (what < 0.18) {
+            const bool enter = std::bernoulli_distribution(0.5)(random);
+            display->setFocus();
+            QTest::keyClick(display, enter ? Qt::Key_Return : Qt::Key_Escape);
+            key = enter ? "Calculate" : "Restart";
+            trail.add(enter ? "Enter" : "Escape");
+        } else {
+            platform::Control* c =
+                all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+            QTest::mouseClick(window.widget(c->name()), Qt::LeftButton);
+            key = c->enabled() && c->visible() ? c->name() : "(refused)";
+            trail.add(c->name());
+        }
+
+        const auto after = rules::Read(form);
+        std::vector<std::string> broken = viewmatch::Mismatches(window);
+        for (auto& b : key.empty()
+                           ? rules::BrokenRules(before, after, "", display->text().toStdString())
+                           : rules::BrokenRules(before, after, key))
+            broken.push_back(std::move(b));
+        if (!messages.shown.empty())
+            broken.push_back("a message box");
+        if (!broken.empty()) {
+            std::string why;
+            for (const auto& b : broken) why += "\n  " + b;
+            FAIL() << "SOAK_SEED=" << seed << ", step " << n << " broke:" << why
+                   << "\nlast steps:" << trail.text();
+        }
+    }
+    std::printf("%llu steps on the window, seed %llu: %ld texts typed\n", (unsigned long long)steps,
+                (unsigned long long)seed, typed);
+}
+
+}  // namespace
+}  // namespace calculator
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

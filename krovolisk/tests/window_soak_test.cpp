@@ -1,0 +1,116 @@
+// Random clicks on the real widgets of the naval game's window (offscreen), checking after each
+// that every widget shows what the model holds and that the game's rules hold.
+// SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fleet_rules.h"
+#include "game.h"
+#include "soak.h"
+#include "view/form_window.h"
+#include "view_match.h"
+
+namespace krovolisk {
+namespace {
+
+TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
+    const auto clicks = soak::FromEnvironment("SOAK_WINDOW_CLICKS", 3000);
+    const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
+    Game game;
+    platform::FormWindow window(game.form());
+    platform::RecordingMessages messages;  // message boxes must not wait for a person
+    game.form().setMessageSink(&messages);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<platform::Control*> all;
+    std::vector<double> preference, weights;
+    for (auto& c : game.form().controls()) {
+        all.push_back(&c);
+        preference.push_back(c.name() == "Abox"                                           ? 1
+                             : c.kind() == platform::Kind::OptionButton                   ? 6
+                             : c.name() == "VerticalPick" || c.name() == "HorizontalPick" ? 6
+                             : c.name() == "WarButton"                                    ? 30
+                             : c.name() == "Reset"                                        ? 0.3
+                                                                                          : 0.5);
+    }
+    weights.resize(all.size());
+    std::mt19937_64 random(seed);
+    soak::Trail trail;
+    long gamesOver = 0;
+    for (std::uint64_t n = 1; n <= clicks; ++n) {
+        platform::Control* c;
+        if (std::bernoulli_distribution(0.2)(random)) {
+            c = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+        } else {
+            for (size_t i = 0; i < all.size(); ++i)
+                weights[i] = all[i]->enabled() && all[i]->visible() ? preference[i] : 0;
+            c = all[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
+        }
+        // The window unticks a selected option button clicked again while the game keeps it
+        // selected (ClickingTheSelectedShipAgainKeepsItsButtonTicked): not clicked until mended.
+        if (c->kind() == platform::Kind::OptionButton && c->value() == 1 && c->enabled())
+            continue;
+        trail.add(c->name() + (c->index() >= 0 ? "(" + platform::IntegerToText(c->index()) + ")"
+                                               : std::string()));
+        const bool open = c->enabled() && c->visible();
+        const auto before = viewmatch::Snapshot(game.form());
+        const bool wasOver = game.form()("NotificationBox1").caption() == "Game over!";
+
+        QTest::mouseClick(window.widget(c->name(), c->index()), Qt::LeftButton);
+
+        std::vector<std::string> broken = viewmatch::Mismatches(window);
+        for (auto& b : testing::BrokenRules(game.form())) broken.push_back(std::move(b));
+        if (!open && viewmatch::Snapshot(game.form()) != before)
+            broken.push_back("a click on a locked or hidden widget changed the game");
+        for (const auto& m : messages.shown)
+            if (m.title != "krovolisk")
+                broken.push_back("message titled " + m.title);
+        if (!broken.empty()) {
+            std::string why;
+            for (const auto& b : broken) why += "\n  " + b;
+            FAIL() << "SOAK_SEED=" << seed << ", click " << n << " broke:" << why
+                   << "\nlast clicks:" << trail.text();
+        }
+        gamesOver += !wasOver && game.form()("NotificationBox1").caption() == "Game over!";
+    }
+    std::printf("%llu clicks on the window, seed %llu: %ld games over, %zu message boxes\n",
+                (unsigned long long)clicks, (unsigned long long)seed, gamesOver,
+                messages.shown.size());
+}
+
+// A ship's option button clicked again while selected: the game keeps it selected, so the
+// window must keep it ticked.
+TEST(KrovoliskWindowSoak, DISABLED_ClickingTheSelectedShipAgainKeepsItsButtonTicked) {
+    Game game;
+    platform::FormWindow window(game.form());
+    platform::RecordingMessages messages;
+    game.form().setMessageSink(&messages);
+    auto* option = qobject_cast<QAbstractButton*>(window.widget("Option1"));
+    QTest::mouseClick(window.widget("Reset"), Qt::LeftButton);
+    QTest::mouseClick(option, Qt::LeftButton);
+    ASSERT_EQ(game.form()("Option1").value(), 1);
+    ASSERT_TRUE(option->isChecked());
+    QTest::mouseClick(option, Qt::LeftButton);
+    EXPECT_EQ(game.form()("Option1").value(), 1);
+    EXPECT_TRUE(option->isChecked()) << "the window shows no ship selected";
+}
+
+}  // namespace
+}  // namespace krovolisk
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,87 @@
+// Random clicks on the real widgets of the three-in-a-row window (offscreen), checking after
+// each that every widget shows what the model holds and that the game's rules hold.
+// SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board_rules.h"
+#include "game.h"
+#include "soak.h"
+#include "view/form_window.h"
+#include "view_match.h"
+
+namespace zorbalune {
+namespace {
+
+TEST(ZorbaluneWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
+    const auto clicks = soak::FromEnvironment("SOAK_WINDOW_CLICKS", 3000);
+    const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
+    Game game;
+    platform::FormWindow window(game.form());
+    platform::RecordingMessages messages;
+    game.form().setMessageSink(&messages);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<platform::Control*> all;
+    for (auto& c : game.form().controls()) all.push_back(&c);
+    std::vector<double> weights(all.size());
+    std::mt19937_64 random(seed);
+    soak::Trail trail;
+    long wins = 0;
+    for (std::uint64_t n = 1; n <= clicks; ++n) {
+        platform::Control* c;
+        if (std::bernoulli_distribution(0.2)(random)) {
+            c = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+        } else {
+            for (size_t i = 0; i < all.size(); ++i)
+                weights[i] =
+                    !all[i]->enabled() || !all[i]->visible()                                 ? 0
+                    : all[i]->name() == "Thebutton"                                          ? 0.3
+                    : all[i]->name() == "CPU"                                                ? 0.5
+                    : all[i]->kind() == platform::Kind::Label && all[i]->properties().framed ? 1
+                                                                                             : 0.2;
+            c = all[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
+        }
+        trail.add(c->name() + (game.form()("CPU").value() == 1 ? " (CPU ticked)" : ""));
+        const bool open = c->enabled() && c->visible();
+        const auto before = viewmatch::Snapshot(game.form());
+        const bool won = !testing::ShownLines(game.form()).empty();
+
+        QTest::mouseClick(window.widget(c->name()), Qt::LeftButton);
+
+        std::vector<std::string> broken = viewmatch::Mismatches(window);
+        for (auto& b : testing::BrokenRules(game.form())) broken.push_back(std::move(b));
+        if (!open && viewmatch::Snapshot(game.form()) != before)
+            broken.push_back("a click on a locked or hidden widget changed the game");
+        if (!messages.shown.empty())
+            broken.push_back("a message box");
+        if (!broken.empty()) {
+            std::string why;
+            for (const auto& b : broken) why += "\n  " + b;
+            FAIL() << "SOAK_SEED=" << seed << ", click " << n << " broke:" << why
+                   << "\nlast clicks:" << trail.text();
+        }
+        wins += !won && !testing::ShownLines(game.form()).empty();
+    }
+    std::printf("%llu clicks on the window, seed %llu: %ld wins\n", (unsigned long long)clicks,
+                (unsigned long long)seed, wins);
+}
+
+}  // namespace
+}  // namespace zorbalune
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
