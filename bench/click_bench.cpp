@@ -114,6 +114,22 @@ std::string Snapshot(QWidget& floor) {
     return out;
 }
 
+// The timed part of a view case, a function of its own so that a profiler can be told to
+// count only it (valgrind --toggle-collect='*ClickThroughView*').
+[[gnu::noinline]] void ClickThroughView(Form& form, platform::FormWindow& window,
+                                        const Clicks& clicks) {
+    for (const Click& c : clicks) {
+        form.click(c.name, c.index);
+        window.sync();
+    }
+    Settle();
+}
+
+[[gnu::noinline]] void ClickThroughFloor(const std::function<void()>& direct) {
+    direct();
+    Settle();
+}
+
 void ShowAndPaint(QWidget& w) {
     w.show();
     QApplication::processEvents();
@@ -155,11 +171,7 @@ void Register(const Scenario<Floor>& s, const Dress<Floor>& dress) {
             window.sync();
             QApplication::processEvents();
             state.ResumeTiming();
-            for (const Click& c : s.clicks) {
-                program.form().click(c.name, c.index);
-                window.sync();
-            }
-            Settle();
+            ClickThroughView(program.form(), window, s.clicks);
         }
     });
 
@@ -191,8 +203,7 @@ void Register(const Scenario<Floor>& s, const Dress<Floor>& dress) {
             Mirror(before.form(), floor, dress);
             QApplication::processEvents();
             state.ResumeTiming();
-            s.direct(floor);
-            Settle();
+            ClickThroughFloor([&] { s.direct(floor); });
         }
     });
 }

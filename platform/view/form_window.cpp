@@ -264,6 +264,28 @@ void FormWindow::build() {
     setFixedSize(width, height);
 }
 
+namespace {
+
+// Setting a font or a palette costs a resolve against the parent even when nothing changes, and
+// a label that takes the focus lays its text out again: only what differs is set.
+void SetFont(QWidget* w, const QFont& font) {
+    if (!w->testAttribute(Qt::WA_SetFont) || w->font() != font)
+        w->setFont(font);
+}
+
+bool HasColors(const QWidget* w,
+               std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
+    if (!w->testAttribute(Qt::WA_SetPalette))
+        return false;
+    const QPalette& pal = w->palette();
+    for (const auto& [role, color] : roles)
+        if (pal.color(QPalette::Active, role) != color)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     const ControlSpec& p = control.properties();
@@ -273,44 +295,67 @@ void FormWindow::apply(const Control& control) {
         static_cast<LineWidget*>(w)->setPen(ToQColor(p.borderColor, palette()), p.borderWidth);
         return;
     }
-    w->setFont(ToQFont(control.font(), control.fontName()));
+    const QFont font = ToQFont(control.font(), control.fontName());
     const QString text = ToQString(DisplayedText(control));
     switch (control.kind()) {
         case Kind::Label:
         case Kind::PictureBox: {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::Window, ToQColor(p.backColor, palette()));
+            const QColor back = ToQColor(p.backColor, palette());
             const QColor fore = ToQColor(p.foreColor, palette());
-            // A label that takes the focus draws through a text document, which reads Text
-            // instead of WindowText: both roles get the same colours.
-            for (auto role : {QPalette::WindowText, QPalette::Text}) {
-                pal.setColor(QPalette::Active, role, fore);
-                pal.setColor(QPalette::Inactive, role, fore);
-                // Disabled labels show their caption greyed, whatever their text colour.
-                pal.setColor(QPalette::Disabled, role, kDisabledText);
+            if (!HasColors(w, {{QPalette::Window, back},
+                               {QPalette::WindowText, fore},
+                               {QPalette::Text, fore}})) {
+                QPalette pal = w->palette();
+                pal.setColor(QPalette::Window, back);
+                // A label that takes the focus draws through a text document, which reads Text
+                // instead of WindowText: both roles get the same colours.
+                for (auto role : {QPalette::WindowText, QPalette::Text}) {
+                    pal.setColor(QPalette::Active, role, fore);
+                    pal.setColor(QPalette::Inactive, role, fore);
+                    // Disabled labels show their caption greyed, whatever their text colour.
+                    pal.setColor(QPalette::Disabled, role, kDisabledText);
+                }
+                w->setPalette(pal);
             }
-            w->setPalette(pal);
-            if (p.picture.empty())
-                static_cast<QLabel*>(w)->setText(text);
+            // The text before the font: a focusable label keeps its text in a document that a
+            // font change lays out again. Emptied, it drops the document instead (clear(), not
+            // setText("")), so that clearing a board and changing its font lays out nothing.
+            auto* label = static_cast<QLabel*>(w);
+            if (p.picture.empty() && label->text() != text) {
+                if (text.isEmpty())
+                    label->clear();
+                else
+                    label->setText(text);
+            }
+            SetFont(w, font);
             break;
         }
         case Kind::CommandButton:
+            SetFont(w, font);
             static_cast<QPushButton*>(w)->setText(text);
             break;
         case Kind::OptionButton:
         case Kind::CheckBox: {
+            SetFont(w, font);
             auto* button = static_cast<QAbstractButton*>(w);
-            QPalette pal = w->palette();
-            // Buttons fill their background from Button, not Window.
-            pal.setColor(QPalette::Window, ToQColor(p.backColor, palette()));
-            pal.setColor(QPalette::Button, ToQColor(p.backColor, palette()));
-            pal.setColor(QPalette::WindowText, ToQColor(p.foreColor, palette()));
-            w->setPalette(pal);
+            const QColor back = ToQColor(p.backColor, palette());
+            const QColor fore = ToQColor(p.foreColor, palette());
+            if (!HasColors(w, {{QPalette::Window, back},
+                               {QPalette::Button, back},
+                               {QPalette::WindowText, fore}})) {
+                QPalette pal = w->palette();
+                // Buttons fill their background from Button, not Window.
+                pal.setColor(QPalette::Window, back);
+                pal.setColor(QPalette::Button, back);
+                pal.setColor(QPalette::WindowText, fore);
+                w->setPalette(pal);
+            }
             button->setText(text);
             button->setChecked(p.value == 1);
             break;
         }
         case Kind::TextBox: {
+            SetFont(w, font);
             auto* edit = static_cast<QLineEdit*>(w);
             if (edit->text() != text)
                 edit->setText(text);

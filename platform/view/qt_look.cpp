@@ -1,9 +1,10 @@
 #include "qt_look.h"
 
-#include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -60,17 +61,29 @@ const FamilyMapping* FindMapping(std::string_view family) {
     return nullptr;
 }
 
+struct FontKey {
+    std::string family;
+    double points;
+    bool bold, italic, underline;
+    bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+    size_t operator()(const FontKey& k) const {
+        return std::hash<std::string>{}(k.family) ^ (std::hash<double>{}(k.points) << 1) ^
+               (size_t(k.bold) << 2) ^ (size_t(k.italic) << 3) ^ (size_t(k.underline) << 4);
+    }
+};
+
 }  // namespace
 
 QFont ToQFont(const FontSpec& spec, const std::string& family) {
-    // Font matching is slow; the forms use a handful of fonts, so each is built once.
-    static QHash<QString, QFont> cache;
-    const QString key = QString::fromStdString(family) + QLatin1Char('|') +
-                        QString::number(spec.points, 'g', 6) + QLatin1Char('|') +
-                        QString::number(spec.bold) + QString::number(spec.italic) +
-                        QString::number(spec.underline);
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
+    // Font matching is slow; the forms use a handful of fonts, so each is built once. The views
+    // ask on every update, so the look-up itself must be cheap too.
+    static std::unordered_map<FontKey, QFont, FontKeyHash> cache;
+    FontKey key{family, spec.points, spec.bold, spec.italic, spec.underline};
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
 
     QFont font;
     const FamilyMapping* mapping = FindMapping(family);
@@ -84,7 +97,7 @@ QFont ToQFont(const FontSpec& spec, const std::string& family) {
                                               : QFont::Normal);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
-    cache.insert(key, font);
+    cache.emplace(std::move(key), font);
     return font;
 }
 
