@@ -3,6 +3,7 @@
 // SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fleet_rules.h"
@@ -21,6 +23,11 @@
 namespace krovolisk {
 namespace {
 
+bool IsTickedOption(QWidget* w) {
+    auto* option = qobject_cast<QRadioButton*>(w);
+    return option != nullptr && option->isChecked();
+}
+
 TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
     const auto clicks = soak::FromEnvironment("SOAK_WINDOW_CLICKS", 3000);
     const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
@@ -29,7 +36,8 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
     platform::RecordingMessages messages;  // message boxes must not wait for a person
     game.form().setMessageSink(&messages);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     std::vector<platform::Control*> all;
     std::vector<double> preference, weights;
@@ -45,8 +53,46 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
     weights.resize(all.size());
     std::mt19937_64 random(seed);
     soak::Trail trail;
+    long keyPresses = 0;  // keys that changed the game
     long gamesOver = 0;
+    // Whether the window shows the model and the rules hold; reports the first step that fails.
+    auto holds = [&](std::uint64_t n, bool lockedClickChangedGame) {
+        std::vector<std::string> broken = viewmatch::Mismatches(window);
+        for (auto& b : testing::BrokenRules(game.form())) broken.push_back(std::move(b));
+        if (lockedClickChangedGame)
+            broken.push_back("a click on a locked or hidden widget changed the game");
+        for (const auto& m : messages.shown)
+            if (m.title != "krovolisk")
+                broken.push_back("message titled " + m.title);
+        if (broken.empty())
+            return true;
+        std::string why;
+        for (const auto& b : broken) why += "\n  " + b;
+        ADD_FAILURE() << "SOAK_SEED=" << seed << ", step " << n << " broke:" << why
+                      << "\nlast steps:" << trail.text();
+        return false;
+    };
     for (std::uint64_t n = 1; n <= clicks; ++n) {
+        const bool wasOver = game.form()("NotificationBox1").caption() == "Game over!";
+        if (std::bernoulli_distribution(0.1)(random)) {
+            // A key to whatever has the focus: Space presses it, arrows and Tab move on.
+            static constexpr std::pair<Qt::Key, const char*> kKeys[] = {
+                {Qt::Key_Space, "Space"},    {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
+                {Qt::Key_Up, "Up"},          {Qt::Key_Down, "Down"}, {Qt::Key_Tab, "Tab"},
+                {Qt::Key_Backtab, "Backtab"}};
+            const auto& [key, keyName] = kKeys[std::uniform_int_distribution<size_t>(0, 6)(random)];
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+            if (key == Qt::Key_Space && IsTickedOption(focus))
+                continue;  // the same fault as a click, see below
+            trail.add(std::string(keyName) + " on " + focus->objectName().toStdString());
+            const auto before = viewmatch::Snapshot(game.form());
+            QTest::keyClick(focus, key);
+            keyPresses += viewmatch::Snapshot(game.form()) != before;
+            if (!holds(n, false))
+                return;
+            gamesOver += !wasOver && game.form()("NotificationBox1").caption() == "Game over!";
+            continue;
+        }
         platform::Control* c;
         if (std::bernoulli_distribution(0.2)(random)) {
             c = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
@@ -63,28 +109,17 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
                                                : std::string()));
         const bool open = c->enabled() && c->visible();
         const auto before = viewmatch::Snapshot(game.form());
-        const bool wasOver = game.form()("NotificationBox1").caption() == "Game over!";
 
         QTest::mouseClick(window.widget(c->name(), c->index()), Qt::LeftButton);
 
-        std::vector<std::string> broken = viewmatch::Mismatches(window);
-        for (auto& b : testing::BrokenRules(game.form())) broken.push_back(std::move(b));
-        if (!open && viewmatch::Snapshot(game.form()) != before)
-            broken.push_back("a click on a locked or hidden widget changed the game");
-        for (const auto& m : messages.shown)
-            if (m.title != "krovolisk")
-                broken.push_back("message titled " + m.title);
-        if (!broken.empty()) {
-            std::string why;
-            for (const auto& b : broken) why += "\n  " + b;
-            FAIL() << "SOAK_SEED=" << seed << ", click " << n << " broke:" << why
-                   << "\nlast clicks:" << trail.text();
-        }
+        if (!holds(n, !open && viewmatch::Snapshot(game.form()) != before))
+            return;
         gamesOver += !wasOver && game.form()("NotificationBox1").caption() == "Game over!";
     }
-    std::printf("%llu clicks on the window, seed %llu: %ld games over, %zu message boxes\n",
-                (unsigned long long)clicks, (unsigned long long)seed, gamesOver,
-                messages.shown.size());
+    std::printf(
+        "%llu steps on the window, seed %llu: %ld by keys, %ld games over, %zu message boxes\n",
+        (unsigned long long)clicks, (unsigned long long)seed, keyPresses, gamesOver,
+        messages.shown.size());
 }
 
 // A ship's option button clicked again while selected: the game keeps it selected, so the

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board_rules.h"
@@ -28,15 +29,51 @@ TEST(ZorbaluneWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
     platform::RecordingMessages messages;
     game.form().setMessageSink(&messages);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     std::vector<platform::Control*> all;
     for (auto& c : game.form().controls()) all.push_back(&c);
     std::vector<double> weights(all.size());
     std::mt19937_64 random(seed);
     soak::Trail trail;
+    long keyPresses = 0;  // keys that changed the game
     long wins = 0;
+    // Whether the window shows the model and the rules hold; reports the first step that fails.
+    auto holds = [&](std::uint64_t n, bool lockedClickChangedGame) {
+        std::vector<std::string> broken = viewmatch::Mismatches(window);
+        for (auto& b : testing::BrokenRules(game.form())) broken.push_back(std::move(b));
+        if (lockedClickChangedGame)
+            broken.push_back("a click on a locked or hidden widget changed the game");
+        if (!messages.shown.empty())
+            broken.push_back("a message box");
+        if (broken.empty())
+            return true;
+        std::string why;
+        for (const auto& b : broken) why += "\n  " + b;
+        ADD_FAILURE() << "SOAK_SEED=" << seed << ", step " << n << " broke:" << why
+                      << "\nlast steps:" << trail.text();
+        return false;
+    };
     for (std::uint64_t n = 1; n <= clicks; ++n) {
+        const bool won = !testing::ShownLines(game.form()).empty();
+        if (std::bernoulli_distribution(0.1)(random)) {
+            // A key to whatever has the focus: Space presses it, arrows and Tab move on.
+            static constexpr std::pair<Qt::Key, const char*> kKeys[] = {
+                {Qt::Key_Space, "Space"},    {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
+                {Qt::Key_Up, "Up"},          {Qt::Key_Down, "Down"}, {Qt::Key_Tab, "Tab"},
+                {Qt::Key_Backtab, "Backtab"}};
+            const auto& [key, keyName] = kKeys[std::uniform_int_distribution<size_t>(0, 6)(random)];
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+            trail.add(std::string(keyName) + " on " + focus->objectName().toStdString());
+            const auto before = viewmatch::Snapshot(game.form());
+            QTest::keyClick(focus, key);
+            keyPresses += viewmatch::Snapshot(game.form()) != before;
+            if (!holds(n, false))
+                return;
+            wins += !won && !testing::ShownLines(game.form()).empty();
+            continue;
+        }
         platform::Control* c;
         if (std::bernoulli_distribution(0.2)(random)) {
             c = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
@@ -53,26 +90,15 @@ TEST(ZorbaluneWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
         trail.add(c->name() + (game.form()("CPU").value() == 1 ? " (CPU ticked)" : ""));
         const bool open = c->enabled() && c->visible();
         const auto before = viewmatch::Snapshot(game.form());
-        const bool won = !testing::ShownLines(game.form()).empty();
 
         QTest::mouseClick(window.widget(c->name()), Qt::LeftButton);
 
-        std::vector<std::string> broken = viewmatch::Mismatches(window);
-        for (auto& b : testing::BrokenRules(game.form())) broken.push_back(std::move(b));
-        if (!open && viewmatch::Snapshot(game.form()) != before)
-            broken.push_back("a click on a locked or hidden widget changed the game");
-        if (!messages.shown.empty())
-            broken.push_back("a message box");
-        if (!broken.empty()) {
-            std::string why;
-            for (const auto& b : broken) why += "\n  " + b;
-            FAIL() << "SOAK_SEED=" << seed << ", click " << n << " broke:" << why
-                   << "\nlast clicks:" << trail.text();
-        }
+        if (!holds(n, !open && viewmatch::Snapshot(game.form()) != before))
+            return;
         wins += !won && !testing::ShownLines(game.form()).empty();
     }
-    std::printf("%llu clicks on the window, seed %llu: %ld wins\n", (unsigned long long)clicks,
-                (unsigned long long)seed, wins);
+    std::printf("%llu steps on the window, seed %llu: %ld by keys, %ld wins\n",
+                (unsigned long long)clicks, (unsigned long long)seed, keyPresses, wins);
 }
 
 }  // namespace
