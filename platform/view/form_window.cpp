@@ -40,6 +40,26 @@ class ClickLabel : public QLabel {
     std::function<void(ClickLabel*, int dx, int dy)> arrow;
     bool framed = false;
 
+    // What the label was last given, so that an update of a board sets only what changed.
+    struct Shown {
+        bool set = false;
+        Color fore = 0, back = 0;
+        std::string family, text, description;
+    } shown;
+
+    // QLabel keeps the text of a label that can take the focus in a text document, laid out
+    // again on every change of text or font and costly to build. Only the label that has the
+    // focus needs one (QLabel makes it on focus-in), so the others take their text as labels
+    // without focus would.
+    void setCaption(const QString& text) {
+        const Qt::FocusPolicy policy = focusPolicy();
+        if (policy == Qt::NoFocus || hasFocus())
+            return setText(text);
+        setFocusPolicy(Qt::NoFocus);
+        setText(text);
+        setFocusPolicy(policy);
+    }
+
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -286,8 +306,56 @@ bool HasColors(const QWidget* w,
 
 }  // namespace
 
+namespace {
+
+// `window` is the palette the form's system colours come from.
+void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
+                  const QPalette& window) {
+    const ControlSpec& p = control.properties();
+    ClickLabel::Shown& shown = label->shown;
+    label->setEnabled(p.enabled);
+    label->setVisible(p.visible);
+    if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, ToQColor(p.backColor, window));
+        const QColor fore = ToQColor(p.foreColor, window);
+        // A label that takes the focus draws through a text document, which reads Text
+        // instead of WindowText: both roles get the same colours.
+        for (auto role : {QPalette::WindowText, QPalette::Text}) {
+            pal.setColor(QPalette::Active, role, fore);
+            pal.setColor(QPalette::Inactive, role, fore);
+            // Disabled labels show their caption greyed, whatever their text colour.
+            pal.setColor(QPalette::Disabled, role, kDisabledText);
+        }
+        label->setPalette(pal);
+        shown.fore = p.foreColor;
+        shown.back = p.backColor;
+    }
+    // The text before the font: the focused label keeps its text in a document that a font
+    // change lays out again.
+    std::string text = DisplayedText(control);
+    if (p.picture.empty() && (!shown.set || text != shown.text)) {
+        label->setCaption(ToQString(text));
+        shown.text = std::move(text);
+    }
+    if (!shown.set || control.fontName() != shown.family) {
+        label->setFont(ToQFont(control.font(), control.fontName()));
+        shown.family = control.fontName();
+    }
+    std::string description = form.description(control);
+    if (!shown.set || description != shown.description) {
+        label->setAccessibleDescription(ToQString(description));
+        shown.description = std::move(description);
+    }
+    shown.set = true;
+}
+
+}  // namespace
+
 void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
+    if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox)
+        return ApplyToLabel(static_cast<ClickLabel*>(w), control, form_, palette());
     const ControlSpec& p = control.properties();
     w->setEnabled(p.enabled);
     w->setVisible(p.visible);
@@ -298,38 +366,6 @@ void FormWindow::apply(const Control& control) {
     const QFont font = ToQFont(control.font(), control.fontName());
     const QString text = ToQString(DisplayedText(control));
     switch (control.kind()) {
-        case Kind::Label:
-        case Kind::PictureBox: {
-            const QColor back = ToQColor(p.backColor, palette());
-            const QColor fore = ToQColor(p.foreColor, palette());
-            if (!HasColors(w, {{QPalette::Window, back},
-                               {QPalette::WindowText, fore},
-                               {QPalette::Text, fore}})) {
-                QPalette pal = w->palette();
-                pal.setColor(QPalette::Window, back);
-                // A label that takes the focus draws through a text document, which reads Text
-                // instead of WindowText: both roles get the same colours.
-                for (auto role : {QPalette::WindowText, QPalette::Text}) {
-                    pal.setColor(QPalette::Active, role, fore);
-                    pal.setColor(QPalette::Inactive, role, fore);
-                    // Disabled labels show their caption greyed, whatever their text colour.
-                    pal.setColor(QPalette::Disabled, role, kDisabledText);
-                }
-                w->setPalette(pal);
-            }
-            // The text before the font: a focusable label keeps its text in a document that a
-            // font change lays out again. Emptied, it drops the document instead (clear(), not
-            // setText("")), so that clearing a board and changing its font lays out nothing.
-            auto* label = static_cast<QLabel*>(w);
-            if (p.picture.empty() && label->text() != text) {
-                if (text.isEmpty())
-                    label->clear();
-                else
-                    label->setText(text);
-            }
-            SetFont(w, font);
-            break;
-        }
         case Kind::CommandButton:
             SetFont(w, font);
             static_cast<QPushButton*>(w)->setText(text);
@@ -361,6 +397,8 @@ void FormWindow::apply(const Control& control) {
                 edit->setText(text);
             break;
         }
+        case Kind::Label:
+        case Kind::PictureBox:
         case Kind::Line:
             break;
     }
