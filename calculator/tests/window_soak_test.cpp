@@ -114,7 +114,7 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
 
 // The display holds as much as a person can paste; a digit key then makes it one longer, and
 // the window must show all of it, as the calculator reads it.
-TEST(CalculatorWindowSoak, DISABLED_ADigitOnAFullDisplayShowsEveryDigit) {
+TEST(CalculatorWindowSoak, ADigitOnAFullDisplayShowsEveryDigit) {
     Calculator calc;
     platform::FormWindow window(calc.form());
     platform::RecordingMessages messages;

@@ -101,10 +101,6 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
                 weights[i] = all[i]->enabled() && all[i]->visible() ? preference[i] : 0;
             c = all[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
         }
-        // The window unticks a selected option button clicked again while the game keeps it
-        // selected (ClickingTheSelectedShipAgainKeepsItsButtonTicked): not clicked until mended.
-        if (c->kind() == platform::Kind::OptionButton && c->value() == 1 && c->enabled())
-            continue;
         trail.add(c->name() + (c->index() >= 0 ? "(" + platform::IntegerToText(c->index()) + ")"
                                                : std::string()));
         const bool open = c->enabled() && c->visible();
@@ -124,7 +120,7 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
 
 // A ship's option button clicked again while selected: the game keeps it selected, so the
 // window must keep it ticked.
-TEST(KrovoliskWindowSoak, DISABLED_ClickingTheSelectedShipAgainKeepsItsButtonTicked) {
+TEST(KrovoliskWindowSoak, ClickingTheSelectedShipAgainKeepsItsButtonTicked) {
     Game game;
     platform::FormWindow window(game.form());
     platform::RecordingMessages messages;

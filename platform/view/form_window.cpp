@@ -227,6 +227,8 @@ void FormWindow::build() {
             case Kind::TextBox: {
                 auto* edit = new QLineEdit(this);
                 edit->setFrame(p.framed);
+                // The model's text has no length limit; the widget's default stops at 32767.
+                edit->setMaxLength(std::numeric_limits<int>::max());
                 edit->setAlignment(ToQtAlignment(p.align) | Qt::AlignVCenter);
                 connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                     // What the user types is the text box's text; the widget already shows it.
@@ -412,8 +414,14 @@ void FormWindow::sync() {
 }
 
 void FormWindow::deliverClick(int controlId) {
+    const Control& control = form_.controls()[size_t(controlId)];
     form_.click(form_.controls()[size_t(controlId)]);
     sync();
+    // Qt toggled the box itself; a click on the selected option leaves it selected in the
+    // model, which then reports no change to bring the widget back.
+    if (auto* box = qobject_cast<QAbstractButton*>(widgets_[size_t(controlId)]);
+        box != nullptr && box->isCheckable())
+        box->setChecked(control.value() == 1);
 }
 
 void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {
