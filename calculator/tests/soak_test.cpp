@@ -10,7 +10,7 @@
 #include "calculator.h"
 #include "random_text.h"
 #include "register_rules.h"
-#include "soak.h"
+#include "testing/soak.h"
 
 namespace calculator {
 namespace {

@@ -15,9 +15,9 @@
 #include "calculator.h"
 #include "random_text.h"
 #include "register_rules.h"
-#include "soak.h"
+#include "testing/soak.h"
+#include "testing/view_match.h"
 #include "view/form_window.h"
-#include "view_match.h"
 
 namespace calculator {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "fleet_rules.h"
 #include "game.h"
-#include "soak.h"
+#include "testing/soak.h"
 
 namespace krovolisk {
 namespace {

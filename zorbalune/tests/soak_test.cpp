@@ -9,7 +9,7 @@
 
 #include "board_rules.h"
 #include "game.h"
-#include "soak.h"
+#include "testing/soak.h"
 
 namespace zorbalune {
 namespace {

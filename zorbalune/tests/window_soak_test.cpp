@@ -14,9 +14,9 @@
 
 #include "board_rules.h"
 #include "game.h"
-#include "soak.h"
+#include "testing/soak.h"
+#include "testing/view_match.h"
 #include "view/form_window.h"
-#include "view_match.h"
 
 namespace zorbalune {
 namespace {
