@@ -130,19 +130,3 @@ TEST(CalculatorWindowSoak, ADigitOnAFullDisplayShowsEveryDigit) {
 
 }  // namespace
 }  // namespace calculator
-
-int main(int argc, char** argv) {
-    // Text in scripts the installed fonts lack makes the font database complain once per
-    // script; that says nothing about the calculator.
-    static const QtMessageHandler qtDefault = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains("OpenType support missing"))
-                qtDefault(type, context, text);
-        });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -159,12 +159,3 @@ TEST_F(CalculatorWindow, ScreenReadersReadKeysDisplayErrorAndMode) {
 
 }  // namespace
 }  // namespace calculator
-
-int main(int argc, char** argv) {
-    // Headless unless told otherwise, so that listing the tests needs no display either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -137,11 +137,3 @@ TEST(KrovoliskWindowSoak, ClickingTheSelectedShipAgainKeepsItsButtonTicked) {
 
 }  // namespace
 }  // namespace krovolisk
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -169,11 +169,3 @@ TEST_F(WindowTest, RefusalBoxShowsOverTheWipedField) {
 
 }  // namespace
 }  // namespace krovolisk
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();  // listing needs no display
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

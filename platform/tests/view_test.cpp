@@ -267,12 +267,3 @@ TEST_F(ViewTest, AMessageBoxShowsAfterTheWindowCaughtUpWithTheModel) {
 
 }  // namespace
 }  // namespace platform
-
-int main(int argc, char** argv) {
-    // Headless unless told otherwise, so that listing the tests at build time needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

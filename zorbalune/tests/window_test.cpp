@@ -177,12 +177,3 @@ TEST(Accessibility, CellsAreNamedByPlaceAndReadWhatTheyShow) {
 
 }  // namespace
 }  // namespace zorbalune
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests needs no window system.
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
