@@ -288,8 +288,8 @@ void FormWindow::build() {
 
 namespace {
 
-// Setting a font or a palette costs a resolve against the parent even when nothing changes, and
-// a label that takes the focus lays its text out again: only what differs is set.
+// Setting a font or a palette costs a resolve against the parent even when nothing changes: only
+// what differs is set.
 void SetFont(QWidget* w, const QFont& font) {
     if (!w->testAttribute(Qt::WA_SetFont) || w->font() != font)
         w->setFont(font);
@@ -305,10 +305,6 @@ bool HasColors(const QWidget* w,
             return false;
     return true;
 }
-
-}  // namespace
-
-namespace {
 
 // `window` is the palette the form's system colours come from.
 void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
@@ -345,7 +341,8 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
         shown.family = control.fontName();
     }
     std::string description = form.description(control);
-    if (!shown.set || description != shown.description) {
+    if (shown.set ? description != shown.description
+                  : label->accessibleDescription() != ToQString(description)) {
         label->setAccessibleDescription(ToQString(description));
         shown.description = std::move(description);
     }
