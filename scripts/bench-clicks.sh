@@ -15,9 +15,10 @@ cmake --build "$build" --target click_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # Each iteration rebuilds its starting state untimed, which takes far longer than the click;
-# 0.1 s of timed clicks per repetition is still thousands of iterations.
+# 0.1 s of timed clicks per repetition is still thousands of iterations. The repetitions of all
+# cases run in random order, so that a change of load on the machine falls on all sides alike.
 QT_QPA_PLATFORM=offscreen "$build/bench/click_bench" --benchmark_repetitions=10 \
-    --benchmark_min_time=0.1 \
+    --benchmark_min_time=0.1 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_out="$out" \
     --benchmark_out_format=json "$@"
 
