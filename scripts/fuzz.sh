@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: $0 TARGET [SECONDS]}
 seconds=${2:-60}
-if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
-    apt-get update -q && DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
-fi
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target "${target}_fuzz"
 scratch=build-fuzz/corpus-$target

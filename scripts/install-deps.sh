@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the programs and the tests need and
-# this machine lacks. Run as root (or with sudo available).
+# this machine lacks, plus any packages named as arguments. Run as root (or with sudo).
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     locales xvfb xauth
     desktop-file-utils appstream
+    "$@"
 )
 
 missing=()

@@ -95,10 +95,7 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
     for (std::uint64_t n = 1; n <= clicks; ++n) {
         const auto broken = run.step(trail);
         if (!broken.empty()) {
-            std::string why;
-            for (const auto& b : broken) why += "\n  " + b;
-            FAIL() << "SOAK_SEED=" << seed << ", step " << n << " broke:" << why
-                   << "\nlast steps:" << trail.text();
+            FAIL() << soak::Failure(seed, n, broken, trail);
         }
     }
     const Stats& s = run.stats();

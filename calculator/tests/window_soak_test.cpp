@@ -102,10 +102,7 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
         if (!messages.shown.empty())
             broken.push_back("a message box");
         if (!broken.empty()) {
-            std::string why;
-            for (const auto& b : broken) why += "\n  " + b;
-            FAIL() << "SOAK_SEED=" << seed << ", step " << n << " broke:" << why
-                   << "\nlast steps:" << trail.text();
+            FAIL() << soak::Failure(seed, n, broken, trail);
         }
     }
     std::printf("%llu steps on the window, seed %llu: %ld texts typed\n", (unsigned long long)steps,

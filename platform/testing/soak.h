@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Settings of the random-click soaks, from the environment so that a long run or a failing
 // sequence can be repeated: SOAK_CLICKS (how many), SOAK_SEED (which sequence).
@@ -47,5 +48,18 @@ class Trail {
   private:
     std::deque<std::string> steps_;
 };
+
+// What a failing run reports: enough to repeat it, what broke, and the steps that led there.
+inline std::string Failure(std::uint64_t seed, std::uint64_t step,
+                           const std::vector<std::string>& broken, const Trail& trail) {
+    const auto number = [](std::uint64_t value) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return std::string(digits, end);
+    };
+    std::string text = "SOAK_SEED=" + number(seed) + ", step " + number(step) + " broke:";
+    for (const auto& rule : broken) text += "\n  " + rule;
+    return text + "\nlast steps:" + trail.text();
+}
 
 }  // namespace soak

@@ -181,10 +181,7 @@ TEST(ZorbaluneSoak, RandomClicksKeepEveryRule) {
     for (std::uint64_t n = 1; n <= clicks; ++n) {
         const auto broken = run.step(trail);
         if (!broken.empty()) {
-            std::string why;
-            for (const auto& b : broken) why += "\n  " + b;
-            FAIL() << "SOAK_SEED=" << seed << ", click " << n << " broke:" << why
-                   << "\nlast clicks:" << trail.text();
+            FAIL() << soak::Failure(seed, n, broken, trail);
         }
     }
     const Stats& s = run.stats();

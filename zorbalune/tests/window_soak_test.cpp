@@ -49,10 +49,7 @@ TEST(ZorbaluneWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
             broken.push_back("a message box");
         if (broken.empty())
             return true;
-        std::string why;
-        for (const auto& b : broken) why += "\n  " + b;
-        ADD_FAILURE() << "SOAK_SEED=" << seed << ", step " << n << " broke:" << why
-                      << "\nlast steps:" << trail.text();
+        ADD_FAILURE() << soak::Failure(seed, n, broken, trail);
         return false;
     };
     for (std::uint64_t n = 1; n <= clicks; ++n) {
