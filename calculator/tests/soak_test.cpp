@@ -91,13 +91,10 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
     const auto clicks = soak::Clicks(100000);
     const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
     Soak run(seed);
-    soak::Trail trail;
-    for (std::uint64_t n = 1; n <= clicks; ++n) {
-        const auto broken = run.step(trail);
-        if (!broken.empty()) {
-            FAIL() << soak::Failure(seed, n, broken, trail);
-        }
-    }
+    const std::string failure =
+        soak::Run(clicks, seed, [&](soak::Trail& trail) { return run.step(trail); });
+    if (!failure.empty())
+        FAIL() << failure;
     const Stats& s = run.stats();
     std::printf(
         "%llu steps, seed %llu: %ld keys (%ld on hidden registers), %ld texts typed, "

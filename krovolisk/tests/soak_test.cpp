@@ -310,13 +310,10 @@ TEST(KrovoliskSoak, RandomClicksKeepEveryRule) {
     const auto clicks = soak::Clicks(20000);
     const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
     Soak run(seed);
-    soak::Trail trail;
-    for (std::uint64_t n = 1; n <= clicks; ++n) {
-        const auto broken = run.step(trail);
-        if (!broken.empty()) {
-            FAIL() << soak::Failure(seed, n, broken, trail);
-        }
-    }
+    const std::string failure =
+        soak::Run(clicks, seed, [&](soak::Trail& trail) { return run.step(trail); });
+    if (!failure.empty())
+        FAIL() << failure;
     const Stats& s = run.stats();
     std::printf(
         "%llu clicks, seed %llu: %ld ships laid, %ld refused, %ld wars, %ld shots, "

@@ -62,4 +62,17 @@ inline std::string Failure(std::uint64_t seed, std::uint64_t step,
     return text + "\nlast steps:" + trail.text();
 }
 
+// Takes `clicks` steps, each a call of `step(trail)` that returns the rules the step broke.
+// Returns the report of the first step that broke one, or "" when every step kept every rule.
+template <class Step>
+std::string Run(std::uint64_t clicks, std::uint64_t seed, Step&& step) {
+    Trail trail;
+    for (std::uint64_t n = 1; n <= clicks; ++n) {
+        const auto broken = step(trail);
+        if (!broken.empty())
+            return Failure(seed, n, broken, trail);
+    }
+    return {};
+}
+
 }  // namespace soak
