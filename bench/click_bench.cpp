@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heaviest clicks of each program, three ways in one run:
 //   <click>/model  the model alone (click handlers, no widgets);
 //   <click>/view   model plus Qt view, until FormWindow::sync has brought every widget up to date;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The three windows written the plain way: widgets created in code, texts, fonts, colours and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Launches a program on the X display in DISPLAY and watches it from outside, over one Xlib
 connection polled every millisecond: prints the seconds from launch until a window of it is
 mapped and painted (its bottom-right pixel, the window's own background, is no longer the black

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs a program with its desktop entry, AppStream metainfo and icon, all under one
 # reverse-DNS id, and remembers the files for validation in the test suite.
 function(add_desktop_program program id)

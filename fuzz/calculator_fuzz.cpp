@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator driven by any stream of keys and typed text; aborts when a rule breaks.
 // Each byte below 0xF0 presses a control (by name, the table below); 0xFF types the next
 // byte's count of raw bytes into the display; 0xF0 to 0xFE type an awkward text chosen by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text <-> number conversions: nothing crashes, every double survives the round-trip form
 // exactly, and every accepted text reads back from its own printed form.
 #include <cmath>

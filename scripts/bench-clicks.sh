@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The cost of the heaviest clicks of each program, in one run: through the model alone, through
 # model and Qt view (offscreen) until every widget shows the new state, and the same widget
 # updates written directly on the floor's widgets (bench/). Prints medians over ten repetitions

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of each program against its floor (the same window written directly in Qt, bench/),
 # measured from outside on a virtual X display (Xvfb): the time from launch until the window is
 # mapped and painted (its bottom-right pixel, the window's own background, has been drawn), and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and runs one for a bounded time:
 #   bash scripts/fuzz.sh numbers 600      # target name, seconds (default 60)
 # New inputs go to a scratch folder; the kept corpus in fuzz/corpus/ stays small.

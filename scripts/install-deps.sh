@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs from Debian's packages whatever the build, the programs and the tests need and
 # this machine lacks, plus any packages named as arguments. Run as root (or with sudo).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders a program's window to a PNG without a display, optionally after some clicks:
 #   bash scripts/render.sh krovolisk out.png Reset Option1 VerticalPick Abox:55
 # A click is a control name, or name:index for an element of a control array; name=text

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and opens one program: krovolisk (the default),
 # zorbalune or calculator.
 set -euo pipefail

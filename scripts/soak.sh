@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the soak tests and runs each program's random-click soak, a million clicks by default,
 # with every rule checked after every click; prints clicks per second and exits non-zero on a
 # broken rule (the failing seed, click number and last clicks are printed):

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test: once as built for use,
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer. Needs no display.
 set -euo pipefail

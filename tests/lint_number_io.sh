@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Qt sets the process locale from the environment, and under a German locale the C library
 # reads and writes "0,5". Numbers in the programs go through platform/services/numbers.h;
 # this fails on the locale-bound conversions creeping back into program or platform code.

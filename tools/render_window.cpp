@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // render_window PROGRAM OUT.png [CLICK...]
 // CLICK is a control name, name:index for an array element, or name=text to type into a text
 // box. Message boxes that the clicks raise are printed instead of shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // calculator_screenshot OUT.png [KEYS]: the window after pressing KEYS ("2 + 3 ="), as a PNG.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random keys and random text typed into the display of the calculator, with the rules checked
 // after each. SOAK_CLICKS and SOAK_SEED choose the run.
 #include <gtest/gtest.h>

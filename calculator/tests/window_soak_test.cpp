@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random clicks on the real keys of the calculator (offscreen), random typing into the real
 // display and Enter / Escape, checking after each that every widget shows what the model holds
 // and that the register rules hold. SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.

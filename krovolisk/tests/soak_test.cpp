@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random clicks on every control of the naval game, the locked and hidden ones too, with the
 // rules checked after each click. SOAK_CLICKS and SOAK_SEED choose the run.
 #include <gtest/gtest.h>

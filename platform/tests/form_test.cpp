@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/form.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/form_window.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // render_screens DIR: writes the window before the first Start, after an X win and after a
 // draw to DIR/zorbalune-start.png, DIR/zorbalune.png and DIR/zorbalune-cat.png.
 #include <QApplication>

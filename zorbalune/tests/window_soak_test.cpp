@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random clicks on the real widgets of the three-in-a-row window (offscreen), checking after
 // each that every widget shows what the model holds and that the game's rules hold.
 // SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
