@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Installs a program with its desktop entry, AppStream metainfo and icon, all under one
-# reverse-DNS id, and remembers the files for validation in the test suite.
+# reverse-DNS id, and remembers the files for validation in the test suite. The metainfo
+# takes its release from the project's version and KROVOLISK_RELEASE_DATE.
 function(add_desktop_program program id)
     set(dir ${PROJECT_SOURCE_DIR}/${program}/desktop)
+    set(metainfo ${PROJECT_BINARY_DIR}/metainfo/${id}.metainfo.xml)
+    configure_file(${dir}/${id}.metainfo.xml.in ${metainfo} @ONLY)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${dir}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${dir}/${id}.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
     set(${program}_DESKTOP_FILE ${dir}/${id}.desktop PARENT_SCOPE)
-    set(${program}_METAINFO_FILE ${dir}/${id}.metainfo.xml PARENT_SCOPE)
+    set(${program}_METAINFO_FILE ${metainfo} PARENT_SCOPE)
     set(DESKTOP_PROGRAMS ${DESKTOP_PROGRAMS} ${program} PARENT_SCOPE)
 endfunction()
