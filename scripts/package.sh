@@ -31,6 +31,7 @@ fi
 (cd "$src" && dpkg-buildpackage -us -uc -b --jobs=auto)
 
 changes=$out/krovolisk_${version}_${arch}.changes
-lintian --info --display-info --show-overrides --fail-on error,warning "$changes" |
+# No --show-overrides: lintian 2.116 would then count overridden tags towards --fail-on.
+lintian --info --display-info --fail-on error,warning "$changes" |
     tee "$out/lintian.txt"
 echo "Built: $(ls "$out"/*.deb | tr '\n' ' ')"
