@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Tries the package built by scripts/package.sh on a fresh Debian 12 made with debootstrap:
+# installs it with apt, starts each program from its desktop entry's Exec line on a virtual
+# display and takes a picture of its window, then removes and purges it and looks for anything
+# it left behind. Run as root. The display and the picture tools run on this machine (the
+# programs reach Xvfb through its abstract socket, which a chroot shares), so the new root
+# gets nothing but the package and what apt pulls for it. Logs and pictures: build-check/.
+#   bash scripts/package-check.sh [path/to/krovolisk_VERSION_ARCH.deb]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+deb=${1:-$(find build-package -maxdepth 1 -name 'krovolisk_*.deb' 2>/dev/null | head -n 1)}
+if [[ ! -f $deb ]]; then
+    echo "no package: run scripts/package.sh first, or name the .deb" >&2
+    exit 2
+fi
+deb=$(realpath "$deb")
+package=$(dpkg-deb -f "$deb" Package)
+
+# debootstrap: the root; xvfb: the display; x11-utils: xwininfo; x11-apps: xwd; netpbm: PNG.
+bash scripts/install-deps.sh debootstrap xvfb x11-utils x11-apps netpbm
+
+out=$PWD/build-check
+root=$out/root
+xvfb_pid=
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+}
+trap cleanup EXIT
+if [[ -d $root ]] && mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+rm -rf --one-file-system "$out"
+mkdir -p "$out"
+
+step() { printf '\n== %s\n' "$*"; }
+in_root() {
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+# Every path of the root but the kernel's, the scratch space, apt's lists and caches and logs.
+snapshot() {
+    (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run \
+        -o -path ./tmp -o -path ./var/tmp -o -path ./var/log -o -path ./var/cache/apt \
+        -o -path ./var/lib/apt/lists \) -prune -o -print |
+        sort)
+}
+
+step "debootstrap bookworm"
+debootstrap bookworm "$root" http://deb.debian.org/debian >"$out/debootstrap.log" 2>&1
+mount -t proc proc "$root/proc"
+in_root useradd --create-home --shell /bin/bash player
+in_root apt-get update -q >"$out/apt-update.log"
+in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-before.txt"
+echo "$(wc -l <"$out/packages-before.txt") packages in the fresh root"
+snapshot >"$out/files-before.txt"
+
+cp "$deb" "$root/tmp/"
+name=/tmp/$(basename "$deb")
+step "what apt would pull without recommends"
+in_root apt-get install -s --no-install-recommends "$name" |
+    sed -n 's/^Inst \([^ ]*\) .*/\1/p' | sort >"$out/pulled-without-recommends.txt"
+echo "$(wc -l <"$out/pulled-without-recommends.txt") packages," \
+    "qt6-qpa-plugins among them: $(grep -cx qt6-qpa-plugins "$out/pulled-without-recommends.txt")"
+
+step "apt install $name"
+in_root apt install -y "$name" 2>&1 | tee "$out/apt-install.log" |
+    grep -E '^(Need to get|After this operation|Setting up '"$package"')' || true
+in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-after.txt"
+comm -13 "$out/packages-before.txt" "$out/packages-after.txt" >"$out/pulled.txt"
+echo "$(wc -l <"$out/pulled.txt") new packages"
+if grep -E -e '-dev$' -e '^(gcc|g\+\+|cpp|clang|llvm|binutils)([-0-9.]|$)' "$out/pulled.txt"; then
+    echo "FAIL: the package pulls development packages or a compiler" >&2
+    exit 1
+fi
+echo "none of them a -dev package or a compiler"
+in_root dpkg -L "$package" | sort >"$out/package-files.txt"
+
+step "each program from its desktop entry, on a virtual display"
+display_number=$((90 + RANDOM % 400))
+while [[ -e /tmp/.X11-unix/X$display_number || -e /tmp/.X$display_number-lock ]]; do
+    display_number=$((display_number + 1))
+done
+Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=:$display_number
+for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
+mapped_windows() {
+    xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | while read -r id; do
+        if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then echo "$id"; fi
+    done
+}
+failed=0
+while read -r entry <&3; do
+    entry=$root$entry
+    id=$(basename "$entry" .desktop)
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    # A login shell of an ordinary user: the PATH a desktop session has, /usr/games included.
+    chroot --userspec=player:player "$root" env -i HOME=/home/player LANG=C.UTF-8 \
+        DISPLAY="$DISPLAY" /bin/sh -l -c "exec $exec_line" >"$out/$id.log" 2>&1 &
+    pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(mapped_windows | head -n 1)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    if [[ -z $window ]]; then
+        echo "FAIL: $id (Exec=$exec_line) showed no window" >&2
+        failed=1
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" || true
+        continue
+    fi
+    sleep 1 # let it paint
+    title=$(xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p')
+    size=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+    xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$out/$id.ppm"
+    colours=$(ppmhist -noheader "$out/$id.ppm" | wc -l)
+    pnmtopng "$out/$id.ppm" >"$out/$id.png" 2>/dev/null
+    rm "$out/$id.ppm"
+    alive=no
+    if kill -0 "$pid" 2>/dev/null; then alive=yes; fi
+    echo "$id: Exec=$exec_line -> window \"$title\" $size, $colours colours," \
+        "still running: $alive, picture $out/$id.png"
+    if [[ $alive != yes || $colours -lt 8 ]]; then failed=1; fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+done 3< <(grep '^/usr/share/applications/.*\.desktop$' "$out/package-files.txt")
+
+step "apt remove $package"
+in_root apt remove -y "$package" >"$out/apt-remove.log" 2>&1
+left=0
+while read -r path <&3; do
+    if [[ -d $root$path && ! -L $root$path ]]; then
+        # A folder may stay while another package owns it.
+        if ! in_root dpkg -S "$path" >/dev/null 2>&1; then
+            echo "left: $path/"
+            left=1
+        fi
+    elif [[ -e $root$path || -L $root$path ]]; then
+        echo "left: $path"
+        left=1
+    fi
+done 3<"$out/package-files.txt"
+echo "$(wc -l <"$out/package-files.txt") paths in the package; left after remove: $left"
+
+step "apt purge $package, then apt autoremove --purge"
+in_root apt purge -y "$package" >"$out/apt-purge.log" 2>&1
+in_root dpkg-query -W -f='${Status}\n' "$package" 2>&1 || true
+in_root apt autoremove --purge -y >"$out/apt-autoremove.log" 2>&1
+in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-end.txt"
+echo "packages as before: $(cmp -s "$out/packages-before.txt" "$out/packages-end.txt" &&
+    echo yes || echo no)"
+snapshot >"$out/files-end.txt"
+if diff "$out/files-before.txt" "$out/files-end.txt" >"$out/files-diff.txt"; then
+    echo "the root holds the same paths as before the install"
+else
+    echo "paths that differ from before the install:"
+    cat "$out/files-diff.txt"
+fi
+
+if ((failed || left)); then
+    echo "FAIL" >&2
+    exit 1
+fi
+echo "OK"
