@@ -74,7 +74,7 @@ if grep -E -e '-dev$' -e '^(gcc|g\+\+|cpp|clang|llvm|binutils)([-0-9.]|$)' "$out
     exit 1
 fi
 echo "none of them a -dev package or a compiler"
-in_root dpkg -L "$package" | sort >"$out/package-files.txt"
+in_root dpkg -L "$package" | grep -vx '/\.' | sort >"$out/package-files.txt"
 
 step "each program from its desktop entry, on a virtual display"
 display_number=$((90 + RANDOM % 400))
@@ -148,9 +148,9 @@ while read -r path <&3; do
 done 3<"$out/package-files.txt"
 echo "$(wc -l <"$out/package-files.txt") paths in the package; left after remove: $left"
 
-step "apt purge $package, then apt autoremove --purge"
-in_root apt purge -y "$package" >"$out/apt-purge.log" 2>&1
-in_root dpkg-query -W -f='${Status}\n' "$package" 2>&1 || true
+# apt knows the package no more once it is removed (it came from a file), so dpkg purges it.
+step "dpkg --purge $package, then apt autoremove --purge"
+in_root dpkg --purge "$package" 2>&1 | tee "$out/dpkg-purge.log"
 in_root apt autoremove --purge -y >"$out/apt-autoremove.log" 2>&1
 in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-end.txt"
 echo "packages as before: $(cmp -s "$out/packages-before.txt" "$out/packages-end.txt" &&
