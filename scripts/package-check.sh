@@ -148,19 +148,37 @@ while read -r path <&3; do
 done 3<"$out/package-files.txt"
 echo "$(wc -l <"$out/package-files.txt") paths in the package; left after remove: $left"
 
-# apt knows the package no more once it is removed (it came from a file), so dpkg purges it.
-step "dpkg --purge $package, then apt autoremove --purge"
-in_root dpkg --purge "$package" 2>&1 | tee "$out/dpkg-purge.log"
-in_root apt autoremove --purge -y >"$out/apt-autoremove.log" 2>&1
-in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-end.txt"
-echo "packages as before: $(cmp -s "$out/packages-before.txt" "$out/packages-end.txt" &&
-    echo yes || echo no)"
-snapshot >"$out/files-end.txt"
-if diff "$out/files-before.txt" "$out/files-end.txt" >"$out/files-diff.txt"; then
-    echo "the root holds the same paths as before the install"
+# apt knows the package no more once it is removed (it came from a file); dpkg still would if
+# anything of it were left for a purge.
+step "purge $package, then apt autoremove --purge"
+if in_root dpkg-query -W "$package" >/dev/null 2>&1; then
+    in_root dpkg --purge "$package" | tee "$out/dpkg-purge.log"
 else
-    echo "paths that differ from before the install:"
-    cat "$out/files-diff.txt"
+    echo "nothing to purge: dpkg no longer knows $package"
+fi
+# Without this, apt keeps what it pulled that also meets a Recommends of the fresh root's own
+# packages (dbus for systemd, libfribidi0 for libnewt0.52), which debootstrap leaves out.
+in_root apt autoremove --purge -y -o APT::AutoRemove::RecommendsImportant=false \
+    >"$out/apt-autoremove.log" 2>&1
+in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-end.txt"
+if cmp -s "$out/packages-before.txt" "$out/packages-end.txt"; then
+    echo "the same $(wc -l <"$out/packages-end.txt") packages as before the install"
+else
+    echo "packages that differ from before the install:"
+    diff "$out/packages-before.txt" "$out/packages-end.txt" || true
+    left=1
+fi
+snapshot >"$out/files-end.txt"
+diff "$out/files-before.txt" "$out/files-end.txt" >"$out/files-diff.txt" || true
+# apt's and dpkg's own book-keeping may change; nothing else may.
+grep '^[<>]' "$out/files-diff.txt" | grep -v -E -e '^> \./var/lib/apt/extended_states$' \
+    -e '^> \./var/lib/dpkg/[a-z]*-old$' -e '^> \./var/cache/debconf/tmp\.ci$' \
+    >"$out/files-unexplained.txt" || true
+echo "paths changed: $(grep -c '^[<>]' "$out/files-diff.txt" || true)," \
+    "besides apt's and dpkg's book-keeping: $(wc -l <"$out/files-unexplained.txt")"
+if [[ -s $out/files-unexplained.txt ]]; then
+    cat "$out/files-unexplained.txt"
+    left=1
 fi
 
 if ((failed || left)); then
