@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh dpkg-dev debhelper lintian
+# build-essential: dpkg-buildpackage requires it on top of Build-Depends.
+bash scripts/install-deps.sh build-essential dpkg-dev debhelper lintian
 
 version=$(dpkg-parsechangelog -SVersion)
 arch=$(dpkg --print-architecture)
