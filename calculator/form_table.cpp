@@ -169,6 +169,7 @@ platform::FormSpec FormTable() {
     c.push_back(Register("Acted", 2760, 3360, "0"));
     c.push_back(Register("Crunch", 2520, 3600, "0"));
     c.push_back(Register("Repeat", 2760, 3600, "0"));
+    c.push_back(Register("CalcExact", 2520, 3840, ""));
 
     // A screen reader hears the angle mode in words; every key's tool tip says what it does.
     form.describe = [](const platform::Control& control) -> std::string {

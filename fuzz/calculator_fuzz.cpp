@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 text =
                     calculator::testing::kAwkward[pick % std::size(calculator::testing::kAwkward)];
             }
-            form("Calc").setText(text);
+            form.edit("Calc", text);
             const auto broken = rules::BrokenRules(before, rules::Read(form), "", text);
             if (!broken.empty())
                 Broke(broken, "typing");

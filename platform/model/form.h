@@ -160,6 +160,7 @@ class RecordingMessages final : public MessageSink {
 class Form {
   public:
     using ClickHandler = std::function<void(int index)>;
+    using EditHandler = std::function<void(int index)>;
 
     explicit Form(FormSpec spec);
     Form(const Form&) = delete;
@@ -193,6 +194,13 @@ class Form {
     bool click(std::string_view name, int index = -1);
     bool click(Control& control);
 
+    // One handler per text box, or per array of them: it runs after the user changed the text.
+    void onEdit(std::string_view name, EditHandler handler);
+    // What the user types into a text box: its text becomes `text`, then its edit handler
+    // runs. Only an enabled and visible text box takes it; returns whether it did.
+    bool edit(std::string_view name, std::string text);
+    bool edit(Control& control, std::string text);
+
     std::string description(const Control& control) const {
         return describe_ ? describe_(control) : std::string();
     }
@@ -216,6 +224,7 @@ class Form {
     std::vector<Control> controls_;
     std::unordered_map<std::string, std::vector<int>> byName_;  // name -> ids by Index
     std::unordered_map<std::string, ClickHandler> handlers_;
+    std::unordered_map<std::string, EditHandler> editHandlers_;
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
     std::function<std::string(const Control&)> describe_;

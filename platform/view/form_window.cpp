@@ -233,7 +233,8 @@ void FormWindow::build() {
                 edit->setAlignment(ToQtAlignment(p.align) | Qt::AlignVCenter);
                 connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                     // What the user types is the text box's text; the widget already shows it.
-                    form_.controls()[size_t(id)].setText(text.toStdString());
+                    form_.edit(form_.controls()[size_t(id)], text.toStdString());
+                    sync();
                 });
                 w = edit;
                 break;
