@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "answers.h"
 #include "keys.h"
 #include "services/numbers.h"
 
@@ -338,25 +340,29 @@ TEST(Functions, NeverTouchTheAccumulatorOrPendingOperationAndEndRepeats) {
 
 // Answers anyone checks with pencil or another calculator.
 TEST(Answers, EverydaySequencesGiveTheRightAnswer) {
+    for (const auto& answer : testing::kEverydayAnswers) {
+        SCOPED_TRACE(answer.keys);
+        Calculator calc;
+        Press(calc, answer.keys);
+        EXPECT_EQ(Shown(calc, "Calc"), answer.display);
+        EXPECT_EQ(Shown(calc, "errorbox"), "");
+    }
+}
+
+TEST(Answers, TheLongestDisplaysAreWhatKeysWrite) {
     const Case cases[] = {
-        {"2 + 3 = x2 + 1 =", "26", ""},
-        {"2 + 3 = pi * 2 =", "6.28318530717959", ""},
-        {"10 - 4 = sin + 0 =", "0.104528463267653", ""},
-        {"2 * 3 = x2 =", "36", ""},
-        {"12 . +- 5", "-12.5", ""},
-        {"1 . 0 +- 5", "-1.05", ""},
-        {"0 . +- 5", "-0.5", ""},
-        {"7 = 5 =", "5", ""},
-        {"8 lgx 2 = =", "1.58496250072116", ""},
-        {"100 lgx 10 = =", "0.301029995663981", ""},
-        {"pi * 2 =", "6.28318530717959", ""},
-        {"1 / 3 = * 3 =", "1", ""},
-        {"2 sqrt x2", "2", ""},
-        {"45 sin x2", "0.5", ""},
+        {"type:-0.000123456789012345 =", "-0.000123456789012345", ""},
+        {"type:-123456789012345 =", "-123456789012345", ""},
+        {"type:-12345678901234.5 =", "-12345678901234.5", ""},
         {"1 +- / 30000 =", "-3.33333333333333E-05", ""},
         {"3 +- ^ 211 =", "-4.7052721287395E+100", ""},
+        {"type:-1.7976931348623157E+308 =", "-1.7976931348623E+308", ""},
     };
     ExpectDisplays(cases);
+    for (const auto& c : cases)
+        EXPECT_NE(std::ranges::find(testing::kLongestDisplays, std::string_view(c.display)),
+                  std::end(testing::kLongestDisplays))
+            << c.display;
 }
 
 TEST(Answers, AFunctionOrConstantAfterEqualsEndsTheOperation) {

@@ -74,8 +74,9 @@ struct ControlSpec {
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
     std::string picture{};       // resource path of a picture box's picture
-    bool defaultButton = false;  // a command button that Enter presses
-    bool cancelButton = false;   // a command button that Escape presses
+    // Keys that press the control wherever the focus is in the window, a text box included:
+    // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
+    std::vector<std::string> keys{};
 };
 
 class Control;
