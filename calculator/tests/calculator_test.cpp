@@ -7,9 +7,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "answers.h"
@@ -462,6 +464,32 @@ TEST(Answers, ValuesPeopleKnowShowEveryDigitRight) {
         {"e", "2.71828182845905", ""},
     };
     ExpectDisplays(cases);
+}
+
+// Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh).
+TEST(Answers, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
+    if constexpr (std::numeric_limits<Real>::digits <= std::numeric_limits<double>::digits)
+        GTEST_SKIP() << "long double is no wider than double here";
+    std::ifstream reference(TRIG_DEGREES_FILE);
+    ASSERT_TRUE(reference.is_open()) << TRIG_DEGREES_FILE;
+    std::string line;
+    int rows = 0;
+    while (std::getline(reference, line)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto first = line.find(' ');
+        const auto second = line.find(' ', first + 1);
+        const std::string degrees = line.substr(0, first);
+        const std::string sine = line.substr(first + 1, second - first - 1);
+        const std::string cosine = line.substr(second + 1);
+        for (const auto& [key, expected] : {std::pair{" sin", sine}, std::pair{" cos", cosine}}) {
+            Calculator calc;
+            Press(calc, degrees + key);
+            EXPECT_EQ(Shown(calc, "Calc"), expected) << degrees << key;
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 361);
 }
 
 // Mended faults: each test shows the sequence that used to go wrong.
