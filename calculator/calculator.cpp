@@ -257,24 +257,25 @@ void Calculator::BaseLog() {
 }
 
 void Calculator::Calculate() {
-    // A repeated "=" applies the remembered right operand to the result shown.
     const bool repeated = Text("Repeat") == "1";
     const std::string_view code = Text("Maththingy");
-    const auto a = repeated ? Read("Crunch") : Display();
-    auto b = repeated ? Display() : Read("Hidd1");
-    if (!a || !b)
+    const auto shown = Display();
+    if (!shown)
         return Fail();
-    Outcome v{*b, false};
-    if (code == kNoOperation) {
-        // Nothing pending: "=" shows the entry, however often it is pressed.
-        v.value = repeated ? *b : *a;
-    } else if (repeated && code == kBaseLog && *b <= 0) {
-        v = {0, true};
-    } else {
-        // Repeating lgx takes the logarithm of the result again, to the same base.
-        if (repeated && code == kBaseLog)
-            *b = std::log(*b);
-        v = Apply(code, *b, *a);
+    // Nothing pending: "=" shows the entry, however often it is pressed.
+    Outcome v{*shown, false};
+    if (code != kNoOperation) {
+        // A repeated "=" applies the remembered right operand to the result shown.
+        const auto a = repeated ? Read("Crunch") : shown;
+        const auto b = repeated ? shown : Read("Hidd1");
+        if (!a || !b)
+            return Fail();
+        if (!repeated || code != kBaseLog)
+            v = Apply(code, *b, *a);
+        else if (*b > 0)
+            v = Apply(code, std::log(*b), *a);  // the logarithm of the result, to the same base
+        else
+            v = {0, true};
     }
     const auto result = platform::WithinDoubleRange(v.value);
     if (!result)
