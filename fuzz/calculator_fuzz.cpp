@@ -22,7 +22,8 @@ std::vector<std::string_view> ControlNames() {
     std::vector<std::string_view> names;
     for (const auto& key : rules::kKeys) names.push_back(key.name);
     for (std::string_view other :
-         {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat"})
+         {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat",
+          "CalcExact"})
         names.push_back(other);
     return names;
 }
