@@ -17,15 +17,17 @@ using platform::NumberToText;
 namespace {
 
 constexpr std::string_view kDegrees = "\u00B0";
+constexpr std::string_view kNoOperation = "None";
+constexpr std::string_view kBaseLog = "5";
 
 struct Outcome {
-    double value;
+    Real value;
     bool error;
 };
 
 // The operation recorded in `Maththingy`, applied to the accumulator b and the entry a.
 // For a base-x logarithm the accumulator already holds ln of the left operand.
-Outcome Apply(std::string_view code, double b, double a) {
+Outcome Apply(std::string_view code, Real b, Real a) {
     if (code == "0")
         return {b + a, false};
     if (code == "1")
@@ -36,26 +38,24 @@ Outcome Apply(std::string_view code, double b, double a) {
         return a != 0 ? Outcome{b / a, false} : Outcome{0, true};
     if (code == "4")
         return {std::pow(b, a), false};
-    if (code == "5")
+    if (code == kBaseLog)
         return a <= 0 || a == 1 ? Outcome{0, true} : Outcome{b / std::log(a), false};
-    if (code == "None")
-        return {a, false};
     return {0, false};
 }
 
 // Whole quarter turns (0 to 3) for an angle in degrees that is a multiple of 90, so that
 // 180 sin gives exactly 0 rather than the sine of a rounded pi.
-std::optional<int> QuarterTurns(double degrees) {
-    const double turn = std::fmod(degrees, 360.0);  // exact
-    if (std::fmod(turn, 90.0) != 0)
+std::optional<int> QuarterTurns(Real degrees) {
+    const Real turn = std::fmod(degrees, Real(360));  // exact
+    if (std::fmod(turn, Real(90)) != 0)
         return std::nullopt;
-    const int quarters = int(turn / 90.0);
+    const int quarters = int(turn / 90);
     return quarters < 0 ? quarters + 4 : quarters;
 }
 
-double DegreesToRadians(double degrees) {
+Real DegreesToRadians(Real degrees) {
     // Whole turns come off exactly first, so large angles keep their precision.
-    return std::fmod(degrees, 360.0) / 180.0 * std::numbers::pi;
+    return std::fmod(degrees, Real(360)) / 180 * std::numbers::pi_v<Real>;
 }
 
 }  // namespace
@@ -89,14 +89,11 @@ Calculator::Calculator() : form_(FormTable()) {
     form_.onClick("logarithm", [this](int) { Logarithm(); });
     form_.onClick("natural", [this](int) { Natural(); });
     form_.onClick("ModeButn", [this](int) { ModeButn(); });
+    form_.onEdit("Calc", [this](int) { CalcEdited(); });
 }
 
-std::optional<double> Calculator::Read(std::string_view name) const {
-    return platform::TextToNumber(Text(name));
-}
-
-void Calculator::Write(std::string_view name, double value) {
-    Set(name, NumberToText(value));
+std::optional<Real> Calculator::Read(std::string_view name) const {
+    return platform::TextToExtended(Text(name));
 }
 
 void Calculator::Set(std::string_view name, std::string text) {
@@ -107,16 +104,45 @@ const std::string& Calculator::Text(std::string_view name) const {
     return form_(name).text();
 }
 
+// `CalcExact` holds the exact value of a result a key wrote to the display, until the display
+// is typed into or edited; then the text is the value.
+std::string Calculator::DisplayText() const {
+    const std::string& exact = Text("CalcExact");
+    return exact.empty() ? Text("Calc") : exact;
+}
+
+std::optional<Real> Calculator::Display() const {
+    return platform::TextToExtended(DisplayText());
+}
+
+void Calculator::Show(Real value) {
+    Set("Calc", NumberToText(value));
+    Set("CalcExact", NumberToRoundTripText(value));
+}
+
+void Calculator::ShowText(std::string text) {
+    Set("Calc", std::move(text));
+    Set("CalcExact", "");
+}
+
+void Calculator::CalcEdited() {
+    Set("CalcExact", "");
+}
+
 // Text that is no number, or a result without a value, leaves everything but the display
 // and the error label as it was.
 void Calculator::Fail() {
     Set("errorbox", "ERROR");
-    Set("Calc", "0");
+    ShowText("0");
+}
+
+bool Calculator::ShowsResult() const {
+    return Read("Acted") == 1;
 }
 
 void Calculator::NewNumber() {
-    if (Read("Acted") == 1.0) {
-        Set("Calc", "0");
+    if (ShowsResult()) {
+        ShowText("0");
         Set("Acted", "0");
     }
 }
@@ -124,50 +150,68 @@ void Calculator::NewNumber() {
 void Calculator::Digit(char digit) {
     NewNumber();
     const std::string& shown = Text("Calc");
-    Set("Calc", shown == "0" ? std::string(1, digit) : shown + digit);
+    if (shown == "0" || shown == "-0")
+        return ShowText(shown.substr(0, shown.size() - 1) + digit);
+    ShowText(shown + digit);
 }
 
 void Calculator::Decimal() {
     NewNumber();
     const std::string& shown = Text("Calc");
     if (shown.find('.') == std::string::npos)
-        Set("Calc", shown + '.');
+        ShowText(shown + '.');
 }
 
 void Calculator::PlusOrMinus() {
-    // Negates what is shown, a result too; `Acted` stays, so a digit still starts anew.
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
-    Write("Calc", -*x);
+    // A result is negated; `Acted` stays, so a digit still starts anew.
+    if (ShowsResult())
+        return Show(-*x);
+    // A number being typed keeps its text: only the sign in front changes.
+    const std::string& typed = Text("Calc");
+    if (typed.front() == '-')
+        return ShowText(typed.substr(1));
+    ShowText('-' + (typed.front() == '+' ? typed.substr(1) : typed));
 }
 
 void Calculator::ClearEntry() {
-    Set("Calc", "0");
+    ShowText("0");
 }
 
 void Calculator::Restart() {
-    Set("Calc", "0");
+    ShowText("0");
     Set("store", "0");
     Set("Repeat", "0");
-    Set("Maththingy", "None");
+    Set("Maththingy", std::string(kNoOperation));
     Set("errorbox", "");
 }
 
-void Calculator::Pi() {
-    Write("Calc", std::numbers::pi);
-    Set("Acted", "1");
+// A function key or constant shows a new value. Pressed right after "=" it also ends the
+// operation "=" finished: the next operator starts a new one and "=" shows the entry.
+void Calculator::EndRepeat() {
+    if (Text("Repeat") == "1")
+        Set("Maththingy", std::string(kNoOperation));
     Set("Repeat", "0");
+}
+
+void Calculator::ShowConstant(Real value) {
+    Show(value);
+    Set("Acted", "1");
+    EndRepeat();
+}
+
+void Calculator::Pi() {
+    ShowConstant(std::numbers::pi_v<Real>);
 }
 
 void Calculator::Euler() {
-    Write("Calc", std::numbers::e);
-    Set("Acted", "1");
-    Set("Repeat", "0");
+    ShowConstant(std::numbers::e_v<Real>);
 }
 
 void Calculator::Operator(std::string_view code) {
-    const auto a = Read("Calc");
+    const auto a = Display();
     const auto repeat = Read("Repeat");
     const auto store = Read("store");
     if (!a || !repeat || !store)
@@ -181,13 +225,15 @@ void Calculator::Operator(std::string_view code) {
         const auto b = Read("Hidd1");
         if (!b)
             return Fail();
-        const Outcome v = Apply(Text("Maththingy"), *b, *a);
-        if (!std::isfinite(v.value))
+        const std::string_view pending = Text("Maththingy");
+        const Outcome v = pending == kNoOperation ? Outcome{*a, false} : Apply(pending, *b, *a);
+        const auto result = platform::WithinDoubleRange(v.value);
+        if (!result)
             return Fail();
         if (v.error)
             Set("errorbox", "ERROR");
-        Set("Hidd1", NumberToRoundTripText(v.value));
-        Write("Calc", v.value);
+        Set("Hidd1", NumberToRoundTripText(*result));
+        Show(*result);
         Set("Acted", "1");
     }
     Set("Maththingy", std::string(code));
@@ -195,58 +241,71 @@ void Calculator::Operator(std::string_view code) {
 }
 
 void Calculator::BaseLog() {
-    const auto a = Read("Calc");
+    const auto a = Display();
     if (!a)
         return Fail();
     if (*a > 0) {
         Set("Hidd1", NumberToRoundTripText(std::log(*a)));
-        Set("Maththingy", "5");
+        Set("Maththingy", std::string(kBaseLog));
         Set("store", "1");
     } else {
         Set("errorbox", "ERROR");
-        Set("Calc", "0");
+        ShowText("0");
     }
     Set("Acted", "1");
     Set("Repeat", "0");
 }
 
 void Calculator::Calculate() {
-    // A repeated "=" applies the remembered right operand to the result shown.
     const bool repeated = Text("Repeat") == "1";
-    const auto a = Read(repeated ? "Crunch" : "Calc");
-    const auto b = Read(repeated ? "Calc" : "Hidd1");
-    if (!a || !b)
+    const std::string_view code = Text("Maththingy");
+    const auto shown = Display();
+    if (!shown)
         return Fail();
-    const Outcome v = Apply(Text("Maththingy"), *b, *a);
-    if (!std::isfinite(v.value))
+    // Nothing pending: "=" shows the entry, however often it is pressed.
+    Outcome v{*shown, false};
+    if (code != kNoOperation) {
+        // A repeated "=" applies the remembered right operand to the result shown.
+        const auto a = repeated ? Read("Crunch") : shown;
+        const auto b = repeated ? shown : Read("Hidd1");
+        if (!a || !b)
+            return Fail();
+        if (!repeated || code != kBaseLog)
+            v = Apply(code, *b, *a);
+        else if (*b > 0)
+            v = Apply(code, std::log(*b), *a);  // the logarithm of the result, to the same base
+        else
+            v = {0, true};
+    }
+    const auto result = platform::WithinDoubleRange(v.value);
+    if (!result)
         return Fail();
     if (!repeated) {
-        Set("Crunch", Text("Calc"));
+        Set("Crunch", DisplayText());
         Set("Repeat", "1");
     }
     if (v.error)
         Set("errorbox", "ERROR");
-    Write("Calc", v.value);
+    Show(*result);
     Set("Acted", "1");
 }
 
-void Calculator::ShowFunction(double value) {
-    if (!std::isfinite(value))
+void Calculator::ShowFunction(Real value) {
+    const auto result = platform::WithinDoubleRange(value);
+    if (!result)
         return Fail();
-    Write("Calc", value);
-    Set("Acted", "1");
-    Set("Repeat", "0");
+    ShowConstant(*result);
 }
 
 void Calculator::Squared() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     ShowFunction(*x * *x);
 }
 
 void Calculator::Invert() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     if (*x == 0) {
@@ -257,44 +316,44 @@ void Calculator::Invert() {
 }
 
 void Calculator::Root() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     if (*x >= 0)
         return ShowFunction(std::sqrt(*x));
     // The root of a negative number is shown as imaginary; no key can read it back.
-    Set("Calc", NumberToText(std::sqrt(-*x)) + "i");
+    ShowText(NumberToText(std::sqrt(-*x)) + "i");
     Set("Acted", "1");
-    Set("Repeat", "0");
+    EndRepeat();
 }
 
 void Calculator::Sine() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     if (Text("Mode") != kDegrees)
         return ShowFunction(std::sin(*x));
     if (const auto q = QuarterTurns(*x))
-        return ShowFunction(std::array{0.0, 1.0, 0.0, -1.0}[*q]);
+        return ShowFunction(std::array<Real, 4>{0, 1, 0, -1}[*q]);
     ShowFunction(std::sin(DegreesToRadians(*x)));
 }
 
 void Calculator::Cosine() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     if (Text("Mode") != kDegrees)
         return ShowFunction(std::cos(*x));
     if (const auto q = QuarterTurns(*x))
-        return ShowFunction(std::array{1.0, 0.0, -1.0, 0.0}[*q]);
+        return ShowFunction(std::array<Real, 4>{1, 0, -1, 0}[*q]);
     ShowFunction(std::cos(DegreesToRadians(*x)));
 }
 
 void Calculator::Tangent() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
-    double angle = *x;
+    Real angle = *x;
     if (Text("Mode") == kDegrees) {
         if (const auto q = QuarterTurns(*x)) {
             // The tangent of a right angle has no value.
@@ -308,19 +367,19 @@ void Calculator::Tangent() {
 }
 
 void Calculator::Logarithm() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     if (*x > 0)
-        return ShowFunction(std::log(*x) / std::log(10.0));
+        return ShowFunction(std::log10(*x));
     // Unlike ln, log keeps the rejected number on show.
     Set("errorbox", "ERROR");
     Set("Acted", "1");
-    Set("Repeat", "0");
+    EndRepeat();
 }
 
 void Calculator::Natural() {
-    const auto x = Read("Calc");
+    const auto x = Display();
     if (!x)
         return Fail();
     if (*x > 0)

@@ -9,8 +9,12 @@
 
 namespace calculator {
 
+// The calculator works in extended precision and shows 15 significant digits.
+using Real = long double;
+
 // The calculator's keys. All working state lives as text in the display `Calc` and the
-// hidden registers `Hidd1`, `Maththingy`, `store`, `Acted`, `Crunch` and `Repeat`.
+// hidden registers `Hidd1`, `Maththingy`, `store`, `Acted`, `Crunch`, `Repeat` and
+// `CalcExact`, the exact value of a result on the display.
 class Calculator {
   public:
     Calculator();
@@ -45,14 +49,23 @@ class Calculator {
     void Logarithm();
     void Natural();
     void ModeButn();
+    void CalcEdited();
 
     void NewNumber();
-    std::optional<double> Read(std::string_view name) const;
-    void Write(std::string_view name, double value);
+    bool ShowsResult() const;
+    void EndRepeat();
+    std::optional<Real> Read(std::string_view name) const;
     void Set(std::string_view name, std::string text);
     const std::string& Text(std::string_view name) const;
-    // Shows a value as the display; one without a value in doubles fails instead.
-    void ShowFunction(double value);
+
+    // The display's value: the exact result behind it while its text is still that result's.
+    std::optional<Real> Display() const;
+    std::string DisplayText() const;
+    void Show(Real value);
+    void ShowText(std::string text);
+    void ShowConstant(Real value);
+    // Shows a function's value; one without a value in the double range fails instead.
+    void ShowFunction(Real value);
     void Fail();
 
     platform::Form form_;

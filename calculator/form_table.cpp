@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace calculator {
 
@@ -21,8 +22,8 @@ FontSpec Font(std::string family, double points, bool bold = false, bool italic 
 }
 
 ControlSpec Key(std::string name, int left, int top, std::string caption, FontSpec font,
-                std::string toolTip, std::string accessibleName, int width = 375,
-                int height = 375) {
+                std::string toolTip, std::string accessibleName, int width = 375, int height = 375,
+                std::vector<std::string> keys = {}) {
     return ControlSpec{.kind = Kind::CommandButton,
                        .name = std::move(name),
                        .left = left,
@@ -32,13 +33,16 @@ ControlSpec Key(std::string name, int left, int top, std::string caption, FontSp
                        .caption = std::move(caption),
                        .font = std::move(font),
                        .toolTip = std::move(toolTip),
-                       .accessibleName = std::move(accessibleName)};
+                       .accessibleName = std::move(accessibleName),
+                       .keys = std::move(keys)};
 }
 
+// A digit key, pressed by its digit on the keyboard too.
 ControlSpec Digit(std::string name, int left, int top, std::string caption) {
     std::string spoken = name;
+    std::vector<std::string> keys = {caption};
     return Key(std::move(name), left, top, std::move(caption), Font(kNarrow, 9.75), "",
-               std::move(spoken));
+               std::move(spoken), 375, 375, std::move(keys));
 }
 
 // The registers are text boxes the user never sees; the logic keeps its state in them.
@@ -99,10 +103,10 @@ platform::FormSpec FormTable() {
     // The Symbol font draws "p" as pi.
     c.push_back(Key("Pi", 2040, 720, "p ", Font("Symbol", 12, false, true), "Pi", "Pi"));
     c.push_back(Key("ClearEntry", 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
-                    "Clear Entry", "Clear entry"));
+                    "Clear Entry", "Clear entry", 375, 375, {"Delete"}));
 
     c.push_back(Key("Power", 120, 1200, "^", Font("@Arial Unicode MS", 9.75, true),
-                    "Exponent (A ^ B)", "Power"));
+                    "Exponent (A ^ B)", "Power", 375, 375, {"^"}));
     c.push_back(Key("natural", 600, 1200, "ln ", Font(kNarrow, 6.75, false, true),
                     "Natural Log (A ln)", "Natural logarithm"));
     c.push_back(Key("logarithm", 1080, 1200, "log ", Font(kNarrow, 6.75, false, true),
@@ -112,7 +116,7 @@ platform::FormSpec FormTable() {
     c.push_back(Key("Euler", 2040, 1200, "e", Font("Arial", 9.75, false, true), "Euler's constant",
                     "Euler's number"));
     c.push_back(Key("Divide", 2520, 1200, "\u00F7", Font("@Arial Unicode MS", 12, true),
-                    "Division (A / B)", "Divide"));
+                    "Division (A / B)", "Divide", 375, 375, {"/"}));
 
     c.push_back(Key("Squared", 120, 1680, "x\u00B2 ", Font(kNarrow, 9, false, true),
                     "Square (A x2)", "Square", 495));
@@ -120,7 +124,7 @@ platform::FormSpec FormTable() {
     c.push_back(Digit("Eight", 1320, 1680, "8"));
     c.push_back(Digit("Nine", 1800, 1680, "9"));
     c.push_back(Key("Multiply", 2400, 1680, "\u00D7", Font("Arial Black", 9.75), "Multiply (A x B)",
-                    "Multiply", 495));
+                    "Multiply", 495, 375, {"*"}));
 
     c.push_back(Key("Invert", 120, 2160, "x\u00B7\u00B9 ", Font(kNarrow, 9.75, false, true),
                     "Inverse (A x-1)", "Reciprocal", 495));
@@ -128,7 +132,7 @@ platform::FormSpec FormTable() {
     c.push_back(Digit("Five", 1320, 2160, "5"));
     c.push_back(Digit("Six", 1800, 2160, "6"));
     c.push_back(Key("Subtract", 2400, 2160, "\u2013", Font("Arial Black", 12), "Subtract (A - B)",
-                    "Subtract", 495));
+                    "Subtract", 495, 375, {"-"}));
 
     // Character 0xD6 of the Symbol font is the radical sign.
     c.push_back(Key("Root", 120, 2640, "\u00D6   ", Font("Symbol", 9.75, false, true),
@@ -137,20 +141,18 @@ platform::FormSpec FormTable() {
     c.push_back(Digit("Two", 1320, 2640, "2"));
     c.push_back(Digit("Three", 1800, 2640, "3"));
     c.push_back(Key("Add", 2400, 2640, "+", Font("Arial Unicode MS", 9.75, true),
-                    "Addition (A + B)", "Add", 495));
+                    "Addition (A + B)", "Add", 495, 375, {"+"}));
 
-    auto restart = Key("Restart", 120, 3120, "C", Font("Arial Unicode MS", 8.25, true),
-                       "Clear/Reset", "Clear", 495, 855);
-    restart.cancelButton = true;
-    c.push_back(std::move(restart));
+    c.push_back(Key("Restart", 120, 3120, "C", Font("Arial Unicode MS", 8.25, true), "Clear/Reset",
+                    "Clear", 495, 855, {"Escape"}));
     c.push_back(Key("PlusOrMinus", 840, 3120, "\u00B1", Font(kNarrow, 9), "Sign Change (A +/-)",
                     "Change sign"));
     c.push_back(Digit("Zero", 1320, 3120, "0"));
-    c.push_back(Key("Decimal", 1800, 3120, ".", Font(kNarrow, 12, true), "", "Decimal point"));
-    auto calculate = Key("Calculate", 2400, 3120, "=", Font("Arial Black", 9.75),
-                         "Get the Answer, jeez.", "Equals", 495, 855);
-    calculate.defaultButton = true;
-    c.push_back(std::move(calculate));
+    // Keypads of some countries write a comma.
+    c.push_back(Key("Decimal", 1800, 3120, ".", Font(kNarrow, 12, true), "", "Decimal point", 375,
+                    375, {".", ","}));
+    c.push_back(Key("Calculate", 2400, 3120, "=", Font("Arial Black", 9.75),
+                    "Get the Answer, jeez.", "Equals", 495, 855, {"=", "Enter"}));
 
     c.push_back({.kind = Kind::Label,
                  .name = "errorbox",
@@ -169,6 +171,7 @@ platform::FormSpec FormTable() {
     c.push_back(Register("Acted", 2760, 3360, "0"));
     c.push_back(Register("Crunch", 2520, 3600, "0"));
     c.push_back(Register("Repeat", 2760, 3600, "0"));
+    c.push_back(Register("CalcExact", 2520, 3840, ""));
 
     // A screen reader hears the angle mode in words; every key's tool tip says what it does.
     form.describe = [](const platform::Control& control) -> std::string {

@@ -22,7 +22,8 @@ std::vector<std::string_view> ControlNames() {
     std::vector<std::string_view> names;
     for (const auto& key : rules::kKeys) names.push_back(key.name);
     for (std::string_view other :
-         {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat"})
+         {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat",
+          "CalcExact"})
         names.push_back(other);
     return names;
 }
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 text =
                     calculator::testing::kAwkward[pick % std::size(calculator::testing::kAwkward)];
             }
-            form("Calc").setText(text);
+            form.edit("Calc", text);
             const auto broken = rules::BrokenRules(before, rules::Read(form), "", text);
             if (!broken.empty())
                 Broke(broken, "typing");

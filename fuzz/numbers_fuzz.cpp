@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Text <-> number conversions: nothing crashes, every double survives the round-trip form
-// exactly, and every accepted text reads back from its own printed form.
+// Text <-> number conversions: nothing crashes, every double and every extended value survives
+// the round-trip form exactly, and every accepted text reads back from its own printed form.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,11 +12,13 @@
 namespace {
 
 void Check(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 void CheckPrinted(double value) {
     const std::string shown = platform::NumberToText(value);
+    Check(shown.size() <= 21);
     const auto read = platform::TextToNumber(shown);
     Check(read.has_value());
     Check(platform::NumberToText(*read) == shown);
@@ -27,12 +29,30 @@ void CheckPrinted(double value) {
     Check(*back == value);
 }
 
+// The calculator's extended values: the shown text fits and reads back, the exact text is
+// exact.
+void CheckPrinted(long double value) {
+    const std::string shown = platform::NumberToText(value);
+    Check(shown.size() <= 21);
+    const auto read = platform::TextToExtended(shown);
+    Check(read.has_value());
+    Check(platform::NumberToText(*read) == shown);
+
+    const auto back = platform::TextToExtended(platform::NumberToRoundTripText(value));
+    Check(back.has_value());
+    Check(*back == value);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const auto value = platform::TextToNumber(text)) {
         Check(std::isfinite(*value));
+        CheckPrinted(*value);
+    }
+    if (const auto value = platform::TextToExtended(text)) {
+        Check(platform::WithinDoubleRange(*value) == value);
         CheckPrinted(*value);
     }
     if (const auto count = platform::TextToInteger(text))

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "answers.h"
 #include "keys.h"
 #include "services/numbers.h"
 
@@ -21,7 +26,7 @@ using testing::ParseKeys;
 void Press(Calculator& calc, std::string_view keys) {
     for (const auto& press : ParseKeys(keys)) {
         if (press.typed)
-            calc.form()("Calc").setText(*press.typed);
+            ASSERT_TRUE(calc.form().edit("Calc", *press.typed));
         else
             ASSERT_TRUE(calc.form().click(press.control)) << press.control;
     }
@@ -68,7 +73,7 @@ std::string DisplaysAfterEachKey(std::string_view keys) {
     std::string shown;
     for (const auto& press : ParseKeys(keys)) {
         if (press.typed)
-            calc.form()("Calc").setText(*press.typed);
+            calc.form().edit("Calc", *press.typed);
         else
             calc.form().click(press.control);
         if (!shown.empty())
@@ -279,7 +284,7 @@ TEST(Functions, TrigonometryInDegrees) {
         {"390 sin", "0.5", ""},
         {"90 +- sin", "-1", ""},
         {"30 +- sin", "-0.5", ""},
-        {"45 sin", "0.707106781186547", ""},
+        {"45 sin", "0.707106781186548", ""},
         {"0 cos", "1", ""},
         {"60 cos", "0.5", ""},
         {"90 cos", "0", ""},
@@ -301,8 +306,8 @@ TEST(Functions, TrigonometryInRadians) {
         {"mode 0 cos", "1", ""},
         {"mode 1 cos", "0.54030230586814", ""},
         {"mode 1 tan", "1.557407725", ""},
-        // No exact angles here: the 15-digit pi misses by about 3.2E-15.
-        {"mode pi sin", "3.23108914886517E-15", ""},
+        // No exact angles here: pi in extended precision misses by about 5E-20.
+        {"mode pi sin", "-5.01655761266833E-20", ""},
         {"mode 90 sin", "0.893996663600558", ""},
         {"mode mode 90 sin", "1", ""},
     };
@@ -322,9 +327,6 @@ TEST(Functions, NeverTouchTheAccumulatorOrPendingOperationAndEndRepeats) {
         {"2 + 9 sqrt =", "5", ""},
         {"2 * 3 x2 =", "18", ""},
         {"100 - 100 log =", "98", ""},
-        // After a function "=" starts afresh: 25 + 2, not a repeat of + 3 on 25.
-        {"2 + 3 = x2 =", "27", ""},
-        {"2 + 3 = 90 sin =", "3", ""},
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
@@ -338,6 +340,158 @@ TEST(Functions, NeverTouchTheAccumulatorOrPendingOperationAndEndRepeats) {
     ExpectRegisters(registers);
 }
 
+// Answers anyone checks with pencil or another calculator.
+TEST(Answers, EverydaySequencesGiveTheRightAnswer) {
+    for (const auto& answer : testing::kEverydayAnswers) {
+        SCOPED_TRACE(answer.keys);
+        Calculator calc;
+        Press(calc, answer.keys);
+        EXPECT_EQ(Shown(calc, "Calc"), answer.display);
+        EXPECT_EQ(Shown(calc, "errorbox"), "");
+    }
+}
+
+TEST(Answers, TheLongestDisplaysAreWhatKeysWrite) {
+    const Case cases[] = {
+        {"type:-0.000123456789012345 =", "-0.000123456789012345", ""},
+        {"type:-123456789012345 =", "-123456789012345", ""},
+        {"type:-12345678901234.5 =", "-12345678901234.5", ""},
+        {"1 +- / 30000 =", "-3.33333333333333E-05", ""},
+        {"3 +- ^ 211 =", "-4.7052721287395E+100", ""},
+        {"type:-1.7976931348623157E+308 =", "-1.7976931348623E+308", ""},
+    };
+    ExpectDisplays(cases);
+    for (const auto& c : cases)
+        EXPECT_NE(std::ranges::find(testing::kLongestDisplays, std::string_view(c.display)),
+                  std::end(testing::kLongestDisplays))
+            << c.display;
+}
+
+TEST(Answers, AFunctionOrConstantAfterEqualsEndsTheOperation) {
+    const Case cases[] = {
+        {"2 + 3 = x2 =", "25", ""},
+        {"2 + 3 = 90 sin =", "1", ""},
+        {"2 + 3 = e =", "2.71828182845905", ""},
+        {"2 + 3 = = sqrt = =", "2.82842712474619", ""},
+        {"2 + 3 = x2 - 5 = =", "15", ""},
+        // In the middle of an operation a function still feeds it.
+        {"2 + 3 x2 =", "11", ""},
+        {"2 + 3 x2 = =", "20", ""},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {
+        {"2 + 3 = x2", "Maththingy", "None"},       {"2 + 3 = pi", "Maththingy", "None"},
+        {"2 + 3 = 4 +- log", "Maththingy", "None"}, {"2 + 3 x2", "Maththingy", "0"},
+        {"2 + 3 = mode", "Maththingy", "0"},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(Answers, SignChangeWhileTypingChangesOnlyTheSignOfTheText) {
+    const Case cases[] = {
+        {"12. +-", "-12.", ""},
+        {"12. +- +-", "12.", ""},
+        {"+- 5", "-5", ""},
+        {"+- 0 0 5", "-5", ""},
+        {"0.0 +- 7", "-0.07", ""},
+        {"type:1.5E+20 +-", "-1.5E+20", ""},
+        {"type:+5 +-", "-5", ""},
+        {"type:-0.50 +-", "0.50", ""},
+        {"type:1.. +-", "0", "ERROR"},
+        // On a result it negates the value, and the next digit starts a new number.
+        {"2 + 3 = +-", "-5", ""},
+        {"1 / 3 = +- * 3 =", "-1", ""},
+        {"2 + 3 = +- 7", "7", ""},
+        {"9 sqrt +-", "-3", ""},
+        {"4 + +-", "-4", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Answers, EqualsWithoutAnOperationShowsTheEntry) {
+    const Case cases[] = {
+        {"7 =", "7", ""},         {"7 = 5 =", "5", ""},         {"7 = 5 = =", "5", ""},
+        {"7 = 5 = 3 =", "3", ""}, {"type:007.50 =", "7.5", ""}, {"C 2 + 3 = C 4 =", "4", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Answers, RepeatedEqualsOfLgxTakesTheLogarithmAgain) {
+    const Case cases[] = {
+        {"8 lgx 2 =", "3", ""},
+        {"8 lgx 2 = =", "1.58496250072116", ""},
+        {"256 lgx 2 = = =", "1.58496250072116", ""},
+        {"0.5 lgx 2 = =", "0", "ERROR"},
+        {"1 lgx 10 = =", "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+}
+
+TEST(Answers, KeysReadTheExactResultBehindTheDisplay) {
+    const Case cases[] = {
+        {"2 sqrt * 2 sqrt =", "2", ""},
+        {"10 ln / 10 ln =", "1", ""},
+        // Edited or typed, the text is the value.
+        {"1 / 3 = type:0.333333333333333 * 3 =", "0.999999999999999", ""},
+        {"1 / 3 = CE * 3 =", "0", ""},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {
+        {"1 / 3 =", "Calc", "0.333333333333333"},
+        {"2 + 3 1/x =", "Crunch", "0.33333333333333333334"},
+        {"2 + type:3. =", "Crunch", "3."},
+        {"3 1/x 5", "Calc", "5"},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(Answers, ValuesPeopleKnowShowEveryDigitRight) {
+    if constexpr (std::numeric_limits<Real>::digits <= std::numeric_limits<double>::digits)
+        GTEST_SKIP() << "long double is no wider than double here";
+    const Case cases[] = {
+        {"45 sin", "0.707106781186548", ""},
+        {"60 sin", "0.866025403784439", ""},
+        {"30 cos", "0.866025403784439", ""},
+        {"2 sqrt", "1.4142135623731", ""},
+        {"3 sqrt", "1.73205080756888", ""},
+        {"2 ln", "0.693147180559945", ""},
+        {"3 log", "0.477121254719662", ""},
+        {"2 ^ 0.5 =", "1.4142135623731", ""},
+        {"10 lgx 2 =", "3.32192809488736", ""},
+        {"7 1/x", "0.142857142857143", ""},
+        {"1.1 x2", "1.21", ""},
+        {"1 / 7 =", "0.142857142857143", ""},
+        {"e", "2.71828182845905", ""},
+    };
+    ExpectDisplays(cases);
+}
+
+// Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh).
+TEST(Answers, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
+    if constexpr (std::numeric_limits<Real>::digits <= std::numeric_limits<double>::digits)
+        GTEST_SKIP() << "long double is no wider than double here";
+    std::ifstream reference(TRIG_DEGREES_FILE);
+    ASSERT_TRUE(reference.is_open()) << TRIG_DEGREES_FILE;
+    std::string line;
+    int rows = 0;
+    while (std::getline(reference, line)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto first = line.find(' ');
+        const auto second = line.find(' ', first + 1);
+        const std::string degrees = line.substr(0, first);
+        const std::string sine = line.substr(first + 1, second - first - 1);
+        const std::string cosine = line.substr(second + 1);
+        for (const auto& [key, expected] : {std::pair{" sin", sine}, std::pair{" cos", cosine}}) {
+            Calculator calc;
+            Press(calc, degrees + key);
+            EXPECT_EQ(Shown(calc, "Calc"), expected) << degrees << key;
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 361);
+}
+
 // Mended faults: each test shows the sequence that used to go wrong.
 
 TEST(MendedFaults, TextThatIsNoNumberStoppedTheKeysThatReadIt) {
@@ -349,7 +503,7 @@ TEST(MendedFaults, TextThatIsNoNumberStoppedTheKeysThatReadIt) {
             SCOPED_TRACE(std::string("type:") + text + " " + key);
             Calculator calc;
             Press(calc, "6 + 2 = mode");
-            calc.form()("Calc").setText(text);
+            calc.form().edit("Calc", text);
             std::vector<std::string> before;
             for (const char* name : kRegisters) before.push_back(Shown(calc, name));
             Press(calc, key);
@@ -404,8 +558,8 @@ TEST(MendedFaults, AccumulatorRoundedToFifteenDigitsGaveThreePointZeroZeroOne) {
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
-        {"8 lgx", "Hidd1", "2.0794415416798357"},
-        {"1 / 3 *", "Hidd1", "0.3333333333333333"},
+        {"8 lgx", "Hidd1", "2.0794415416798359283"},
+        {"1 / 3 *", "Hidd1", "0.33333333333333333334"},
         {"1 / 3 *", "Calc", "0.333333333333333"},
         {"1 / 3 =", "Calc", "0.333333333333333"},
     };
@@ -446,7 +600,7 @@ TEST(MendedFaults, SquareAndReciprocalLetTheNextDigitExtendTheResult) {
 TEST(MendedFaults, SignChangeOnAResultShowedZero) {
     const Case cases[] = {
         {"2 + 3 = +-", "-5", ""},           {"2 + 3 = +- 7", "7", ""}, {"2 + 3 = +- +-", "5", ""},
-        {"pi +-", "-3.14159265358979", ""}, {"+-", "0", ""},           {"0 +-", "0", ""},
+        {"pi +-", "-3.14159265358979", ""}, {"+-", "-0", ""},          {"0 +-", "-0", ""},
         {"2 + 3 = +- =", "-2", ""},         {"9 sqrt +- 1", "1", ""},
     };
     ExpectDisplays(cases);

@@ -168,15 +168,6 @@ TEST(FormTable, RegistersAreHiddenBorderlessTextBoxes) {
     }
 }
 
-TEST(FormTable, EnterPressesEqualsAndEscapePressesClear) {
-    Calculator calc;
-    for (const auto& control : calc.form().controls()) {
-        EXPECT_EQ(control.properties().defaultButton, control.name() == "Calculate")
-            << control.name();
-        EXPECT_EQ(control.properties().cancelButton, control.name() == "Restart") << control.name();
-    }
-}
-
 TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
     struct Row {
         const char* name;

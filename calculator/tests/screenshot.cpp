@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     platform::FormWindow window(calc.form());
     for (const auto& press : calculator::testing::ParseKeys(argc > 2 ? argv[2] : "")) {
         if (press.typed)
-            calc.form()("Calc").setText(*press.typed);
+            calc.form().edit("Calc", *press.typed);
         else
             calc.form().click(press.control);
     }

@@ -40,7 +40,7 @@ class Soak {
                                        ? text.substr(0, 60) + "...\" (" +
                                              platform::IntegerToText(int(text.size())) + " bytes)"
                                        : text + "\""));
-            form("Calc").setText(text);
+            form.edit("Calc", text);
             ++stats_.typed;
             broken = rules::BrokenRules(before, rules::Read(form), "", text);
         } else {
@@ -72,10 +72,10 @@ class Soak {
         weights_.clear();
         for (const Control* c : all_) {
             const auto* key = rules::FindKey(c->name());
-            weights_.push_back(key == nullptr           ? 0
-                               : c->name() == "Restart" ? 0.3
-                               : key->writes == "CA"    ? 0.6
-                                                        : 1);
+            weights_.push_back(key == nullptr                       ? 0
+                               : c->name() == "Restart"             ? 0.3
+                               : key->kind == rules::KeyKind::Entry ? 0.6
+                                                                    : 1);
         }
         return *all_[std::discrete_distribution<size_t>(weights_.begin(), weights_.end())(random_)];
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Random clicks on the real keys of the calculator (offscreen), random typing into the real
-// display and Enter / Escape, checking after each that every widget shows what the model holds
-// and that the register rules hold. SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
+// display (where the calculator's own keys press it) and Enter / Escape / Delete, checking after
+// each keystroke that every widget shows what the model holds and that the register rules hold.
+// SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -33,14 +34,22 @@ QString Typeable(const std::string& text) {
     return typed;
 }
 
-// Types each character as a key press: ASCII with its own key, anything else as text alone.
-void Type(QWidget* widget, const QString& text) {
-    for (QChar ch : text) {
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(widget, ch.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
+// Sends one character as a key press: ASCII with its own key, anything else as text alone.
+void Type(QWidget* widget, QChar ch) {
+    if (ch.unicode() < 0x80)
+        QTest::keyClick(widget, ch.toLatin1());
+    else
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// The key a character presses wherever it is typed, or "" when the display takes it as text.
+std::string KeyOf(const platform::Form& form, QChar ch) {
+    const std::string typed = QString(ch).toStdString();
+    for (const auto& control : form.controls())
+        for (const auto& key : control.properties().keys)
+            if (key == typed)
+                return control.name();
+    return {};
 }
 
 TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelTogether) {
@@ -62,38 +71,9 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
     std::mt19937_64 random(seed);
     soak::Trail trail;
     long typed = 0;
-    for (std::uint64_t n = 1; n <= steps; ++n) {
-        const auto before = rules::Read(form);
-        std::string key;  // the key the step presses, "" for typing
-        const double what = std::uniform_real_distribution<double>(0, 1)(random);
-        if (what < 0.12) {
-            const QString text = Typeable(testing::RandomText(random, 0xFFFF));
-            display->setFocus();
-            if (std::bernoulli_distribution(0.5)(random))
-                display->selectAll();  // typing over the display
-            else
-                display->end(false);
-            Type(display, text);
-            ++typed;
-            trail.add("type \"" + text.toStdString() + "\"");
-        } else if (what < 0.15) {
-            display->setFocus();
-            QTest::keyClick(display, Qt::Key_Backspace);
-            trail.add("backspace");
-        } else if (what < 0.18) {
-            const bool enter = std::bernoulli_distribution(0.5)(random);
-            display->setFocus();
-            QTest::keyClick(display, enter ? Qt::Key_Return : Qt::Key_Escape);
-            key = enter ? "Calculate" : "Restart";
-            trail.add(enter ? "Enter" : "Escape");
-        } else {
-            platform::Control* c =
-                all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
-            QTest::mouseClick(window.widget(c->name()), Qt::LeftButton);
-            key = c->enabled() && c->visible() ? c->name() : "(refused)";
-            trail.add(c->name());
-        }
-
+    // Checks what the last key press or keystroke did; `key` is the key it pressed, "" for text
+    // typed into the display.
+    auto check = [&](std::uint64_t n, const rules::Registers& before, const std::string& key) {
         const auto after = rules::Read(form);
         std::vector<std::string> broken = viewmatch::Mismatches(window);
         for (auto& b : key.empty()
@@ -102,9 +82,56 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
             broken.push_back(std::move(b));
         if (!messages.shown.empty())
             broken.push_back("a message box");
-        if (!broken.empty()) {
-            FAIL() << soak::Failure(seed, n, broken, trail);
+        if (!broken.empty())
+            ADD_FAILURE() << soak::Failure(seed, n, broken, trail);
+        return broken.empty();
+    };
+    for (std::uint64_t n = 1; n <= steps; ++n) {
+        auto before = rules::Read(form);
+        std::string key;  // the key the step presses, "" for typing
+        const double what = std::uniform_real_distribution<double>(0, 1)(random);
+        if (what < 0.12) {
+            // Typing: the keys of the calculator press it, the rest edits the display.
+            const QString text = Typeable(testing::RandomText(random, 0xFFFF));
+            display->setFocus();
+            if (std::bernoulli_distribution(0.5)(random))
+                display->selectAll();  // typing over the display
+            else
+                display->end(false);
+            trail.add("type \"" + text.toStdString() + "\"");
+            for (QChar ch : text) {
+                before = rules::Read(form);
+                Type(display, ch);
+                if (!check(n, before, KeyOf(form, ch)))
+                    return;
+            }
+            ++typed;
+            continue;
         }
+        if (what < 0.15) {
+            display->setFocus();
+            QTest::keyClick(display, Qt::Key_Backspace);
+            trail.add("backspace");
+        } else if (what < 0.19) {
+            static constexpr std::pair<Qt::Key, const char*> kNamed[] = {
+                {Qt::Key_Return, "Calculate"},
+                {Qt::Key_Escape, "Restart"},
+                {Qt::Key_Delete, "ClearEntry"}};
+            const auto& [pressed, control] =
+                kNamed[std::uniform_int_distribution<size_t>(0, std::size(kNamed) - 1)(random)];
+            display->setFocus();
+            QTest::keyClick(display, pressed);
+            key = control;
+            trail.add(std::string("key for ") + control);
+        } else {
+            platform::Control* c =
+                all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+            QTest::mouseClick(window.widget(c->name()), Qt::LeftButton);
+            key = c->enabled() && c->visible() ? c->name() : "(refused)";
+            trail.add(c->name());
+        }
+        if (!check(n, before, key))
+            return;
     }
     std::printf("%llu steps on the window, seed %llu: %ld texts typed\n", (unsigned long long)steps,
                 (unsigned long long)seed, typed);

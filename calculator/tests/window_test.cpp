@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 
 #include <string>
 
+#include "answers.h"
 #include "calculator.h"
 #include "keys.h"
 #include "view/form_window.h"
@@ -29,15 +33,17 @@ class CalculatorWindow : public ::testing::Test {
         return qobject_cast<QPushButton*>(window.widget(name));
     }
 
-    // Presses the real buttons; typed text replaces the display's text keystroke by keystroke.
+    // Presses the real buttons; typed text is pasted over the display's text.
     void Press(std::string_view keys) {
         for (const auto& press : testing::ParseKeys(keys)) {
             if (press.typed) {
                 display()->selectAll();
-                if (press.typed->empty())
+                if (press.typed->empty()) {
                     QTest::keyClick(display(), Qt::Key_Backspace);
-                else
-                    QTest::keyClicks(display(), QString::fromStdString(*press.typed));
+                } else {
+                    QGuiApplication::clipboard()->setText(QString::fromStdString(*press.typed));
+                    QTest::keyClick(display(), Qt::Key_V, Qt::ControlModifier);
+                }
             } else {
                 QPushButton* button = key(press.control);
                 ASSERT_NE(button, nullptr) << press.control;
@@ -81,26 +87,102 @@ TEST_F(CalculatorWindow, TypedTextIsTheDisplaysTextAndBadTextShowsError) {
     EXPECT_EQ(errorLabel()->text(), "");
 }
 
-TEST_F(CalculatorWindow, EnterPressesEqualsAndEscapePressesClearWhileTyping) {
+// Keys typed anywhere in the window, the display included, on the main keyboard or the keypad.
+TEST_F(CalculatorWindow, TheKeyboardPressesTheCalculatorsKeys) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    Press("2 +");
-    display()->setFocus();
-    display()->selectAll();
-    QTest::keyClicks(display(), "3");
-    QTest::keyClick(display(), Qt::Key_Return);
-    EXPECT_EQ(display()->text(), "5");
-    QTest::keyClick(display(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(display()->text(), "8") << "keypad Enter repeats the addition";
+    struct Typed {
+        const char* keys;  // typed characters; \n is Enter
+        const char* display;
+    };
+    const Typed cases[] = {
+        {"12+3\n", "15"}, {"2+3=4=", "7"},   {"7\n5", "5"},     {"2*3=", "6"},
+        {"9/4=", "2.25"}, {"2^10=", "1024"}, {"1,5+1=", "2.5"}, {"5-8\n\n", "-11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Press("C");
+        display()->setFocus();
+        for (const char* k = c.keys; *k != '\0'; ++k) {
+            if (*k == '\n')
+                QTest::keyClick(display(), Qt::Key_Return);
+            else
+                QTest::keyClick(display(), *k);
+        }
+        EXPECT_EQ(display()->text(), c.display);
+        EXPECT_EQ(errorLabel()->text(), "");
+    }
 
+    // The keypad, typed while a button has the focus.
+    Press("C");
+    key("Seven")->setFocus();
+    QTest::keyClick(key("Seven"), Qt::Key_4, Qt::KeypadModifier);
+    QTest::keyClick(key("Seven"), Qt::Key_Asterisk, Qt::KeypadModifier);
+    QTest::keyClick(key("Seven"), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(key("Seven"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(display()->text(), "8");
+
+    // Delete clears the entry, Escape clears everything.
+    display()->setFocus();
+    QTest::keyClicks(display(), "+5");
+    QTest::keyClick(display(), Qt::Key_Delete);
+    QTest::keyClicks(display(), "1=");
+    EXPECT_EQ(display()->text(), "9");
     Press("5 / 0 =");
     EXPECT_EQ(errorLabel()->text(), "ERROR");
-    display()->setFocus();
-    QTest::keyClicks(display(), "7");
     QTest::keyClick(display(), Qt::Key_Escape);
     EXPECT_EQ(display()->text(), "0");
     EXPECT_EQ(errorLabel()->text(), "");
     EXPECT_EQ(calc.form()("Maththingy").text(), "None");
+}
+
+TEST_F(CalculatorWindow, OtherKeysStillEditTheDisplay) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    display()->setFocus();
+    QTest::keyClicks(display(), "123");
+    QTest::keyClick(display(), Qt::Key_Backspace);
+    EXPECT_EQ(display()->text(), "12");
+    QTest::keyClicks(display(), "x");
+    EXPECT_EQ(calc.form()("Calc").text(), "12x");
+    QTest::keyClick(display(), Qt::Key_Return);
+    EXPECT_EQ(errorLabel()->text(), "ERROR");
+
+    Press("C type:1.5E+20 * 2 =");
+    EXPECT_EQ(display()->text(), "3E+20");
+    // A result is what it is: typing over it is an edit like any other.
+    Press("C 1 / 3 =");
+    display()->selectAll();
+    QTest::keyClick(display(), Qt::Key_Backspace);
+    QTest::keyClicks(display(), "0.333333333333333*3=");
+    EXPECT_EQ(display()->text(), "0.999999999999999");
+}
+
+TEST_F(CalculatorWindow, EverydaySequencesShowTheRightAnswer) {
+    for (const auto& answer : testing::kEverydayAnswers) {
+        SCOPED_TRACE(answer.keys);
+        Press("C");
+        Press(answer.keys);
+        EXPECT_EQ(display()->text(), answer.display);
+        EXPECT_EQ(errorLabel()->text(), "");
+    }
+}
+
+// Run again at 144 dpi (a device pixel ratio of 1.5) by CTest.
+TEST_F(CalculatorWindow, TheLongestNumbersFitTheDisplayWhole) {
+    for (const char* text : testing::kLongestDisplays) {
+        SCOPED_TRACE(text);
+        Press(std::string("C type:") + text + " =");
+        ASSERT_EQ(display()->text(), text);
+        // Text wider than the box scrolls: the box would look different with the cursor at the
+        // start and at the end.
+        display()->setCursorPosition(0);
+        const QImage start = display()->grab().toImage();
+        display()->end(false);
+        EXPECT_EQ(display()->grab().toImage(), start);
+        const qreal needed = QFontMetricsF(display()->font()).horizontalAdvance(display()->text());
+        EXPECT_LE(needed, display()->width() - 4);
+    }
 }
 
 TEST_F(CalculatorWindow, SymbolKeysShowTheirSignsAndRegistersStayHidden) {

@@ -177,6 +177,28 @@ bool Form::click(Control& control) {
     return true;
 }
 
+void Form::onEdit(std::string_view name, EditHandler handler) {
+    const auto ids = byName_.find(std::string(name));
+    if (ids == byName_.end() || controls_[size_t(ids->second.front())].kind() != Kind::TextBox)
+        throw std::out_of_range("no text box " + std::string(name));
+    editHandlers_[std::string(name)] = std::move(handler);
+}
+
+bool Form::edit(std::string_view name, std::string text) {
+    Control* control = find(name);
+    return control != nullptr && edit(*control, std::move(text));
+}
+
+bool Form::edit(Control& control, std::string text) {
+    if (control.kind() != Kind::TextBox || !control.enabled() || !control.visible())
+        return false;
+    control.setText(std::move(text));
+    auto it = editHandlers_.find(control.name());
+    if (it != editHandlers_.end() && it->second)
+        it->second(control.index());
+    return true;
+}
+
 void Form::ShowMessage(const std::string& text) {
     if (sink_ != nullptr)
         sink_->showMessage(messageTitle_, text);

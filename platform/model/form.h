@@ -74,8 +74,9 @@ struct ControlSpec {
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
     std::string picture{};       // resource path of a picture box's picture
-    bool defaultButton = false;  // a command button that Enter presses
-    bool cancelButton = false;   // a command button that Escape presses
+    // Keys that press the control wherever the focus is in the window, a text box included:
+    // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
+    std::vector<std::string> keys{};
 };
 
 class Control;
@@ -160,6 +161,7 @@ class RecordingMessages final : public MessageSink {
 class Form {
   public:
     using ClickHandler = std::function<void(int index)>;
+    using EditHandler = std::function<void(int index)>;
 
     explicit Form(FormSpec spec);
     Form(const Form&) = delete;
@@ -193,6 +195,13 @@ class Form {
     bool click(std::string_view name, int index = -1);
     bool click(Control& control);
 
+    // One handler per text box, or per array of them: it runs after the user changed the text.
+    void onEdit(std::string_view name, EditHandler handler);
+    // What the user types into a text box: its text becomes `text`, then its edit handler
+    // runs. Only an enabled and visible text box takes it; returns whether it did.
+    bool edit(std::string_view name, std::string text);
+    bool edit(Control& control, std::string text);
+
     std::string description(const Control& control) const {
         return describe_ ? describe_(control) : std::string();
     }
@@ -216,6 +225,7 @@ class Form {
     std::vector<Control> controls_;
     std::unordered_map<std::string, std::vector<int>> byName_;  // name -> ids by Index
     std::unordered_map<std::string, ClickHandler> handlers_;
+    std::unordered_map<std::string, EditHandler> editHandlers_;
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
     std::function<std::string(const Control&)> describe_;

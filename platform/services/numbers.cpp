@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -40,9 +41,25 @@ bool IsDecimalText(std::string_view s) {
     return i == s.size();
 }
 
-}  // namespace
+// Reads text that IsDecimalText accepted, without its sign.
+template <typename Real>
+std::optional<Real> ReadUnsigned(std::string_view text) {
+    Real value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow has no value.
+        const auto e = text.find_first_of("eE");
+        if (e == std::string_view::npos || text[e + 1] != '-')
+            return std::nullopt;
+        return Real(0);
+    }
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
-std::optional<double> TextToNumber(std::string_view text) {
+template <typename Real>
+std::optional<Real> ReadNumber(std::string_view text) {
     if (!IsDecimalText(text))
         return std::nullopt;
     bool negative = false;
@@ -50,23 +67,39 @@ std::optional<double> TextToNumber(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow has no value.
-        const auto e = text.find_first_of("eE");
-        if (e == std::string_view::npos || text[e + 1] != '-')
-            return std::nullopt;
-        value = 0;
-    } else if (error != std::errc() || end != text.data() + text.size()) {
+    const auto value = ReadUnsigned<Real>(text);
+    if (!value)
         return std::nullopt;
-    }
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
-std::string NumberToText(double value) {
+// 15 significant digits, rounded once, as a digit string without trailing zeros and the
+// decimal exponent of the first digit. Where the exponent has three digits, 14 significant
+// digits keep the text as short as the others.
+template <typename Real>
+void SignificantDigits(Real magnitude, std::string& digits, int& exponent) {
+    for (int precision : {14, 13}) {
+        std::array<char, 64> buf{};
+        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                       std::chars_format::scientific, precision);
+        const std::string_view sci(buf.data(), size_t(res.ptr - buf.data()));
+        const auto e = sci.find('e');
+        digits.clear();
+        for (char c : sci.substr(0, e))
+            if (c != '.')
+                digits += c;
+        std::string_view exponentText = sci.substr(e + 1);
+        if (exponentText.front() == '+')
+            exponentText.remove_prefix(1);
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (exponent > -100 && exponent < 100)
+            break;
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+template <typename Real>
+std::string WriteNumber(Real value) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -74,32 +107,12 @@ std::string NumberToText(double value) {
     if (value == 0)
         return "0";
 
-    // d.dddddddddddddde+XX: 15 significant digits, rounded once.
-    std::array<char, 40> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                             std::chars_format::scientific, 14);
-    std::string_view sci(buf.data(), size_t(res.ptr - buf.data()));
-    const bool negative = sci.front() == '-';
-    if (negative)
-        sci.remove_prefix(1);
-    const auto e = sci.find('e');
     std::string digits;
-    for (char c : sci.substr(0, e))
-        if (c != '.')
-            digits += c;
     int exponent = 0;
-    std::string_view exponentText = sci.substr(e + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (exponent == 308 && digits > "179769313486231") {
-        // Rounding up would pass the largest double and the text would no longer read back.
-        digits = "179769313486231";
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    SignificantDigits(std::fabs(value), digits, exponent);
 
-    std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < 15) {
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
             out += "0.";
             out.append(size_t(-exponent - 1), '0');
@@ -127,14 +140,52 @@ std::string NumberToText(double value) {
     return out;
 }
 
-std::string NumberToRoundTripText(double value) {
+template <typename Real>
+std::string WriteRoundTrip(Real value) {
     if (!std::isfinite(value))
-        return NumberToText(value);
+        return WriteNumber(value);
     if (value == 0)
         return "0";
-    std::array<char, 40> buf{};
+    std::array<char, 64> buf{};
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return std::string(buf.data(), res.ptr);
+}
+
+}  // namespace
+
+std::optional<double> TextToNumber(std::string_view text) {
+    return ReadNumber<double>(text);
+}
+
+std::optional<long double> TextToExtended(std::string_view text) {
+    const auto value = ReadNumber<long double>(text);
+    return value ? WithinDoubleRange(*value) : std::nullopt;
+}
+
+std::optional<long double> WithinDoubleRange(long double value) {
+    constexpr long double largest = std::numeric_limits<double>::max();
+    constexpr long double smallestNormal = std::numeric_limits<double>::min();
+    if (!std::isfinite(value) || std::fabs(value) > largest)
+        return std::nullopt;
+    if (std::fabs(value) < smallestNormal)
+        return static_cast<long double>(static_cast<double>(value));
+    return value;
+}
+
+std::string NumberToText(double value) {
+    return WriteNumber(value);
+}
+
+std::string NumberToText(long double value) {
+    return WriteNumber(value);
+}
+
+std::string NumberToRoundTripText(double value) {
+    return WriteRoundTrip(value);
+}
+
+std::string NumberToRoundTripText(long double value) {
+    return WriteRoundTrip(value);
 }
 
 std::optional<std::int16_t> TextToInteger(std::string_view text) {
@@ -162,15 +213,28 @@ double RoundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
-double Round(double value, int places) {
+namespace {
+
+template <typename Real>
+Real RoundTo(Real value, int places) {
     if (!std::isfinite(value))
         return value;
-    const double scale = std::pow(10.0, places);
-    const double scaled = value * scale;
-    // Beyond 2^52 every double is already a whole number at this scale.
-    if (std::fabs(scaled) >= 4503599627370496.0)
+    const Real scale = std::pow(Real(10), places);
+    const Real scaled = value * scale;
+    // Beyond 2^mantissa-digits every value is already a whole number at this scale.
+    if (std::fabs(scaled) >= std::ldexp(Real(1), std::numeric_limits<Real>::digits - 1))
         return value;
     return std::nearbyint(scaled) / scale;
+}
+
+}  // namespace
+
+double Round(double value, int places) {
+    return RoundTo(value, places);
+}
+
+long double Round(long double value, int places) {
+    return RoundTo(value, places);
 }
 
 }  // namespace platform

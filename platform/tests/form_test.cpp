@@ -20,6 +20,7 @@ FormSpec SmallForm() {
     spec.controls.push_back({.kind = Kind::OptionButton, .name = "OptB", .value = 1});
     spec.controls.push_back({.kind = Kind::CheckBox, .name = "Box"});
     spec.controls.push_back({.kind = Kind::TextBox, .name = "Hidden", .visible = false});
+    spec.controls.push_back({.kind = Kind::TextBox, .name = "Entry", .caption = "1"});
     spec.controls.push_back(
         {.kind = Kind::Label, .name = "Styled", .font = FontSpec{"Tahoma", 36, true}});
     return spec;
@@ -53,6 +54,27 @@ TEST(Form, RejectsDuplicateNamesAndArraysWithGaps) {
     auto gap = SmallForm();
     gap.controls.push_back({.kind = Kind::Label, .name = "Row", .index = 1});
     EXPECT_THROW(Form{gap}, std::invalid_argument);
+}
+
+TEST(Form, TypingIntoATextBoxSetsItsTextThenRunsItsEditHandler) {
+    Form form(SmallForm());
+    std::vector<std::string> seen;
+    form.onEdit("Entry", [&](int index) {
+        EXPECT_EQ(index, -1);
+        seen.push_back(form("Entry").text());
+    });
+    EXPECT_TRUE(form.edit("Entry", "12"));
+    EXPECT_EQ(seen, std::vector<std::string>{"12"});
+    form("Entry").setText("3");  // the logic's own writes are no edits
+    EXPECT_EQ(seen.size(), 1u);
+
+    form("Entry").setEnabled(false);
+    EXPECT_FALSE(form.edit("Entry", "4"));
+    EXPECT_FALSE(form.edit("Hidden", "4"));
+    EXPECT_FALSE(form.edit("Go", "4"));
+    EXPECT_EQ(form("Entry").text(), "3");
+    EXPECT_EQ(form("Go").caption(), "Go!");
+    EXPECT_THROW(form.onEdit("Go", [](int) {}), std::out_of_range);
 }
 
 TEST(Form, ClicksReachOnlyEnabledVisibleControlsWithTheirIndex) {

@@ -38,16 +38,72 @@ TEST(NumberToText, WritesPlainDecimalsAndExponentsAtFifteenDigits) {
         {1.5e20, "1.5E+20"},
         {-1.5e20, "-1.5E+20"},
         {1e100, "1E+100"},
-        {1e-5, "0.00001"},
+        {9.999999999999999e99, "1E+100"},
+        {-4.705272128739461e100, "-4.7052721287395E+100"},
+        {1e-4, "0.0001"},
         {0.000123, "0.000123"},
-        {9.99999999999999999e-6, "0.00001"},
+        {9.99999999999999999e-5, "0.0001"},
+        {1e-5, "1E-05"},
+        {-1.0 / 30000, "-3.33333333333333E-05"},
         {1e-7, "1E-07"},
         {1.25e-300, "1.25E-300"},
-        {4.9e-324, "4.94065645841247E-324"},
-        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+        {4.9e-324, "4.9406564584125E-324"},
+        {std::numeric_limits<double>::max(), "1.7976931348623E+308"},
+        {-std::numeric_limits<double>::max(), "-1.7976931348623E+308"},
         {-4882434420.6, "-4882434420.6"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
+}
+
+TEST(NumberToText, NoTextIsLongerThanTwentyOneCharacters) {
+    // The longest of each form: plain small, plain large, two- and three-digit exponents.
+    const double longest[] = {-0.000123456789012345,
+                              -123456789012345.0,
+                              -12345678901234.5,
+                              -1.23456789012345e-99,
+                              -1.23456789012345e-100,
+                              -1.23456789012345e+300,
+                              -std::numeric_limits<double>::denorm_min()};
+    for (double v : longest) {
+        EXPECT_LE(NumberToText(v).size(), 21u) << NumberToText(v);
+        EXPECT_LE(NumberToText(static_cast<long double>(v)).size(), 21u) << NumberToText(v);
+    }
+}
+
+TEST(ExtendedText, WritesTheSameFormsFromExtendedPrecision) {
+    struct Case {
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {1.0L / 3, "0.333333333333333"},
+        {1e-4L, "0.0001"},
+        {1e-5L, "1E-05"},
+        {0.70710678118654752440L, "0.707106781186548"},
+        {1e15L, "1E+15"},
+        {-4.705272128739461e100L, "-4.7052721287395E+100"},
+        {static_cast<long double>(std::numeric_limits<double>::max()), "1.7976931348623E+308"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text);
+}
+
+TEST(ExtendedText, ReadsWithinTheDoubleRangeAndRoundTripsExactly) {
+    EXPECT_EQ(TextToExtended("0.1"), 0.1L);
+    EXPECT_EQ(TextToExtended("-2.5E+3"), -2500.0L);
+    EXPECT_EQ(TextToExtended("1e-400"), 0.0L) << "what a double would hold";
+    EXPECT_EQ(TextToExtended("1.79769313486231E+308"), 1.79769313486231E+308L);
+    for (const char* beyond : {"1.8e308", "-1e309", "1e5000", "inf", "1..", "abc", ""})
+        EXPECT_FALSE(TextToExtended(beyond).has_value()) << beyond;
+
+    const long double third = 1.0L / 3;
+    EXPECT_EQ(TextToExtended(NumberToRoundTripText(third)), third);
+    if constexpr (std::numeric_limits<long double>::digits > std::numeric_limits<double>::digits) {
+        EXPECT_NE(NumberToRoundTripText(third), NumberToRoundTripText(1.0 / 3));
+    }
+    EXPECT_EQ(WithinDoubleRange(1e-320L), static_cast<long double>(1e-320));
+    EXPECT_FALSE(WithinDoubleRange(1e309L).has_value());
 }
 
 TEST(NumberToText, NonFiniteValuesGiveTextThatIsNoNumber) {

@@ -48,7 +48,7 @@ FormSpec TestForm() {
                              .height = 375,
                              .caption = "Go!",
                              .toolTip = "Makes it go",
-                             .defaultButton = true});
+                             .keys = {"Enter", "g"}});
     spec.controls.push_back({.kind = Kind::CommandButton,
                              .name = "Stop",
                              .left = 1440,
@@ -56,7 +56,7 @@ FormSpec TestForm() {
                              .width = 975,
                              .height = 375,
                              .caption = "Stop",
-                             .cancelButton = true});
+                             .keys = {"Escape"}});
     spec.controls.push_back({.kind = Kind::OptionButton,
                              .name = "Opt",
                              .left = 240,
@@ -220,15 +220,27 @@ TEST_F(ViewTest, TypingIntoATextBoxIsTheModelsText) {
     EXPECT_EQ(form("Entry").text(), "4x2");
 }
 
-TEST_F(ViewTest, EnterAndEscapePressTheirButtonsEvenWhileTyping) {
+TEST_F(ViewTest, KeysPressTheirControlsWhereverTheFocusIsEvenWhileTyping) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    auto* entry = window->widget("Entry");
+    auto* entry = qobject_cast<QLineEdit*>(window->widget("Entry"));
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_Return);
     QTest::keyClick(entry, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(entry, Qt::Key_Escape);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"Go", "Go", "Stop"}));
+    QTest::keyClicks(entry, "ago");
+    EXPECT_EQ(entry->text(), "0ao") << "a key that presses a control types nothing";
+    EXPECT_EQ(form("Entry").text(), "0ao");
+    QTest::keyClick(entry, Qt::Key_G, Qt::ControlModifier);
+    window->widget("Box")->setFocus();
+    QTest::keyClick(window->widget("Box"), 'g');
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Go", "Go", "Stop", "Go", "Go"}));
+
+    // A disabled control refuses its key as it refuses a click.
+    form("Go").setEnabled(false);
+    window->sync();
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(clicks.size(), 5u);
 }
 
 TEST_F(ViewTest, ClickableLabelsTakeFocusAndAnswerSpaceAndArrows) {

@@ -11,15 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include "key_presses.h"
 #include "qt_look.h"
 #include "services/numbers.h"
+#include "text_box.h"
 
 namespace platform {
 
@@ -172,6 +173,7 @@ void FormWindow::build() {
         background_ = new QPixmap(ToQString(form_.picture()));
     const auto controls = form_.controls();
     widgets_.assign(controls.size(), nullptr);
+    auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
     int right = 0;
     int bottom = 0;
     for (const Control& control : controls) {
@@ -226,14 +228,14 @@ void FormWindow::build() {
                 break;
             }
             case Kind::TextBox: {
-                auto* edit = new QLineEdit(this);
-                edit->setFrame(p.framed);
+                auto* edit = new TextBox(this, p.framed);
                 // The model's text has no length limit; the widget's default stops at 32767.
                 edit->setMaxLength(std::numeric_limits<int>::max());
                 edit->setAlignment(ToQtAlignment(p.align) | Qt::AlignVCenter);
                 connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                     // What the user types is the text box's text; the widget already shows it.
-                    form_.controls()[size_t(id)].setText(text.toStdString());
+                    form_.edit(form_.controls()[size_t(id)], text.toStdString());
+                    sync();
                 });
                 w = edit;
                 break;
@@ -262,16 +264,11 @@ void FormWindow::build() {
             right = std::max(right, w->geometry().right() + 1);
             bottom = std::max(bottom, w->geometry().bottom() + 1);
         }
-        if (p.defaultButton || p.cancelButton) {
-            auto* shortcut = new QShortcut(
-                p.defaultButton ? QKeySequence(Qt::Key_Return) : QKeySequence(Qt::Key_Escape),
-                this);
-            connect(shortcut, &QShortcut::activated, this, [this, id] { deliverClick(id); });
-            if (p.defaultButton) {
-                auto* keypad = new QShortcut(QKeySequence(Qt::Key_Enter), this);
-                connect(keypad, &QShortcut::activated, this, [this, id] { deliverClick(id); });
-            }
-        }
+        for (const std::string& key : p.keys) keys->add(key, id);
+    }
+    if (!keys->empty()) {
+        installEventFilter(keys);
+        for (QWidget* w : widgets_) w->installEventFilter(keys);
     }
     // Lines are drawn over the controls they cross.
     for (const Control& control : controls)

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+class QKeyEvent;
+
+namespace platform {
+
+// Presses controls from the keyboard wherever the focus is in a window, a text box included:
+// each key a control lists in its form row ("7", "+", "Enter") clicks it instead of reaching
+// the focused widget. Other keys go on as usual, so a text box still takes letters, Backspace,
+// selections and pastes.
+class KeyPresses : public QObject {
+  public:
+    using Press = std::function<void(int controlId)>;
+
+    KeyPresses(QObject* parent, Press press);
+
+    // `key` is a typed character or one of "Enter", "Escape", "Delete".
+    void add(const std::string& key, int controlId);
+    bool empty() const { return controls_.empty(); }
+
+    // The name a key event goes by in the form tables ("" for a key no table can name).
+    static std::string KeyName(const QKeyEvent& event);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Press press_;
+    std::unordered_map<std::string, int> controls_;
+};
+
+}  // namespace platform

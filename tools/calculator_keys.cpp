@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// calculator_keys < SEQUENCES
+// Presses each line's keys on a fresh calculator (written as the calculator tests write them:
+// "1.5 + 2 =", "45 sin") and prints the display after the last key, one line each.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "calculator/calculator.h"
+#include "calculator/tests/keys.h"
+
+int main() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        calculator::Calculator calc;
+        for (const auto& press : calculator::testing::ParseKeys(line))
+            calc.form().click(press.control);
+        std::puts(calc.form()("Calc").text().c_str());
+    }
+    return 0;
+}
