@@ -76,6 +76,7 @@ Form::Form(FormSpec spec)
       height_(spec.height),
       backColor_(spec.backColor),
       picture_(std::move(spec.picture)),
+      icon_(std::move(spec.icon)),
       describe_(std::move(spec.describe)) {
     controls_.reserve(spec.controls.size());
     for (auto& row : spec.controls) {

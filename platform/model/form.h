@@ -73,6 +73,9 @@ struct ControlSpec {
     std::string toolTip{};
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
+    // A label whose changes assistive technology speaks as they happen, without the focus
+    // going there (what the game has just done, whose turn it is).
+    bool statusLine = false;
     std::string picture{};       // resource path of a picture box's picture
     bool defaultButton = false;  // a command button that Enter presses
     bool cancelButton = false;   // a command button that Escape presses
@@ -86,6 +89,9 @@ struct FormSpec {
     int width = 0, height = 0;   // outer size, twips
     Color backColor = colors::ButtonFace;
     std::string picture{};  // drawn at the top-left corner
+    // The program's reverse-DNS id, which names its icon: the installed one, or the view's own
+    // copy when none is installed.
+    std::string icon{};
     FontSpec font{"MS Sans Serif", 8.25};
     std::vector<ControlSpec> controls{};
     // What assistive technology reads as a control's state, where its name does not say it
@@ -171,6 +177,7 @@ class Form {
     int height() const { return height_; }
     Color backColor() const { return backColor_; }
     const std::string& picture() const { return picture_; }
+    const std::string& icon() const { return icon_; }
 
     // Throws std::out_of_range for a name the form does not have.
     Control& operator()(std::string_view name);
@@ -213,6 +220,7 @@ class Form {
     int height_;
     Color backColor_;
     std::string picture_;
+    std::string icon_;
     std::vector<Control> controls_;
     std::unordered_map<std::string, std::vector<int>> byName_;  // name -> ids by Index
     std::unordered_map<std::string, ClickHandler> handlers_;

@@ -18,6 +18,8 @@
 #include <functional>
 #include <limits>
 
+#include "accessibility.h"
+#include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
 
@@ -29,8 +31,6 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-const QColor kDisabledText(128, 128, 128);
-
 // A label or picture that answers clicks: by mouse, or with Space once it has the focus. The
 // arrow keys move the focus to the nearest such control in their direction (across a board).
 class ClickLabel : public QLabel {
@@ -40,6 +40,7 @@ class ClickLabel : public QLabel {
     std::function<void()> clicked;
     std::function<void(ClickLabel*, int dx, int dy)> arrow;
     bool framed = false;
+    bool pictogram = false;  // the text is a pictogram, drawn to fill the box
 
     // What the label was last given, so that an update of a board sets only what changed.
     struct Shown {
@@ -90,10 +91,14 @@ class ClickLabel : public QLabel {
     }
 
     void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!framed && !hasFocus())
-            return;
+        if (!pictogram || text().isEmpty())
+            QLabel::paintEvent(event);
         QPainter painter(this);
+        if (pictogram && !text().isEmpty())
+            DrawPictogram(painter, framed ? QRectF(rect()).adjusted(1, 1, -1, -1) : QRectF(rect()),
+                          text(), font(),
+                          palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                          foregroundRole()));
         if (framed) {
             // A single black border, whatever the text colour (cells draw text in their
             // background).
@@ -121,9 +126,7 @@ class LineWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(from_ - pos(), to_ - pos());
+        DrawStraightLine(painter, from_ - pos(), to_ - pos(), width_, color_);
     }
 
   private:
@@ -153,7 +156,10 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setAutoFillBackground(true);
     QPalette own = palette();
     own.setColor(QPalette::Window, ToQColor(form_.backColor(), palette()));
+    GreyOut(own);
     setPalette(own);
+    if (!form_.icon().empty())
+        setWindowIcon(ProgramIcon(form_.icon()));
     build();
     form_.setMessageSink(this);
 }
@@ -184,6 +190,9 @@ void FormWindow::build() {
             case Kind::PictureBox: {
                 auto* label = new ClickLabel(this);
                 label->framed = p.framed;
+                // Framed text keeps clear of its frame.
+                if (p.framed)
+                    label->setContentsMargins(2, 0, 2, 0);
                 label->setWordWrap(true);
                 label->setAlignment(ToQtAlignment(p.align) | Qt::AlignTop);
                 label->setAutoFillBackground(!p.transparent);
@@ -248,6 +257,8 @@ void FormWindow::build() {
                 break;
             }
         }
+        // Before the widget gets its text, name or state, any of which makes Qt describe it.
+        ExposeControl(w, p, answers, [this, id] { deliverClick(id); });
         if (control.kind() != Kind::Line)
             w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width),
                            toPixels(p.height));
@@ -316,15 +327,19 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     label->setVisible(p.visible);
     if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
         QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, ToQColor(p.backColor, window));
+        const QColor back = ToQColor(p.backColor, window);
+        pal.setColor(QPalette::Window, back);
         const QColor fore = ToQColor(p.foreColor, window);
+        // Disabled labels show their caption greyed, whatever their text colour, in a grey
+        // that stays readable on what lies behind it.
+        const QColor greyed =
+            GreyedText(p.transparent ? window.color(QPalette::Window) : back, fore);
         // A label that takes the focus draws through a text document, which reads Text
         // instead of WindowText: both roles get the same colours.
         for (auto role : {QPalette::WindowText, QPalette::Text}) {
             pal.setColor(QPalette::Active, role, fore);
             pal.setColor(QPalette::Inactive, role, fore);
-            // Disabled labels show their caption greyed, whatever their text colour.
-            pal.setColor(QPalette::Disabled, role, kDisabledText);
+            pal.setColor(QPalette::Disabled, role, greyed);
         }
         label->setPalette(pal);
         shown.fore = p.foreColor;
@@ -333,12 +348,17 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     // The text before the font: the focused label keeps its text in a document that a font
     // change lays out again.
     std::string text = DisplayedText(control);
-    if (p.picture.empty() && (!shown.set || text != shown.text)) {
+    const bool textChanged = p.picture.empty() && (!shown.set || text != shown.text);
+    if (textChanged) {
         label->setCaption(ToQString(text));
         shown.text = std::move(text);
     }
-    if (!shown.set || control.fontName() != shown.family) {
-        label->setFont(ToQFont(control.font(), control.fontName()));
+    if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
+        QFont font = ToQFont(control.font(), control.fontName());
+        label->pictogram = IsPictogramFamily(control.fontName());
+        if (p.framed && !label->pictogram)
+            NarrowToFit(font, label->text(), label->contentsRect().width());
+        SetFont(label, font);
         shown.family = control.fontName();
     }
     std::string description = form.description(control);
@@ -384,6 +404,7 @@ void FormWindow::apply(const Control& control) {
                 pal.setColor(QPalette::Window, back);
                 pal.setColor(QPalette::Button, back);
                 pal.setColor(QPalette::WindowText, fore);
+                GreyOutIndicator(pal);
                 w->setPalette(pal);
             }
             button->setText(text);

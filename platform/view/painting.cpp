@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "painting.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, const QFont& font,
+                   const QColor& color) {
+    QPainterPath glyph;
+    glyph.addText(0, 0, font, text);
+    if (glyph.boundingRect().isEmpty())
+        return;
+    // Placed in device pixels, whatever the screen's scale.
+    const QTransform toDevice = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QRectF inside = toDevice.mapRect(frame);
+    const QRectF box(QPointF(std::ceil(inside.left()) + 1, std::ceil(inside.top()) + 1),
+                     QPointF(std::floor(inside.right()) - 1, std::floor(inside.bottom()) - 1));
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    auto fit = [&box](const QRectF& ink) {
+        return std::min(box.width() / ink.width(), box.height() / ink.height());
+    };
+    // Pictogram fonts draw some signs in hairlines (the skull) that small sizes wash out to a
+    // faint grey: an outline a sixteenth of the box wide thickens them. It is part of the ink
+    // that must fit, so it is added to the shape rather than stroked over it.
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::min(box.width(), box.height()) / 16 / fit(glyph.boundingRect()));
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    const QPainterPath bold = glyph.united(stroker.createStroke(glyph)).simplified();
+    const QRectF ink = bold.boundingRect();
+    const qreal scale = fit(ink);
+    // The larger extent fills the box to its whole-pixel edges; the other is centred.
+    const QPointF origin(box.left() + (box.width() - ink.width() * scale) / 2,
+                         box.top() + (box.height() - ink.height() * scale) / 2);
+    QTransform place;
+    place.translate(origin.x(), origin.y());
+    place.scale(scale, scale);
+    place.translate(-ink.left(), -ink.top());
+
+    painter.save();
+    painter.setWorldTransform(place * fromDevice);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(bold, color);
+    painter.restore();
+}
+
+void DrawStraightLine(QPainter& painter, QPointF from, QPointF to, qreal width,
+                      const QColor& color) {
+    const QTransform toDevice = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    const QPointF a = toDevice.map(from);
+    const QPointF b = toDevice.map(to);
+    const bool vertical = std::abs(a.x() - b.x()) < 1e-6;
+    const bool horizontal = std::abs(a.y() - b.y()) < 1e-6;
+    painter.save();
+    if (invertible && (vertical || horizontal)) {
+        const qreal pixels = std::max<qreal>(1, std::round(width * std::hypot(toDevice.m11(),
+                                                                              toDevice.m12())));
+        const qreal across = std::round((vertical ? a.x() : a.y()) - pixels / 2);
+        const qreal start = std::round(vertical ? std::min(a.y(), b.y()) : std::min(a.x(), b.x()));
+        const qreal end = std::round(vertical ? std::max(a.y(), b.y()) : std::max(a.x(), b.x()));
+        const QRectF line = vertical ? QRectF(across, start, pixels, end - start)
+                                     : QRectF(start, across, end - start, pixels);
+        painter.setWorldTransform(fromDevice);
+        painter.fillRect(line, color);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from, to);
+    }
+    painter.restore();
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace platform {
+
+// Draws a pictogram (a character of a pictogram font) as large as fits inside `frame`, the
+// inside of a framed box in the painter's coordinates, with one device pixel of `frame` left
+// clear on every side, centred, and with its larger extent on whole device pixels.
+void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, const QFont& font,
+                   const QColor& color);
+
+// Draws a line `width` wide from `from` to `to` (painter coordinates) with flat ends. A line
+// along an axis lands on whole device pixels: its width rounded to whole device pixels, centred as
+// close to its place as that allows, so that its edges are sharp at any screen scale.
+void DrawStraightLine(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& color);
+
+}  // namespace platform
