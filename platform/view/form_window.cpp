@@ -95,16 +95,14 @@ class ClickLabel : public QLabel {
             QLabel::paintEvent(event);
         QPainter painter(this);
         if (pictogram && !text().isEmpty())
-            DrawPictogram(painter, framed ? QRectF(rect()).adjusted(1, 1, -1, -1) : QRectF(rect()),
-                          text(), font(),
+            DrawPictogram(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()), text(),
+                          font(),
                           palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                           foregroundRole()));
-        if (framed) {
-            // A single black border, whatever the text colour (cells draw text in their
-            // background).
-            painter.setPen(QPen(Qt::black, 1));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        // A single black border, whatever the text colour (cells draw text in their
+        // background).
+        if (framed)
+            DrawFrame(painter, rect(), Qt::black);
         if (hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
             painter.drawRect(rect().adjusted(2, 2, -2, -2));

@@ -9,6 +9,49 @@
 
 namespace platform {
 
+namespace {
+
+// The frame of `box` in device pixels: its outer edges and its width, all whole pixels.
+struct DeviceFrame {
+    qreal left, top, right, bottom;  // the first pixel of each line
+    qreal width;
+};
+
+DeviceFrame FrameOf(const QTransform& toDevice, const QRectF& box) {
+    const qreal scale = std::hypot(toDevice.m11(), toDevice.m12());
+    const QPointF topLeft = toDevice.map(box.topLeft());
+    const QPointF lastPixel = toDevice.map(box.bottomRight() - QPointF(1, 1));
+    return {std::round(topLeft.x()), std::round(topLeft.y()), std::round(lastPixel.x()),
+            std::round(lastPixel.y()), std::max<qreal>(1, std::round(scale))};
+}
+
+}  // namespace
+
+void DrawFrame(QPainter& painter, const QRectF& box, const QColor& color) {
+    const QTransform toDevice = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    if (!invertible)
+        return;
+    const DeviceFrame f = FrameOf(toDevice, box);
+    const qreal width = f.right + f.width - f.left;
+    const qreal height = f.bottom + f.width - f.top;
+    painter.save();
+    painter.setWorldTransform(fromDevice);
+    painter.fillRect(QRectF(f.left, f.top, width, f.width), color);
+    painter.fillRect(QRectF(f.left, f.bottom, width, f.width), color);
+    painter.fillRect(QRectF(f.left, f.top, f.width, height), color);
+    painter.fillRect(QRectF(f.right, f.top, f.width, height), color);
+    painter.restore();
+}
+
+QRectF FrameInside(const QPainter& painter, const QRectF& box) {
+    const QTransform toDevice = painter.deviceTransform();
+    const DeviceFrame f = FrameOf(toDevice, box);
+    const QRectF inside(QPointF(f.left + f.width, f.top + f.width), QPointF(f.right, f.bottom));
+    return toDevice.inverted().mapRect(inside);
+}
+
 void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, const QFont& font,
                    const QColor& color) {
     QPainterPath glyph;

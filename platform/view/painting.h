@@ -10,6 +10,13 @@ class QPainter;
 
 namespace platform {
 
+// A box's single frame, one pixel wide at any screen scale (rounded to whole device pixels),
+// on the box's first and last rows and columns of pixels: boxes on a grid that overlap by one
+// pixel share their lines. Coordinates are the painter's.
+void DrawFrame(QPainter& painter, const QRectF& box, const QColor& color);
+// What lies inside that frame.
+QRectF FrameInside(const QPainter& painter, const QRectF& box);
+
 // Draws a pictogram (a character of a pictogram font) as large as fits inside `frame`, the
 // inside of a framed box in the painter's coordinates, with one device pixel of `frame` left
 // clear on every side, centred, and with its larger extent on whole device pixels.

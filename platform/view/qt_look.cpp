@@ -152,11 +152,17 @@ double Contrast(const QColor& a, const QColor& b) {
 
 QColor GreyedText(const QColor& background, const QColor& text) {
     const double back = Luminance(background);
-    const double darker = (back + 0.05) / kGreyedContrast - 0.05;
-    const double lighter = kGreyedContrast * (back + 0.05) - 0.05;
+    const bool darkText = Luminance(text) <= back;
+    // Dimmer than the enabled text where that text stands out by itself, halfway between it and
+    // the least that stays readable.
+    const double shown = Contrast(text, background);
+    double target = kGreyedContrast;
+    if (shown >= kReadableContrast)
+        target = std::min(target, (kReadableContrast + shown) / 2);
+    const double darker = (back + 0.05) / target - 0.05;
+    const double lighter = target * (back + 0.05) - 0.05;
     // Every background leaves room on one side at least: the worst case, a luminance of 0.18,
     // reaches 4.58 both ways.
-    const bool darkText = Luminance(text) <= back;
     const bool useDarker = darkText ? darker >= 0 : lighter > 1;
     const int level = GreyLevel(useDarker ? darker : lighter, back);
     return QColor(level, level, level);

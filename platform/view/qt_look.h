@@ -33,11 +33,14 @@ double Luminance(const QColor& color);
 // Contrast ratio of two colours: 1 for equal colours up to 21 for black on white.
 double Contrast(const QColor& a, const QColor& b);
 
-// Contrast of greyed (disabled) text against its background: dim, yet readable.
+// The least contrast against its background at which text stays readable, greyed or not, and
+// the contrast that greyed (disabled) text has: dim, yet readable.
+inline constexpr double kReadableContrast = 3.0;
 inline constexpr double kGreyedContrast = 4.0;
 
-// The grey in which disabled text is drawn on `background`, at kGreyedContrast: darker than the
-// background where the control's enabled `text` is darker (and there is room), lighter otherwise.
+// The grey in which disabled text is drawn on `background`: darker than the background where the
+// control's enabled `text` is darker (and there is room), lighter otherwise; at kGreyedContrast,
+// or halfway down to kReadableContrast where the enabled text itself stands out less than that.
 QColor GreyedText(const QColor& background, const QColor& text);
 
 // Sets the disabled text roles of `palette` to greyed text on their own backgrounds (window
