@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "accessibility.h"
+#include "focus_mark.h"
 #include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
@@ -103,10 +104,8 @@ class ClickLabel : public QLabel {
         // background).
         if (framed)
             DrawFrame(painter, rect(), Qt::black);
-        if (hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-            painter.drawRect(rect().adjusted(2, 2, -2, -2));
-        }
+        if (hasFocus())
+            DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
     }
 };
 
@@ -211,14 +210,14 @@ void FormWindow::build() {
                 break;
             }
             case Kind::CommandButton: {
-                auto* button = new QPushButton(this);
+                auto* button = new FocusMarked<QPushButton>(this);
                 button->setAutoDefault(false);
                 connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
                 w = button;
                 break;
             }
             case Kind::OptionButton: {
-                auto* option = new QRadioButton(this);
+                auto* option = new FocusMarked<QRadioButton>(this);
                 option->setAutoExclusive(false);  // the model keeps one selected
                 option->setAutoFillBackground(!p.transparent);
                 connect(option, &QRadioButton::clicked, this, [this, id] { deliverClick(id); });
@@ -226,7 +225,7 @@ void FormWindow::build() {
                 break;
             }
             case Kind::CheckBox: {
-                auto* box = new QCheckBox(this);
+                auto* box = new FocusMarked<QCheckBox>(this);
                 box->setAutoFillBackground(!p.transparent);
                 connect(box, &QCheckBox::clicked, this, [this, id] { deliverClick(id); });
                 w = box;

@@ -97,6 +97,20 @@ void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, 
     painter.restore();
 }
 
+void DrawFocusMark(QPainter& painter, const QRectF& box) {
+    const QRectF ring = box.adjusted(1, 1, -1, -1);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(ring);
+    QPen dashes(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashes.setDashPattern({1, 1});
+    painter.setPen(dashes);
+    painter.drawRect(ring);
+    painter.restore();
+}
+
 void DrawStraightLine(QPainter& painter, QPointF from, QPointF to, qreal width,
                       const QColor& color) {
     const QTransform toDevice = painter.deviceTransform();
@@ -108,8 +122,8 @@ void DrawStraightLine(QPainter& painter, QPointF from, QPointF to, qreal width,
     const bool horizontal = std::abs(a.y() - b.y()) < 1e-6;
     painter.save();
     if (invertible && (vertical || horizontal)) {
-        const qreal pixels = std::max<qreal>(1, std::round(width * std::hypot(toDevice.m11(),
-                                                                              toDevice.m12())));
+        const qreal pixels =
+            std::max<qreal>(1, std::round(width * std::hypot(toDevice.m11(), toDevice.m12())));
         const qreal across = std::round((vertical ? a.x() : a.y()) - pixels / 2);
         const qreal start = std::round(vertical ? std::min(a.y(), b.y()) : std::min(a.x(), b.x()));
         const qreal end = std::round(vertical ? std::max(a.y(), b.y()) : std::max(a.x(), b.x()));

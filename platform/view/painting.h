@@ -23,9 +23,15 @@ QRectF FrameInside(const QPainter& painter, const QRectF& box);
 void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, const QFont& font,
                    const QColor& color);
 
+// Marks the control that has the keyboard focus: a ring two pixels wide along the inside of
+// `box`, in alternating black and white dashes, so that it stands out at 3:1 or more on any
+// background.
+void DrawFocusMark(QPainter& painter, const QRectF& box);
+
 // Draws a line `width` wide from `from` to `to` (painter coordinates) with flat ends. A line
 // along an axis lands on whole device pixels: its width rounded to whole device pixels, centred as
 // close to its place as that allows, so that its edges are sharp at any screen scale.
-void DrawStraightLine(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& color);
+void DrawStraightLine(QPainter& painter, QPointF from, QPointF to, qreal width,
+                      const QColor& color);
 
 }  // namespace platform

@@ -131,8 +131,8 @@ double Linear(int channel) {
 // contrast to a colour of luminance `from` is not less than asked.
 int GreyLevel(double luminance, double from) {
     luminance = std::clamp(luminance, 0.0, 1.0);
-    const double c = luminance <= 0.0031308 ? 12.92 * luminance
-                                            : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
+    const double c =
+        luminance <= 0.0031308 ? 12.92 * luminance : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
     const double level = c * 255.0;
     return std::clamp(int(luminance < from ? std::floor(level) : std::ceil(level)), 0, 255);
 }

@@ -126,8 +126,7 @@ TEST_F(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
                 EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.name);
             }
             EXPECT_EQ(iface->state().checkable, row.checkable);
-            EXPECT_EQ(iface->state().disabled,
-                      !running->form()(row.control, row.index).enabled());
+            EXPECT_EQ(iface->state().disabled, !running->form()(row.control, row.index).enabled());
         }
     }
 }
@@ -137,7 +136,9 @@ TEST_F(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
 TEST_F(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
     for (auto program : kPrograms) {
         auto running = Start(program);
-        Play(*running, program == "krovolisk" ? "Reset" : program == "zorbalune" ? "Thebutton" : "");
+        Play(*running, program == "krovolisk"   ? "Reset"
+                       : program == "zorbalune" ? "Thebutton"
+                                                : "");
         for (const auto& control : running->form().controls()) {
             if (!control.visible())
                 continue;
@@ -200,7 +201,8 @@ TEST_F(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
                 iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 clicked->form().click(control.name(), control.index());
                 clicked->window().sync();
-                ASSERT_EQ(viewmatch::Snapshot(pressed->form()), viewmatch::Snapshot(clicked->form()));
+                ASSERT_EQ(viewmatch::Snapshot(pressed->form()),
+                          viewmatch::Snapshot(clicked->form()));
                 ASSERT_EQ(pressed->messages.shown, clicked->messages.shown);
                 ASSERT_EQ(viewmatch::Mismatches(pressed->window()), std::vector<std::string>());
                 if (enabled)

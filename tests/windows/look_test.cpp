@@ -46,8 +46,8 @@ std::vector<State> States() {
         {"krovolisk", war + " Abox:1 Abox:5 Abox:50 Abox:15"},
         {"krovolisk", war + " Abox:1" + AllShots()},
         {"zorbalune", ""},
-        {"zorbalune", "Thebutton Aone Bone Atwo Btwo Athree"},          // X wins
-        {"zorbalune", "Thebutton Bone Aone Btwo Atwo Cthree Athree"},   // O wins
+        {"zorbalune", "Thebutton Aone Bone Atwo Btwo Athree"},                          // X wins
+        {"zorbalune", "Thebutton Bone Aone Btwo Atwo Cthree Athree"},                   // O wins
         {"zorbalune", "Thebutton Aone Bone Cone Btwo Atwo Athree Ctwo Cthree Bthree"},  // draw
         {"calculator", ""},
     };
@@ -115,8 +115,7 @@ TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
                              " " + c.part);
                 EXPECT_TRUE(IsGrey(c.greyed)) << c.greyed.name().toStdString();
                 EXPECT_GE(Contrast(c.greyed, c.background), 3.0)
-                    << c.greyed.name().toStdString() << " on "
-                    << c.background.name().toStdString();
+                    << c.greyed.name().toStdString() << " on " << c.background.name().toStdString();
                 if (Contrast(c.enabled, c.background) >= 3.0) {
                     EXPECT_LT(Contrast(c.greyed, c.background), Contrast(c.enabled, c.background));
                 }
@@ -184,7 +183,8 @@ TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
         auto running = Start(state.program);
         Play(*running, state.clicks);
         for (const auto& control : running->form().controls()) {
-            auto* label = qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
+            auto* label =
+                qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
             if (label == nullptr || label->isEnabled() || !label->isVisibleTo(&running->window()) ||
                 label->text().trimmed().isEmpty() || !label->autoFillBackground())
                 continue;
@@ -275,7 +275,8 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
         auto running = Start(state.program);
         Play(*running, state.clicks);
         for (const auto& control : running->form().controls()) {
-            auto* label = qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
+            auto* label =
+                qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
             if (label == nullptr || !control.properties().framed ||
                 label->text().trimmed().isEmpty() || !label->isVisibleTo(&running->window()))
                 continue;
