@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt_look.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -192,7 +193,11 @@ void GreyOutIndicator(QPalette& palette) {
 
 QIcon ProgramIcon(const std::string& id) {
     const QString name = QString::fromStdString(id);
-    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name)));
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    // Only programs link their copy in; a window built without it (in a test) has no icon.
+    const QString own = QStringLiteral(":/icons/%1.svg").arg(name);
+    return QFile::exists(own) ? QIcon(own) : QIcon();
 }
 
 }  // namespace platform

@@ -53,7 +53,7 @@ void GreyOut(QPalette& palette);
 void GreyOutIndicator(QPalette& palette);
 
 // The icon of the program whose reverse-DNS id is `id`: the installed one from the icon theme,
-// else the copy compiled in at ":/icons/<id>.svg".
+// else the copy compiled in at ":/icons/<id>.svg", else none.
 QIcon ProgramIcon(const std::string& id);
 
 }  // namespace platform
