@@ -17,6 +17,8 @@ void Control::setCaption(std::string caption) {
     if (p_.caption != caption) {
         p_.caption = std::move(caption);
         changed();
+    } else if (p_.statusLine) {
+        changed();  // a message written again is news again
     }
 }
 

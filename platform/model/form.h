@@ -73,8 +73,9 @@ struct ControlSpec {
     std::string toolTip{};
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
-    // A label whose changes assistive technology speaks as they happen, without the focus
-    // going there (what the game has just done, whose turn it is).
+    // A label whose messages assistive technology speaks as they come, without the focus going
+    // there (what the game has just done, whose turn it is). Writing it reports a change even
+    // when the text stays the same: the same message again is news again.
     bool statusLine = false;
     std::string picture{};       // resource path of a picture box's picture
     bool defaultButton = false;  // a command button that Enter presses

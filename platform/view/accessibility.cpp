@@ -96,7 +96,7 @@ std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool
         case Kind::Label:
         case Kind::PictureBox:
             if (control.statusLine)
-                return QAccessible::StatusBar;
+                return QAccessible::Notification;
             if (answersClick)
                 return QAccessible::Button;
             return std::nullopt;
@@ -124,6 +124,13 @@ void ExposeControl(QWidget* widget, const ControlSpec& control, bool answersClic
     Registry().insert(widget, {*role, pressable ? std::move(click) : std::function<void()>()});
     QObject::connect(widget, &QObject::destroyed,
                      [](QObject* object) { Registry().remove(object); });
+}
+
+void AnnounceStatus(QWidget* widget) {
+    if (!QAccessible::isActive() || !Registry().contains(widget))
+        return;
+    QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace platform

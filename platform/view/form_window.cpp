@@ -350,6 +350,9 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
         label->setCaption(ToQString(text));
         shown.text = std::move(text);
     }
+    // A status line changes only by being written, so every change is a message to speak.
+    if (p.statusLine && shown.set && !shown.text.empty())
+        AnnounceStatus(label);
     if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
         QFont font = ToQFont(control.font(), control.fontName());
         label->pictogram = IsPictogramFamily(control.fontName());

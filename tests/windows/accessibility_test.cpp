@@ -95,9 +95,9 @@ TEST_F(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"krovolisk", "P1Counter", 3, Q::StaticText, "Destroyer: cells afloat", false},
         {"krovolisk", "P1Counter", 6, Q::StaticText, "PT Boat: cells afloat", false},
         {"krovolisk", "Turncounter", -1, Q::Button, "Shots fired", false},
-        {"krovolisk", "NotificationBox1", -1, Q::StatusBar,
+        {"krovolisk", "NotificationBox1", -1, Q::Notification,
          "In Soviet Russia, Battleship sink you!", false},
-        {"krovolisk", "NotificationBox2", -1, Q::StatusBar, "Prepare for epic guessing action!",
+        {"krovolisk", "NotificationBox2", -1, Q::Notification, "Prepare for epic guessing action!",
          false},
         {"krovolisk", "YourD1", -1, Q::Button, "Dstr", false},
         {"krovolisk", "Picture1", -1, Q::Button, "KROVOLISK", false},
@@ -108,7 +108,7 @@ TEST_F(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"zorbalune", "Btwo", -1, Q::Button, "centre", false},
         {"zorbalune", "Cthree", -1, Q::Button, "bottom right", false},
         {"zorbalune", "CPU", -1, Q::CheckBox, "CPU", true},
-        {"zorbalune", "Display", -1, Q::StatusBar, "Push start to begin.", false},
+        {"zorbalune", "Display", -1, Q::Notification, "Push start to begin.", false},
         {"zorbalune", "Thebutton", -1, Q::Button, "Start", false},
         {"calculator", "Seven", -1, Q::Button, "Seven", false},
         {"calculator", "Calc", -1, Q::EditableText, "Display", false},
@@ -249,13 +249,27 @@ TEST_F(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     EXPECT_EQ((*seen.begin())[0], "empty");
 }
 
-// The status lines tell a screen reader of every change as it happens, in the event a screen
-// reader speaks (the name of a status bar changed), without the focus going anywhere.
+// The status lines tell a screen reader of every change as it happens, without the focus going
+// anywhere: their name changes, and they show themselves as notifications with that name, which
+// is what a screen reader speaks from a control that does not have the focus.
 bool HeardStatus(AnyRunning& running, const char* control, const QString& text) {
     const QObject* widget = running.window().widget(control);
+    bool named = false;
+    for (const Heard& heard : Events()) {
+        if (heard.object != widget)
+            continue;
+        if (heard.type == QAccessible::NameChanged)
+            named = heard.role == QAccessible::Notification && heard.name == text;
+        else if (heard.type == QAccessible::ObjectShow && named)
+            return true;
+    }
+    return false;
+}
+
+bool HeardShown(AnyRunning& running, const char* control) {
+    const QObject* widget = running.window().widget(control);
     for (const Heard& heard : Events())
-        if (heard.object == widget && heard.type == QAccessible::NameChanged &&
-            heard.role == QAccessible::StatusBar && heard.name == text)
+        if (heard.object == widget && heard.type == QAccessible::ObjectShow)
             return true;
     return false;
 }
@@ -287,6 +301,9 @@ TEST_F(Accessibility, AShotAndTheEndOfTheNavalGameAreAnnounced) {
     };
     press(1);
     EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "A Miss!"));
+    Events().clear();
+    press(2);
+    EXPECT_TRUE(HeardShown(*running, "NotificationBox1")) << "the same message again";
     Events().clear();
     press(5);
     EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "A Hit!"));
