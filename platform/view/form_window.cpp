@@ -354,11 +354,12 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     if (p.statusLine && shown.set && !shown.text.empty())
         AnnounceStatus(label);
     if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
-        QFont font = ToQFont(control.font(), control.fontName());
         label->pictogram = IsPictogramFamily(control.fontName());
-        if (p.framed && !label->pictogram)
-            NarrowToFit(font, label->text(), label->contentsRect().width());
-        SetFont(label, font);
+        // Framed text narrows where it would otherwise run into its frame.
+        SetFont(label, p.framed && !label->pictogram
+                           ? FittingFont(control.font(), control.fontName(), shown.text,
+                                         label->contentsRect().width())
+                           : ToQFont(control.font(), control.fontName()));
         shown.family = control.fontName();
     }
     std::string description = form.description(control);

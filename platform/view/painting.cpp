@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "painting.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -52,12 +53,40 @@ QRectF FrameInside(const QPainter& painter, const QRectF& box) {
     return toDevice.inverted().mapRect(inside);
 }
 
-void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, const QFont& font,
-                   const QColor& color) {
+namespace {
+
+// A pictogram's outline thickened for a box of a given size, in the font's own units. Building
+// it (a union of paths) takes milliseconds; a window shows a few pictograms in one or two sizes,
+// each many times.
+const QPainterPath& BoldPictogram(const QString& text, const QFont& font, QSizeF box) {
+    static QHash<QString, QPainterPath> cache;
+    const QString key = text + QLatin1Char('\n') + font.key() + QLatin1Char('\n') +
+                        QString::number(box.width()) + QLatin1Char('x') +
+                        QString::number(box.height());
+    if (auto it = cache.constFind(key); it != cache.cend())
+        return *it;
     QPainterPath glyph;
     glyph.addText(0, 0, font, text);
-    if (glyph.boundingRect().isEmpty())
-        return;
+    const QRectF ink = glyph.boundingRect();
+    QPainterPath bold;
+    if (ink.width() > 0 && ink.height() > 0) {
+        // Pictogram fonts draw some signs in hairlines (the skull) that small sizes wash out to
+        // a faint grey: an outline a sixteenth of the box wide thickens them. It is part of the
+        // ink that must fit, so it is added to the shape rather than stroked over it.
+        const qreal scale = std::min(box.width() / ink.width(), box.height() / ink.height());
+        QPainterPathStroker stroker;
+        stroker.setWidth(std::min(box.width(), box.height()) / 16 / scale);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        bold = glyph.united(stroker.createStroke(glyph)).simplified();
+    }
+    return *cache.insert(key, bold);
+}
+
+}  // namespace
+
+void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, const QFont& font,
+                   const QColor& color) {
     // Placed in device pixels, whatever the screen's scale.
     const QTransform toDevice = painter.deviceTransform();
     bool invertible = false;
@@ -69,19 +98,11 @@ void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, 
                      QPointF(std::floor(inside.right()) - 1, std::floor(inside.bottom()) - 1));
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    auto fit = [&box](const QRectF& ink) {
-        return std::min(box.width() / ink.width(), box.height() / ink.height());
-    };
-    // Pictogram fonts draw some signs in hairlines (the skull) that small sizes wash out to a
-    // faint grey: an outline a sixteenth of the box wide thickens them. It is part of the ink
-    // that must fit, so it is added to the shape rather than stroked over it.
-    QPainterPathStroker stroker;
-    stroker.setWidth(std::min(box.width(), box.height()) / 16 / fit(glyph.boundingRect()));
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    const QPainterPath bold = glyph.united(stroker.createStroke(glyph)).simplified();
+    const QPainterPath& bold = BoldPictogram(text, font, box.size());
     const QRectF ink = bold.boundingRect();
-    const qreal scale = fit(ink);
+    if (ink.width() <= 0 || ink.height() <= 0)
+        return;
+    const qreal scale = std::min(box.width() / ink.width(), box.height() / ink.height());
     // The larger extent fills the box to its whole-pixel edges; the other is centred.
     const QPointF origin(box.left() + (box.width() - ink.width() * scale) / 2,
                          box.top() + (box.height() - ink.height() * scale) / 2);

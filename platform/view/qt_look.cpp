@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -106,15 +107,46 @@ QFont ToQFont(const FontSpec& spec, const std::string& family) {
     return font;
 }
 
-void NarrowToFit(QFont& font, const QString& text, qreal width) {
-    if (text.isEmpty() || width <= 0)
-        return;
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    if (widest > width)
-        font.setStretch(std::max(50, int(100 * width / widest)));
+namespace {
+
+struct FitKey {
+    FontKey font;
+    std::string text;
+    int width;
+    bool operator==(const FitKey&) const = default;
+};
+
+struct FitKeyHash {
+    size_t operator()(const FitKey& k) const {
+        return FontKeyHash{}(k.font) ^ (std::hash<std::string>{}(k.text) << 5) ^
+               (std::hash<int>{}(k.width) << 7);
+    }
+};
+
+}  // namespace
+
+QFont FittingFont(const FontSpec& spec, const std::string& family, const std::string& text,
+                  int width) {
+    QFont font = ToQFont(spec, family);
+    if (text.empty() || width <= 0)
+        return font;
+    // Measuring text costs more than a whole update of a label; the windows show a handful of
+    // captions in a handful of boxes, each measured once.
+    static std::unordered_map<FitKey, int, FitKeyHash> stretches;
+    FitKey key{{family, spec.points, spec.bold, spec.italic, spec.underline}, text, width};
+    auto it = stretches.find(key);
+    if (it == stretches.end()) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& word :
+             QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const int stretch = widest > width ? std::max(50, int(100 * width / widest)) : 0;
+        it = stretches.emplace(std::move(key), stretch).first;
+    }
+    if (it->second != 0)
+        font.setStretch(it->second);
+    return font;
 }
 
 bool IsPictogramFamily(const std::string& family) {
@@ -152,6 +184,11 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 QColor GreyedText(const QColor& background, const QColor& text) {
+    // Boards repaint their cells in a few colour pairs, again and again.
+    static std::unordered_map<std::uint64_t, QRgb> known;
+    const std::uint64_t key = (std::uint64_t(background.rgb()) << 32) | text.rgb();
+    if (auto it = known.find(key); it != known.end())
+        return QColor(it->second);
     const double back = Luminance(background);
     const bool darkText = Luminance(text) <= back;
     // Dimmer than the enabled text where that text stands out by itself, halfway between it and
@@ -166,6 +203,7 @@ QColor GreyedText(const QColor& background, const QColor& text) {
     // reaches 4.58 both ways.
     const bool useDarker = darkText ? darker >= 0 : lighter > 1;
     const int level = GreyLevel(useDarker ? darker : lighter, back);
+    known.emplace(key, qRgb(level, level, level));
     return QColor(level, level, level);
 }
 

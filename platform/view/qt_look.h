@@ -19,9 +19,10 @@ QColor ToQColor(Color color, const QPalette& palette);
 // the Unicode pictograms that DisplayedText puts in their place.
 QFont ToQFont(const FontSpec& spec, const std::string& family);
 
-// Narrows `font` (never below half its width) so that the widest word of `text` fits in
-// `width`: a caption that fits its box as written keeps its font.
-void NarrowToFit(QFont& font, const QString& text, qreal width);
+// ToQFont, narrowed (never below half its width) so that the widest word of `text` fits in
+// `width` pixels: a caption that fits its box as written keeps its font.
+QFont FittingFont(const FontSpec& spec, const std::string& family, const std::string& text,
+                  int width);
 
 // Whether a family's characters are pictograms (a skull, a cross) that fill their box, drawn as
 // large as the box allows rather than at their point size.
