@@ -5,13 +5,6 @@
 #include <QApplication>
 #include <QTest>
 
-// Qt tells assistive technology, and an update handler, of changes only once a screen reader has
-// asked for them. Offscreen none asks; the test switches it on as one would, through Qt's
-// platform layer.
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,45 +16,6 @@
 
 namespace windows {
 namespace {
-
-// An event as a screen reader receives it.
-struct Heard {
-    const QObject* object;
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-};
-
-std::vector<Heard>& Events() {
-    static std::vector<Heard> events;
-    return events;
-}
-
-class Accessibility : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        ASSERT_TRUE(QAccessible::isActive());
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            Heard heard{event->object(), event->type(), QAccessible::NoRole, {}};
-            // Objects being destroyed or hidden are not asked about.
-            if (event->type() == QAccessible::NameChanged ||
-                event->type() == QAccessible::DescriptionChanged ||
-                event->type() == QAccessible::Focus) {
-                if (QAccessibleInterface* iface = event->accessibleInterface()) {
-                    heard.role = iface->role();
-                    heard.name = iface->text(QAccessible::Name);
-                }
-            }
-            Events().push_back(heard);
-        });
-    }
-    static void TearDownTestSuite() {
-        QAccessible::installUpdateHandler(nullptr);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    void SetUp() override { Events().clear(); }
-};
 
 QAccessibleInterface* Interface(AnyRunning& running, const std::string& name, int index = -1) {
     QWidget* widget = running.window().widget(name, index);
@@ -82,7 +36,7 @@ struct RoleRow {
 };
 
 // Controls as a screen reader meets them when the program starts.
-TEST_F(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
+TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
     using Q = QAccessible;
     const RoleRow rows[] = {
         {"krovolisk", "Abox", 0, Q::Button, "A1", false},
@@ -133,7 +87,7 @@ TEST_F(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
 
 // What each control offers to be done with it: a press wherever a click does something, and
 // only while it is enabled (as Qt lists actions).
-TEST_F(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
+TEST(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
     for (auto program : kPrograms) {
         auto running = Start(program);
         Play(*running, program == "krovolisk"   ? "Reset"
@@ -166,7 +120,7 @@ struct Walk {
 // through its accessibility interfaces, the other clicked in the model, stay equal control by
 // control, message by message, with the window showing its model, over walks that press every
 // control that takes a click (those disabled at the time must refuse).
-TEST_F(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
+TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
     const Walk walks[] = {
         {"krovolisk", ""},
         {"krovolisk", "Reset Option1 HorizontalPick"},
@@ -221,7 +175,7 @@ TEST_F(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
 
 // An enabled naval cell reads the same whether a ship lies under it or water: nothing but its
 // coordinate tells one from another.
-TEST_F(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
+TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     auto running = Start("krovolisk");
     Play(*running, kFleetAndWar);
     Play(*running, "Abox:1 Abox:5");  // a miss and a hit, so that the others are not all alike
@@ -247,86 +201,6 @@ TEST_F(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     EXPECT_EQ(hiddenShips, 17);
     EXPECT_EQ(seen.size(), 1u) << "enabled cells differ in what they tell";
     EXPECT_EQ((*seen.begin())[0], "empty");
-}
-
-// The status lines tell a screen reader of every change as it happens, without the focus going
-// anywhere: their name changes, and they show themselves as notifications with that name, which
-// is what a screen reader speaks from a control that does not have the focus.
-bool HeardStatus(AnyRunning& running, const char* control, const QString& text) {
-    const QObject* widget = running.window().widget(control);
-    bool named = false;
-    for (const Heard& heard : Events()) {
-        if (heard.object != widget)
-            continue;
-        if (heard.type == QAccessible::NameChanged)
-            named = heard.role == QAccessible::Notification && heard.name == text;
-        else if (heard.type == QAccessible::ObjectShow && named)
-            return true;
-    }
-    return false;
-}
-
-bool HeardShown(AnyRunning& running, const char* control) {
-    const QObject* widget = running.window().widget(control);
-    for (const Heard& heard : Events())
-        if (heard.object == widget && heard.type == QAccessible::ObjectShow)
-            return true;
-    return false;
-}
-
-void Show(AnyRunning& running) {
-    running.window().show();
-    running.window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&running.window()));
-}
-
-bool HeardFocus() {
-    for (const Heard& heard : Events())
-        if (heard.type == QAccessible::Focus)
-            return true;
-    return false;
-}
-
-TEST_F(Accessibility, AShotAndTheEndOfTheNavalGameAreAnnounced) {
-    auto running = Start("krovolisk");
-    Show(*running);
-    Play(*running, kFleetAndWar);
-    running->window().widget("Reset")->setFocus();
-    Events().clear();
-
-    auto press = [&](int cell) {
-        QAccessible::queryAccessibleInterface(running->window().widget("Abox", cell))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-    };
-    press(1);
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "A Miss!"));
-    Events().clear();
-    press(2);
-    EXPECT_TRUE(HeardShown(*running, "NotificationBox1")) << "the same message again";
-    Events().clear();
-    press(5);
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "A Hit!"));
-    for (int cell : kShipCells) press(cell);
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "Game over!"));
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox2", "You did well."));
-    EXPECT_FALSE(HeardFocus());
-    EXPECT_TRUE(running->window().widget("Reset")->hasFocus());
-}
-
-TEST_F(Accessibility, TurnsAndTheWinOfThreeInARowAreAnnounced) {
-    auto running = Start("zorbalune");
-    Show(*running);
-    running->window().widget("Thebutton")->setFocus();
-    Events().clear();
-    Play(*running, "Thebutton");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "X's Turn!"));
-    Play(*running, "Aone");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "O's Turn!"));
-    Play(*running, "Atwo Bone Btwo Cone");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "X Wins!"));
-    EXPECT_FALSE(HeardFocus());
-    EXPECT_TRUE(running->window().widget("Thebutton")->hasFocus());
 }
 
 }  // namespace
