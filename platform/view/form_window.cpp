@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -155,8 +156,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     own.setColor(QPalette::Window, ToQColor(form_.backColor(), palette()));
     GreyOut(own);
     setPalette(own);
-    if (!form_.icon().empty())
-        setWindowIcon(ProgramIcon(form_.icon()));
+    iconPending_ = !form_.icon().empty();
     build();
     form_.setMessageSink(this);
 }
@@ -480,6 +480,13 @@ void FormWindow::showMessage(const std::string& title, const std::string& text) 
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    // Finding the installed icon, loading Qt's SVG engine and drawing the icon at the sizes the
+    // desktop asks for take longer than building the whole window: the icon follows its first
+    // frame.
+    if (iconPending_) {
+        iconPending_ = false;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon(form_.icon())); });
+    }
     if (background_ == nullptr || background_->isNull())
         return;
     QPainter painter(this);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +356,10 @@ TEST(Look, EachWindowShowsItsProgramsIcon) {
     for (auto program : kPrograms) {
         SCOPED_TRACE(program);
         auto running = Start(program);
+        running->window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->window()));
+        // It comes once the window has painted its first frame.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !running->window().windowIcon().isNull(); }));
         const QIcon icon = running->window().windowIcon();
         ASSERT_FALSE(icon.isNull());
         const QString id = QString::fromStdString(running->form().icon());
