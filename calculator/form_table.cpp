@@ -63,8 +63,11 @@ ControlSpec Register(std::string name, int left, int top, std::string start) {
 }  // namespace
 
 platform::FormSpec FormTable() {
-    platform::FormSpec form{
-        .caption = "Calculator", .messageTitle = "Calculator", .width = 3015, .height = 4125};
+    platform::FormSpec form{.caption = "Calculator",
+                            .messageTitle = "Calculator",
+                            .width = 3015,
+                            .height = 4125,
+                            .icon = "org.krovolisk.Calculator"};
     auto& c = form.controls;
 
     c.push_back({.kind = Kind::TextBox,

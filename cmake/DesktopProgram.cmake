@@ -1,11 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Installs a program with its desktop entry, AppStream metainfo and icon, all under one
 # reverse-DNS id, and remembers the files for validation in the test suite. The metainfo
-# takes its release from the project's version and KROVOLISK_RELEASE_DATE.
+# takes its release from the project's version and KROVOLISK_RELEASE_DATE. The icon is also
+# compiled in as :/icons/<id>.svg (library <program>_icon), for a window to show where no icon
+# is installed.
 function(add_desktop_program program id)
     set(dir ${PROJECT_SOURCE_DIR}/${program}/desktop)
     set(metainfo ${PROJECT_BINARY_DIR}/metainfo/${id}.metainfo.xml)
     configure_file(${dir}/${id}.metainfo.xml.in ${metainfo} @ONLY)
+    qt_add_library(${program}_icon STATIC)
+    qt_add_resources(${program}_icon "${program}_icon" PREFIX "/icons" BASE ${dir} FILES ${dir}/${id}.svg)
+    target_link_libraries(${program} PRIVATE ${program}_icon)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${dir}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -99,14 +99,18 @@ platform::FormSpec FormTable() {
         .height = 5700,
         .backColor = kFormColor,
         .picture = ":/krovolisk/background.png",
+        .icon = "org.krovolisk.Krovolisk",
         .font = Font(8.25, false),
     };
     auto& c = form.controls;
 
+    // What each click did, spoken to a player who cannot see it.
     c.push_back(Notice("NotificationBox1", 240, 960, 4575, 255,
                        "In Soviet Russia, Battleship sink you!", Font(9.75, false)));
+    c.back().statusLine = true;
     c.push_back(Notice("NotificationBox2", 240, 1200, 4575, 255,
                        "Prepare for epic guessing action!", Font(9.75, false)));
+    c.back().statusLine = true;
     c.push_back({.kind = Kind::PictureBox,
                  .name = "Picture1",
                  .left = 1560,
@@ -145,8 +149,10 @@ platform::FormSpec FormTable() {
 
     for (int i = 0; i < int(kShips.size()); ++i) {
         const Ship& ship = kShips[size_t(i)];
-        c.push_back(
-            Box("P1Counter", i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length)));
+        auto counter =
+            Box("P1Counter", i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length));
+        counter.accessibleName = std::string(ship.name) + ": cells afloat";
+        c.push_back(std::move(counter));
         auto fleet = Box(std::string(ship.fleetLabel), -1, 3600, 2040 + 240 * i,
                          std::string(ship.fleetCaption));
         fleet.width = 240 * ship.length + 15;
@@ -158,6 +164,7 @@ platform::FormSpec FormTable() {
     c.push_back(Button("WarButton", 3120, 4320, 1695, 375, "Make With War", true, false));
     c.push_back(Notice("Label1", 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
     c.push_back(Notice("Turncounter", 3120, 5040, 1695, 375, "0", Font(15.75, true)));
+    c.back().accessibleName = "Shots fired";
     c.push_back(Button("VerticalPick", 480, 4800, 975, 255, "Vertical", false, false));
     c.push_back(Button("HorizontalPick", 1920, 4800, 975, 255, "Horizontal", false, false));
 
@@ -187,8 +194,13 @@ platform::FormSpec FormTable() {
     help.accessibleName = "Help";
     c.push_back(std::move(help));
 
+    // Controls named for what they count read their number as description.
     form.describe = [](const platform::Control& control) -> std::string {
-        return control.name() == "Abox" ? DescribeCell(control) : std::string();
+        if (control.name() == "Abox")
+            return DescribeCell(control);
+        if (control.name() == "P1Counter" || control.name() == "Turncounter")
+            return control.caption();
+        return {};
     };
     return form;
 }

@@ -75,6 +75,7 @@ platform::FormSpec FormTable() {
     platform::FormSpec form;
     form.caption = "Zorbalune";
     form.messageTitle = "zorbalune";
+    form.icon = "org.krovolisk.Zorbalune";
     form.width = 3630;
     form.height = 4845;
     form.describe = Describe;
@@ -153,7 +154,8 @@ platform::FormSpec FormTable() {
                  .font = FontSpec{"@Arial Unicode MS", 12},
                  .foreColor = colors::Black,
                  .transparent = true,
-                 .align = Align::Center});
+                 .align = Align::Center,
+                 .statusLine = true});
     c.push_back({.kind = Kind::Label,
                  .name = "Label2",
                  .left = 120,

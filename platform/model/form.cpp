@@ -17,6 +17,8 @@ void Control::setCaption(std::string caption) {
     if (p_.caption != caption) {
         p_.caption = std::move(caption);
         changed();
+    } else if (p_.statusLine) {
+        changed();  // a message written again is news again
     }
 }
 
@@ -76,6 +78,7 @@ Form::Form(FormSpec spec)
       height_(spec.height),
       backColor_(spec.backColor),
       picture_(std::move(spec.picture)),
+      icon_(std::move(spec.icon)),
       describe_(std::move(spec.describe)) {
     controls_.reserve(spec.controls.size());
     for (auto& row : spec.controls) {

@@ -73,6 +73,10 @@ struct ControlSpec {
     std::string toolTip{};
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
+    // A label whose messages assistive technology speaks as they come, without the focus going
+    // there (what the game has just done, whose turn it is). Writing it reports a change even
+    // when the text stays the same: the same message again is news again.
+    bool statusLine = false;
     std::string picture{};       // resource path of a picture box's picture
     // Keys that press the control wherever the focus is in the window, a text box included:
     // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
@@ -87,6 +91,9 @@ struct FormSpec {
     int width = 0, height = 0;   // outer size, twips
     Color backColor = colors::ButtonFace;
     std::string picture{};  // drawn at the top-left corner
+    // The program's reverse-DNS id, which names its icon: the installed one, or the view's own
+    // copy when none is installed.
+    std::string icon{};
     FontSpec font{"MS Sans Serif", 8.25};
     std::vector<ControlSpec> controls{};
     // What assistive technology reads as a control's state, where its name does not say it
@@ -173,6 +180,7 @@ class Form {
     int height() const { return height_; }
     Color backColor() const { return backColor_; }
     const std::string& picture() const { return picture_; }
+    const std::string& icon() const { return icon_; }
 
     // Throws std::out_of_range for a name the form does not have.
     Control& operator()(std::string_view name);
@@ -222,6 +230,7 @@ class Form {
     int height_;
     Color backColor_;
     std::string picture_;
+    std::string icon_;
     std::vector<Control> controls_;
     std::unordered_map<std::string, std::vector<int>> byName_;  // name -> ids by Index
     std::unordered_map<std::string, ClickHandler> handlers_;

@@ -116,6 +116,18 @@ TEST(Form, ReportsEachChangedControlOnceAndOnlyRealChanges) {
     EXPECT_TRUE(form.takeChanges().empty());
 }
 
+TEST(Form, AStatusLineReportsEveryMessageWrittenToItEvenARepeatedOne) {
+    auto spec = SmallForm();
+    spec.controls.push_back({.kind = Kind::Label, .name = "Status", .statusLine = true});
+    Form form(spec);
+    form("Status").setCaption("A Miss!");
+    form("Cell", 0).setCaption("");
+    EXPECT_EQ(form.takeChanges(), std::vector<int>{form("Status").id()});
+    form("Status").setCaption("A Miss!");
+    EXPECT_EQ(form.takeChanges(), std::vector<int>{form("Status").id()});
+    EXPECT_TRUE(form.takeChanges().empty());
+}
+
 TEST(Form, ShowMessageGoesToTheSinkWithTheProgramsTitle) {
     Form form(SmallForm());
     form.ShowMessage("dropped without a sink");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "view/form_window.h"
+#include "view/qt_look.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -186,10 +187,35 @@ std::set<QRgb> ColoursOf(QWidget* w) {
     return colours;
 }
 
-TEST_F(ViewTest, ClickableLabelTurnedDisabledDrewItsCaptionInTheStylesFaintGrey) {
+TEST_F(ViewTest, ClickableLabelTurnedDisabledDrawsItsCaptionInAGreyReadableOnItsBackground) {
     QTest::mouseClick(cell(1), Qt::LeftButton);
     ASSERT_FALSE(cell(1)->isEnabled());
-    EXPECT_TRUE(ColoursOf(cell(1)).contains(qRgb(128, 128, 128) & 0xFFFFFF));
+    const QColor back = ToQColor(colors::ActiveBorder, window->palette());
+    const QColor grey = GreyedText(back, back);
+    EXPECT_TRUE(ColoursOf(cell(1)).contains(grey.rgb() & 0xFFFFFF));
+    EXPECT_GE(Contrast(grey, back), kGreyedContrast);
+}
+
+// The grey of disabled text keeps its distance from any background: every grey level and
+// every pure and half colour, with dark and light text.
+TEST(GreyedText, ReachesItsContrastOnAnyBackground) {
+    std::vector<QColor> backgrounds;
+    for (int level = 0; level < 256; ++level) backgrounds.emplace_back(level, level, level);
+    for (int r : {0, 128, 255})
+        for (int g : {0, 128, 255})
+            for (int b : {0, 128, 255}) backgrounds.emplace_back(r, g, b);
+    for (const QColor& back : backgrounds) {
+        for (const QColor& text : {QColor(Qt::black), QColor(Qt::white), back}) {
+            const QColor grey = GreyedText(back, text);
+            EXPECT_GE(Contrast(grey, back), kReadableContrast)
+                << back.name().toStdString() << " " << text.name().toStdString();
+            if (Contrast(text, back) >= kGreyedContrast) {
+                EXPECT_LE(Contrast(grey, back), kGreyedContrast * 1.05);
+                EXPECT_EQ(Luminance(grey) < Luminance(back), Luminance(text) < Luminance(back))
+                    << "on the side of the text";
+            }
+        }
+    }
 }
 
 TEST_F(ViewTest, OptionButtonsAndCheckBoxesFillWithTheirBackColour) {

@@ -11,13 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include "accessibility.h"
+#include "focus_mark.h"
 #include "key_presses.h"
+#include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
 #include "text_box.h"
@@ -30,8 +34,6 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-const QColor kDisabledText(128, 128, 128);
-
 // A label or picture that answers clicks: by mouse, or with Space once it has the focus. The
 // arrow keys move the focus to the nearest such control in their direction (across a board).
 class ClickLabel : public QLabel {
@@ -41,6 +43,7 @@ class ClickLabel : public QLabel {
     std::function<void()> clicked;
     std::function<void(ClickLabel*, int dx, int dy)> arrow;
     bool framed = false;
+    bool pictogram = false;  // the text is a pictogram, drawn to fill the box
 
     // What the label was last given, so that an update of a board sets only what changed.
     struct Shown {
@@ -91,20 +94,20 @@ class ClickLabel : public QLabel {
     }
 
     void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!framed && !hasFocus())
-            return;
+        if (!pictogram || text().isEmpty())
+            QLabel::paintEvent(event);
         QPainter painter(this);
-        if (framed) {
-            // A single black border, whatever the text colour (cells draw text in their
-            // background).
-            painter.setPen(QPen(Qt::black, 1));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-        if (hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-            painter.drawRect(rect().adjusted(2, 2, -2, -2));
-        }
+        if (pictogram && !text().isEmpty())
+            DrawPictogram(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()), text(),
+                          font(),
+                          palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                          foregroundRole()));
+        // A single black border, whatever the text colour (cells draw text in their
+        // background).
+        if (framed)
+            DrawFrame(painter, rect(), Qt::black);
+        if (hasFocus())
+            DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
     }
 };
 
@@ -122,9 +125,7 @@ class LineWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(from_ - pos(), to_ - pos());
+        DrawStraightLine(painter, from_ - pos(), to_ - pos(), width_, color_);
     }
 
   private:
@@ -154,7 +155,9 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setAutoFillBackground(true);
     QPalette own = palette();
     own.setColor(QPalette::Window, ToQColor(form_.backColor(), palette()));
+    GreyOut(own);
     setPalette(own);
+    iconPending_ = !form_.icon().empty();
     build();
     form_.setMessageSink(this);
 }
@@ -186,6 +189,9 @@ void FormWindow::build() {
             case Kind::PictureBox: {
                 auto* label = new ClickLabel(this);
                 label->framed = p.framed;
+                // Framed text keeps clear of its frame.
+                if (p.framed)
+                    label->setContentsMargins(2, 0, 2, 0);
                 label->setWordWrap(true);
                 label->setAlignment(ToQtAlignment(p.align) | Qt::AlignTop);
                 label->setAutoFillBackground(!p.transparent);
@@ -206,14 +212,14 @@ void FormWindow::build() {
                 break;
             }
             case Kind::CommandButton: {
-                auto* button = new QPushButton(this);
+                auto* button = new FocusMarked<QPushButton>(this);
                 button->setAutoDefault(false);
                 connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
                 w = button;
                 break;
             }
             case Kind::OptionButton: {
-                auto* option = new QRadioButton(this);
+                auto* option = new FocusMarked<QRadioButton>(this);
                 option->setAutoExclusive(false);  // the model keeps one selected
                 option->setAutoFillBackground(!p.transparent);
                 connect(option, &QRadioButton::clicked, this, [this, id] { deliverClick(id); });
@@ -221,7 +227,7 @@ void FormWindow::build() {
                 break;
             }
             case Kind::CheckBox: {
-                auto* box = new QCheckBox(this);
+                auto* box = new FocusMarked<QCheckBox>(this);
                 box->setAutoFillBackground(!p.transparent);
                 connect(box, &QCheckBox::clicked, this, [this, id] { deliverClick(id); });
                 w = box;
@@ -250,6 +256,8 @@ void FormWindow::build() {
                 break;
             }
         }
+        // Before the widget gets its text, name or state, any of which makes Qt describe it.
+        ExposeControl(w, p, answers, [this, id] { deliverClick(id); });
         if (control.kind() != Kind::Line)
             w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width),
                            toPixels(p.height));
@@ -313,15 +321,19 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     label->setVisible(p.visible);
     if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
         QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, ToQColor(p.backColor, window));
+        const QColor back = ToQColor(p.backColor, window);
+        pal.setColor(QPalette::Window, back);
         const QColor fore = ToQColor(p.foreColor, window);
+        // Disabled labels show their caption greyed, whatever their text colour, in a grey
+        // that stays readable on what lies behind it.
+        const QColor greyed =
+            GreyedText(p.transparent ? window.color(QPalette::Window) : back, fore);
         // A label that takes the focus draws through a text document, which reads Text
         // instead of WindowText: both roles get the same colours.
         for (auto role : {QPalette::WindowText, QPalette::Text}) {
             pal.setColor(QPalette::Active, role, fore);
             pal.setColor(QPalette::Inactive, role, fore);
-            // Disabled labels show their caption greyed, whatever their text colour.
-            pal.setColor(QPalette::Disabled, role, kDisabledText);
+            pal.setColor(QPalette::Disabled, role, greyed);
         }
         label->setPalette(pal);
         shown.fore = p.foreColor;
@@ -330,12 +342,21 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     // The text before the font: the focused label keeps its text in a document that a font
     // change lays out again.
     std::string text = DisplayedText(control);
-    if (p.picture.empty() && (!shown.set || text != shown.text)) {
+    const bool textChanged = p.picture.empty() && (!shown.set || text != shown.text);
+    if (textChanged) {
         label->setCaption(ToQString(text));
         shown.text = std::move(text);
     }
-    if (!shown.set || control.fontName() != shown.family) {
-        label->setFont(ToQFont(control.font(), control.fontName()));
+    // A status line changes only by being written, so every change is a message to speak.
+    if (p.statusLine && shown.set && !shown.text.empty())
+        AnnounceStatus(label);
+    if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
+        label->pictogram = IsPictogramFamily(control.fontName());
+        // Framed text narrows where it would otherwise run into its frame.
+        SetFont(label, p.framed && !label->pictogram
+                           ? FittingFont(control.font(), control.fontName(), shown.text,
+                                         label->contentsRect().width())
+                           : ToQFont(control.font(), control.fontName()));
         shown.family = control.fontName();
     }
     std::string description = form.description(control);
@@ -381,6 +402,7 @@ void FormWindow::apply(const Control& control) {
                 pal.setColor(QPalette::Window, back);
                 pal.setColor(QPalette::Button, back);
                 pal.setColor(QPalette::WindowText, fore);
+                GreyOutIndicator(pal);
                 w->setPalette(pal);
             }
             button->setText(text);
@@ -455,6 +477,13 @@ void FormWindow::showMessage(const std::string& title, const std::string& text) 
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    // Finding the installed icon, loading Qt's SVG engine and drawing the icon at the sizes the
+    // desktop asks for take longer than building the whole window: the icon follows its first
+    // frame.
+    if (iconPending_) {
+        iconPending_ = false;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon(form_.icon())); });
+    }
     if (background_ == nullptr || background_->isNull())
         return;
     QPainter painter(this);

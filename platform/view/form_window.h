@@ -46,6 +46,7 @@ class FormWindow : public QWidget, public MessageSink {
     double pixelsPerTwip_;
     std::vector<QWidget*> widgets_;  // by control id
     QPixmap* background_ = nullptr;
+    bool iconPending_ = false;  // the program's icon, set after the first frame
 };
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "qt_look.h"
 
+#include <QFile>
+#include <QFontMetricsF>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -100,6 +105,137 @@ QFont ToQFont(const FontSpec& spec, const std::string& family) {
     font.setUnderline(spec.underline);
     cache.emplace(std::move(key), font);
     return font;
+}
+
+namespace {
+
+struct FitKey {
+    FontKey font;
+    std::string text;
+    int width;
+    bool operator==(const FitKey&) const = default;
+};
+
+struct FitKeyHash {
+    size_t operator()(const FitKey& k) const {
+        return FontKeyHash{}(k.font) ^ (std::hash<std::string>{}(k.text) << 5) ^
+               (std::hash<int>{}(k.width) << 7);
+    }
+};
+
+}  // namespace
+
+QFont FittingFont(const FontSpec& spec, const std::string& family, const std::string& text,
+                  int width) {
+    QFont font = ToQFont(spec, family);
+    if (text.empty() || width <= 0)
+        return font;
+    // Measuring text costs more than a whole update of a label; the windows show a handful of
+    // captions in a handful of boxes, each measured once.
+    static std::unordered_map<FitKey, int, FitKeyHash> stretches;
+    FitKey key{{family, spec.points, spec.bold, spec.italic, spec.underline}, text, width};
+    auto it = stretches.find(key);
+    if (it == stretches.end()) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& word :
+             QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const int stretch = widest > width ? std::max(50, int(100 * width / widest)) : 0;
+        it = stretches.emplace(std::move(key), stretch).first;
+    }
+    if (it->second != 0)
+        font.setStretch(it->second);
+    return font;
+}
+
+bool IsPictogramFamily(const std::string& family) {
+    return family == "Wingdings";
+}
+
+namespace {
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The 8-bit grey level whose luminance is `luminance`, rounded away from `from` so that the
+// contrast to a colour of luminance `from` is not less than asked.
+int GreyLevel(double luminance, double from) {
+    luminance = std::clamp(luminance, 0.0, 1.0);
+    const double c =
+        luminance <= 0.0031308 ? 12.92 * luminance : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
+    const double level = c * 255.0;
+    return std::clamp(int(luminance < from ? std::floor(level) : std::ceil(level)), 0, 255);
+}
+
+}  // namespace
+
+double Luminance(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor GreyedText(const QColor& background, const QColor& text) {
+    // Boards repaint their cells in a few colour pairs, again and again.
+    static std::unordered_map<std::uint64_t, QRgb> known;
+    const std::uint64_t key = (std::uint64_t(background.rgb()) << 32) | text.rgb();
+    if (auto it = known.find(key); it != known.end())
+        return QColor(it->second);
+    const double back = Luminance(background);
+    const bool darkText = Luminance(text) <= back;
+    // Dimmer than the enabled text where that text stands out by itself, halfway between it and
+    // the least that stays readable.
+    const double shown = Contrast(text, background);
+    double target = kGreyedContrast;
+    if (shown >= kReadableContrast)
+        target = std::min(target, (kReadableContrast + shown) / 2);
+    const double darker = (back + 0.05) / target - 0.05;
+    const double lighter = target * (back + 0.05) - 0.05;
+    // Every background leaves room on one side at least: the worst case, a luminance of 0.18,
+    // reaches 4.58 both ways.
+    const bool useDarker = darkText ? darker >= 0 : lighter > 1;
+    const int level = GreyLevel(useDarker ? darker : lighter, back);
+    known.emplace(key, qRgb(level, level, level));
+    return QColor(level, level, level);
+}
+
+void GreyOut(QPalette& palette) {
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::Text, QPalette::Base},
+    };
+    for (const auto& [text, background] : pairs)
+        palette.setColor(QPalette::Disabled, text,
+                         GreyedText(palette.color(QPalette::Active, background),
+                                    palette.color(QPalette::Active, text)));
+}
+
+void GreyOutIndicator(QPalette& palette) {
+    const QColor around = palette.color(QPalette::Active, QPalette::Window);
+    const QColor fill = around.darker(115);
+    palette.setColor(QPalette::Disabled, QPalette::Base, fill);
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     GreyedText(fill, palette.color(QPalette::Active, QPalette::Text)));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     GreyedText(around, palette.color(QPalette::Active, QPalette::WindowText)));
+}
+
+QIcon ProgramIcon(const std::string& id) {
+    const QString name = QString::fromStdString(id);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    // Only programs link their copy in; a window built without it (in a test) has no icon.
+    const QString own = QStringLiteral(":/icons/%1.svg").arg(name);
+    return QFile::exists(own) ? QIcon(own) : QIcon();
 }
 
 }  // namespace platform

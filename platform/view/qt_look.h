@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 
 #include "model/form.h"
@@ -17,5 +18,43 @@ QColor ToQColor(Color color, const QPalette& palette);
 // Liberation fonts where they exist, a close sans elsewhere. Symbol fonts map to a font with
 // the Unicode pictograms that DisplayedText puts in their place.
 QFont ToQFont(const FontSpec& spec, const std::string& family);
+
+// ToQFont, narrowed (never below half its width) so that the widest word of `text` fits in
+// `width` pixels: a caption that fits its box as written keeps its font.
+QFont FittingFont(const FontSpec& spec, const std::string& family, const std::string& text,
+                  int width);
+
+// Whether a family's characters are pictograms (a skull, a cross) that fill their box, drawn as
+// large as the box allows rather than at their point size.
+bool IsPictogramFamily(const std::string& family);
+
+// Relative luminance, 0 for black to 1 for white, on which contrast ratios are defined.
+double Luminance(const QColor& color);
+
+// Contrast ratio of two colours: 1 for equal colours up to 21 for black on white.
+double Contrast(const QColor& a, const QColor& b);
+
+// The least contrast against its background at which text stays readable, greyed or not, and
+// the contrast that greyed (disabled) text has: dim, yet readable.
+inline constexpr double kReadableContrast = 3.0;
+inline constexpr double kGreyedContrast = 4.0;
+
+// The grey in which disabled text is drawn on `background`: darker than the background where the
+// control's enabled `text` is darker (and there is room), lighter otherwise; at kGreyedContrast,
+// or halfway down to kReadableContrast where the enabled text itself stands out less than that.
+QColor GreyedText(const QColor& background, const QColor& text);
+
+// Sets the disabled text roles of `palette` to greyed text on their own backgrounds (window
+// text on the window, button text on buttons, text on the base).
+void GreyOut(QPalette& palette);
+
+// Sets the disabled roles of an option button's or check box's palette, whose Window is the
+// colour around it: the circle or box filled with that colour shaded instead of the base, the
+// mark in it and the caption greyed.
+void GreyOutIndicator(QPalette& palette);
+
+// The icon of the program whose reverse-DNS id is `id`: the installed one from the icon theme,
+// else the copy compiled in at ":/icons/<id>.svg", else none.
+QIcon ProgramIcon(const std::string& id);
 
 }  // namespace platform

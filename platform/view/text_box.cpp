@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "painting.h"
+
 namespace platform {
 
 TextBox::TextBox(QWidget* parent, bool framed) : QLineEdit(parent), framed_(framed) {
@@ -13,16 +15,12 @@ void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!framed_ && !hasFocus())
         return;
-    // QLineEdit keeps its text two pixels from each side, clear of this border.
+    // QLineEdit keeps its text two pixels from each side, clear of the frame and the focus mark.
     QPainter painter(this);
-    painter.setBrush(Qt::NoBrush);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    } else {
-        painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (hasFocus())
+        DrawFocusMark(painter, rect());
+    else
+        DrawFrame(painter, rect(), palette().color(QPalette::Shadow));
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 
 // A text box whose border is a single line of its own, as the form tables draw frames, rather
 // than the style's frame and padding: the whole width less a pixel each side holds text. The
-// border turns to the highlight colour, and thicker, while the box has the focus.
+// focus mark takes the border's place while the box has the focus.
 class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent, bool framed);

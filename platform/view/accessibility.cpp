@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+
+#include "model/form.h"
+
+namespace platform {
+
+namespace {
+
+struct Exposed {
+    QAccessible::Role role;
+    std::function<void()> press;
+};
+
+// The widgets ExposeControl was told about; each leaves when it is destroyed.
+QHash<const QObject*, Exposed>& Registry() {
+    static QHash<const QObject*, Exposed> registry;
+    return registry;
+}
+
+class ControlInterface final : public QAccessibleWidget {
+  public:
+    ControlInterface(QWidget* widget, Exposed exposed)
+        : QAccessibleWidget(widget, exposed.role), press_(std::move(exposed.press)) {}
+
+    QString text(QAccessible::Text t) const override {
+        // Without an accessible name a control is called what it shows.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                return label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
+                return button->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget());
+            button != nullptr && button->isCheckable()) {
+            state.checkable = true;
+            state.checked = button->isChecked();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (press_ && widget()->isEnabled()) {
+            names << pressAction();
+            if (state().checkable)
+                names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    // Pressing goes to the model like a click, which a disabled control refuses.
+    void doAction(const QString& action) override {
+        if (press_ && (action == pressAction() || action == toggleAction()))
+            return press_();
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (press_ && widget()->focusPolicy() != Qt::NoFocus &&
+            (action == pressAction() || action == toggleAction()))
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+  private:
+    std::function<void()> press_;
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    const auto it = Registry().constFind(object);
+    if (it == Registry().cend())
+        return nullptr;
+    return new ControlInterface(static_cast<QWidget*>(object), *it);
+}
+
+}  // namespace
+
+std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool answersClick) {
+    switch (control.kind) {
+        case Kind::OptionButton:
+            return QAccessible::RadioButton;
+        case Kind::CheckBox:
+            return QAccessible::CheckBox;
+        case Kind::Label:
+        case Kind::PictureBox:
+            if (control.statusLine)
+                return QAccessible::Notification;
+            if (answersClick)
+                return QAccessible::Button;
+            return std::nullopt;
+        case Kind::CommandButton:
+        case Kind::TextBox:
+        case Kind::Line:
+            break;
+    }
+    return std::nullopt;
+}
+
+void ExposeControl(QWidget* widget, const ControlSpec& control, bool answersClick,
+                   std::function<void()> click) {
+    const std::optional<QAccessible::Role> role = AccessibleRole(control, answersClick);
+    if (!role)
+        return;
+    // Installed after QApplication's own factory, so asked first.
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+    const bool pressable =
+        answersClick || control.kind == Kind::OptionButton || control.kind == Kind::CheckBox;
+    Registry().insert(widget, {*role, pressable ? std::move(click) : std::function<void()>()});
+    QObject::connect(widget, &QObject::destroyed,
+                     [](QObject* object) { Registry().remove(object); });
+}
+
+void AnnounceStatus(QWidget* widget) {
+    if (!QAccessible::isActive() || !Registry().contains(widget))
+        return;
+    QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace platform

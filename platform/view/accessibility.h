@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAccessible>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+struct ControlSpec;
+
+// What assistive technology must be told a control is, where Qt's guess from the widget class
+// is wrong: a label that answers clicks is a button (a board cell), an option button a radio
+// button (the model, not Qt, keeps one selected), a status line a notification (see
+// AnnounceStatus). Nothing where Qt's own description serves.
+std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool answersClick);
+
+// Makes assistive technology see the widget of `control` as its AccessibleRole, if it has one:
+// named by its accessible name or else by what it shows, described by its accessible
+// description, with its checked state if it is checkable, and with a press action that calls
+// `click` where a click does something (`answersClick`, or an option button or check box, which
+// the model selects or ticks). `click` must do what a mouse click does. Call this right after
+// creating the widget, before it gets its text, name or state: Qt keeps the first description
+// it makes of a widget.
+void ExposeControl(QWidget* widget, const ControlSpec& control, bool answersClick,
+                   std::function<void()> click);
+
+// Has a screen reader speak the new text of a status line exposed by ExposeControl, without the
+// focus going there. Screen readers pass over changes to controls other than the focused one
+// (Orca drops their name changes), and Qt 6.4 has no event for a mere announcement; what Orca
+// speaks from any control is a notification that shows itself, so the status line is one and
+// says so on each change, besides the name change its label reports.
+void AnnounceStatus(QWidget* widget);
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+// What assistive technology (a screen reader, through Qt's accessibility interfaces and so
+// through AT-SPI) learns from the three windows, and what it can do in them.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "testing/view_match.h"
+#include "windows.h"
+
+namespace windows {
+namespace {
+
+QAccessibleInterface* Interface(AnyRunning& running, const std::string& name, int index = -1) {
+    QWidget* widget = running.window().widget(name, index);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+std::string Label(const std::string& name, int index) {
+    return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+}
+
+struct RoleRow {
+    const char* program;
+    const char* control;
+    int index;
+    QAccessible::Role role;
+    const char* name;
+    bool checkable;
+};
+
+// Controls as a screen reader meets them when the program starts.
+TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
+    using Q = QAccessible;
+    const RoleRow rows[] = {
+        {"krovolisk", "Abox", 0, Q::Button, "A1", false},
+        {"krovolisk", "Abox", 9, Q::Button, "A10", false},
+        {"krovolisk", "Abox", 99, Q::Button, "J10", false},
+        {"krovolisk", "Option1", -1, Q::RadioButton, "Supercarrier", true},
+        {"krovolisk", "Option3", -1, Q::RadioButton, "Krovolisk", true},
+        {"krovolisk", "Option7", -1, Q::RadioButton, "PT Boat", true},
+        {"krovolisk", "P1Counter", 0, Q::StaticText, "Supercarrier: cells afloat", false},
+        {"krovolisk", "P1Counter", 3, Q::StaticText, "Destroyer: cells afloat", false},
+        {"krovolisk", "P1Counter", 6, Q::StaticText, "PT Boat: cells afloat", false},
+        {"krovolisk", "Turncounter", -1, Q::Button, "Shots fired", false},
+        {"krovolisk", "NotificationBox1", -1, Q::Notification,
+         "In Soviet Russia, Battleship sink you!", false},
+        {"krovolisk", "NotificationBox2", -1, Q::Notification, "Prepare for epic guessing action!",
+         false},
+        {"krovolisk", "YourD1", -1, Q::Button, "Dstr", false},
+        {"krovolisk", "Picture1", -1, Q::Button, "KROVOLISK", false},
+        {"krovolisk", "Label1", -1, Q::StaticText, "Shot Counter", false},
+        {"krovolisk", "Reset", -1, Q::Button, "Start!", false},
+        {"krovolisk", "HelpButton", -1, Q::Button, "Help", false},
+        {"zorbalune", "Aone", -1, Q::Button, "top left", false},
+        {"zorbalune", "Btwo", -1, Q::Button, "centre", false},
+        {"zorbalune", "Cthree", -1, Q::Button, "bottom right", false},
+        {"zorbalune", "CPU", -1, Q::CheckBox, "CPU", true},
+        {"zorbalune", "Display", -1, Q::Notification, "Push start to begin.", false},
+        {"zorbalune", "Thebutton", -1, Q::Button, "Start", false},
+        {"calculator", "Seven", -1, Q::Button, "Seven", false},
+        {"calculator", "Calc", -1, Q::EditableText, "Display", false},
+    };
+    for (auto program : kPrograms) {
+        auto running = Start(program);
+        for (const auto& row : rows) {
+            if (program != row.program)
+                continue;
+            SCOPED_TRACE(Label(row.control, row.index));
+            QAccessibleInterface* iface = Interface(*running, row.control, row.index);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), row.role);
+            if (*row.name != '\0') {
+                EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.name);
+            }
+            EXPECT_EQ(iface->state().checkable, row.checkable);
+            EXPECT_EQ(iface->state().disabled, !running->form()(row.control, row.index).enabled());
+        }
+    }
+}
+
+// What each control offers to be done with it: a press wherever a click does something, and
+// only while it is enabled (as Qt lists actions).
+TEST(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
+    for (auto program : kPrograms) {
+        auto running = Start(program);
+        Play(*running, program == "krovolisk"   ? "Reset"
+                       : program == "zorbalune" ? "Thebutton"
+                                                : "");
+        for (const auto& control : running->form().controls()) {
+            if (!control.visible())
+                continue;
+            SCOPED_TRACE(std::string(program) + " " + Label(control.name(), control.index()));
+            QAccessibleInterface* iface = Interface(*running, control.name(), control.index());
+            ASSERT_NE(iface, nullptr);
+            const bool clickable = running->form().answersClick(control.name()) ||
+                                   control.kind() == platform::Kind::CommandButton ||
+                                   control.kind() == platform::Kind::OptionButton ||
+                                   control.kind() == platform::Kind::CheckBox;
+            const QStringList actions =
+                iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+            EXPECT_EQ(actions.contains(QAccessibleActionInterface::pressAction()),
+                      clickable && control.enabled());
+        }
+    }
+}
+
+struct Walk {
+    const char* program;
+    const char* before;  // clicks in the model first
+};
+
+// The press action does exactly what a mouse click does: two copies of a program, one pressed
+// through its accessibility interfaces, the other clicked in the model, stay equal control by
+// control, message by message, with the window showing its model, over walks that press every
+// control that takes a click (those disabled at the time must refuse).
+TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
+    const Walk walks[] = {
+        {"krovolisk", ""},
+        {"krovolisk", "Reset Option1 HorizontalPick"},
+        {"krovolisk", kFleetAndWar.data()},
+        {"zorbalune", ""},
+        {"zorbalune", "Thebutton"},
+        {"zorbalune", "CPU Thebutton"},
+    };
+    int delivered = 0;
+    int refused = 0;
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(std::string(walk.program) + " after \"" + walk.before + "\"");
+        auto pressed = Start(walk.program);
+        auto clicked = Start(walk.program);
+        Play(*pressed, walk.before);
+        Play(*clicked, walk.before);
+        for (int round = 0; round < 2; ++round) {
+            for (auto& control : pressed->form().controls()) {
+                const platform::ControlSpec& p = control.properties();
+                const bool ours = pressed->form().answersClick(control.name())
+                                      ? p.kind != platform::Kind::CommandButton
+                                      : p.kind == platform::Kind::OptionButton ||
+                                            p.kind == platform::Kind::CheckBox;
+                if (!ours)
+                    continue;
+                SCOPED_TRACE(Label(control.name(), control.index()));
+                QAccessibleInterface* iface = Interface(*pressed, control.name(), control.index());
+                ASSERT_NE(iface, nullptr);
+                ASSERT_NE(iface->actionInterface(), nullptr);
+                const auto before = viewmatch::Snapshot(pressed->form());
+                const bool enabled = control.enabled() && control.visible();
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                clicked->form().click(control.name(), control.index());
+                clicked->window().sync();
+                ASSERT_EQ(viewmatch::Snapshot(pressed->form()),
+                          viewmatch::Snapshot(clicked->form()));
+                ASSERT_EQ(pressed->messages.shown, clicked->messages.shown);
+                ASSERT_EQ(viewmatch::Mismatches(pressed->window()), std::vector<std::string>());
+                if (enabled)
+                    ++delivered;
+                else {
+                    ++refused;
+                    ASSERT_EQ(viewmatch::Snapshot(pressed->form()), before) << "a refused press";
+                }
+            }
+        }
+    }
+    // The walks pressed both kinds.
+    EXPECT_GT(delivered, 200);
+    EXPECT_GT(refused, 100);
+}
+
+// An enabled naval cell reads the same whether a ship lies under it or water: nothing but its
+// coordinate tells one from another.
+TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
+    auto running = Start("krovolisk");
+    Play(*running, kFleetAndWar);
+    Play(*running, "Abox:1 Abox:5");  // a miss and a hit, so that the others are not all alike
+    std::set<std::vector<QString>> seen;
+    int hiddenShips = 0;
+    for (int i = 0; i < 100; ++i) {
+        QWidget* cell = running->window().widget("Abox", i);
+        if (!cell->isEnabled())
+            continue;
+        hiddenShips += running->form()("Abox", i).caption() != " ";
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell);
+        const QString coordinate = QString(QChar('A' + i / 10)) + QString::number(i % 10 + 1);
+        EXPECT_EQ(iface->text(QAccessible::Name), coordinate);
+        std::vector<QString> read;
+        for (auto t : {QAccessible::Description, QAccessible::Value, QAccessible::Help,
+                       QAccessible::Accelerator})
+            read.push_back(iface->text(t));
+        read.push_back(QString::number(iface->role()));
+        read.push_back(iface->actionInterface()->actionNames().join(','));
+        read.push_back(cell->toolTip() + cell->whatsThis() + cell->statusTip());
+        seen.insert(read);
+    }
+    EXPECT_EQ(hiddenShips, 17);
+    EXPECT_EQ(seen.size(), 1u) << "enabled cells differ in what they tell";
+    EXPECT_EQ((*seen.begin())[0], "empty");
+}
+
+}  // namespace
+}  // namespace windows

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// Whole games played with the keyboard alone, as a person who cannot use a mouse plays them:
+// Tab and Shift+Tab from control to control, the arrow keys across a board, Space to press.
+// After every key the focus is on a control that shows it has it.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "view/qt_look.h"
+#include "windows.h"
+
+namespace windows {
+namespace {
+
+class Keyboard {
+  public:
+    explicit Keyboard(AnyRunning& running) : running_(running), window_(running.window()) {
+        window_.show();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    QWidget* widget(const std::string& name, int index = -1) { return window_.widget(name, index); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    int keys() const { return keys_; }
+
+    // One key, as the keyboard sends it to the window; then the focus must be visibly marked.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window_.windowHandle(), key, modifiers);
+        ++keys_;
+        expectFocusMarked();
+    }
+
+    // Moves the focus to `target`: with the arrow keys between board cells, otherwise with Tab
+    // or Shift+Tab, whichever gets there in fewer presses.
+    void moveTo(QWidget* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isEnabled());
+        for (int step = 0; step < 40 && focus() != target && isCell(focus()) && isCell(target);
+             ++step) {
+            const QPoint d = target->geometry().center() - focus()->geometry().center();
+            QWidget* before = focus();
+            if (std::abs(d.y()) > focus()->height() / 2)
+                press(d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+            else
+                press(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+            if (focus() == before)
+                break;
+        }
+        const int forward = chainDistance(target, true);
+        const int backward = chainDistance(target, false);
+        ASSERT_TRUE(forward >= 0 && backward >= 0) << "not in the focus chain";
+        const bool ahead = forward <= backward;
+        for (int n = 0; n < (ahead ? forward : backward); ++n)
+            press(Qt::Key_Tab, ahead ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_EQ(focus(), target) << target->objectName().toStdString();
+    }
+
+    // Moves to a control and presses Space on it.
+    void pressOn(QWidget* target) {
+        moveTo(target);
+        press(Qt::Key_Space);
+    }
+
+  private:
+    // Board cells: labels that answer clicks, between which the arrow keys move.
+    static bool isCell(const QWidget* w) {
+        return qobject_cast<const QLabel*>(w) != nullptr && w->focusPolicy() != Qt::NoFocus;
+    }
+
+    static bool takesTab(const QWidget* w) {
+        return w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+    }
+
+    // Presses of Tab (or Shift+Tab) from the focus to `target`; -1 if it is never reached.
+    int chainDistance(QWidget* target, bool forward) const {
+        int n = 0;
+        QWidget* w = focus();
+        for (int guard = 0; guard < 1000 && w != target; ++guard) {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (takesTab(w) && window_.isAncestorOf(w))
+                ++n;
+            if (w == focus())
+                return -1;
+        }
+        return w == target ? n : -1;
+    }
+
+    // The focused control's picture differs from its picture without the focus in a mark that
+    // stands out at 3:1.
+    void expectFocusMarked() {
+        QWidget* marked = focus();
+        ASSERT_NE(marked, nullptr) << "after key " << keys_;
+        ASSERT_TRUE(window_.isAncestorOf(marked));
+        ASSERT_TRUE(marked->isEnabled() && marked->isVisible());
+        const QImage with = Picture(marked);
+        marked->clearFocus();
+        const QImage without = Picture(marked);
+        marked->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focus(), marked);
+        int standing = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                standing +=
+                    platform::Contrast(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))) >= 3;
+        EXPECT_GE(standing, 8) << marked->objectName().toStdString() << " after key " << keys_;
+    }
+
+    AnyRunning& running_;
+    platform::FormWindow& window_;
+    int keys_ = 0;
+};
+
+struct Placement {
+    const char* option;
+    const char* pick;
+    int cell;
+};
+
+TEST(KeyboardOnly, AWholeNavalGame) {
+    auto running = Start("krovolisk");
+    Keyboard keyboard(*running);
+    keyboard.pressOn(keyboard.widget("Reset"));
+    const Placement fleet[] = {
+        {"Option1", "VerticalPick", 5},  {"Option3", "HorizontalPick", 90},
+        {"Option2", "VerticalPick", 29}, {"Option4", "HorizontalPick", 62},
+        {"Option5", "VerticalPick", 77}, {"Option6", "HorizontalPick", 11},
+        {"Option7", "VerticalPick", 0},
+    };
+    for (const auto& ship : fleet) {
+        SCOPED_TRACE(ship.option);
+        keyboard.pressOn(keyboard.widget(ship.option));
+        keyboard.pressOn(keyboard.widget(ship.pick));
+        keyboard.pressOn(keyboard.widget("Abox", ship.cell));
+        EXPECT_FALSE(keyboard.widget(ship.option)->isEnabled()) << "laid";
+    }
+    EXPECT_EQ(running->form()("NotificationBox1").caption(), "All ships placed.");
+    keyboard.pressOn(keyboard.widget("WarButton"));
+    EXPECT_EQ(running->form()("NotificationBox1").caption(), "Go get someone else to guess.");
+
+    for (int cell : {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14})
+        keyboard.pressOn(keyboard.widget("Abox", cell));
+    for (int cell : kShipCells) keyboard.pressOn(keyboard.widget("Abox", cell));
+    EXPECT_EQ(running->form()("NotificationBox1").caption(), "Game over!");
+    EXPECT_EQ(running->form()("Turncounter").caption(), "30");
+    EXPECT_TRUE(running->messages.shown.empty());
+    RecordProperty("keys", keyboard.keys());
+}
+
+TEST(KeyboardOnly, WholeGamesOfThreeInARow) {
+    auto running = Start("zorbalune");
+    Keyboard keyboard(*running);
+    keyboard.pressOn(keyboard.widget("Thebutton"));
+    for (const char* cell : {"Aone", "Atwo", "Bone", "Btwo", "Cone"})
+        keyboard.pressOn(keyboard.widget(cell));
+    EXPECT_EQ(running->form()("Display").caption(), "X Wins!");
+
+    // Against the computer, taking the first free cell in reading order until the game ends.
+    keyboard.pressOn(keyboard.widget("Thebutton"));
+    keyboard.pressOn(keyboard.widget("CPU"));
+    EXPECT_EQ(running->form()("CPU").value(), 1);
+    const char* cells[] = {"Aone", "Bone",   "Cone",   "Atwo",  "Btwo",
+                           "Ctwo", "Athree", "Bthree", "Cthree"};
+    auto over = [&] {
+        const std::string shown = running->form()("Display").caption();
+        return shown == "X Wins!" || shown == "O Wins!" || shown == "CAT!";
+    };
+    for (int move = 0; move < 5 && !over(); ++move) {
+        for (const char* cell : cells) {
+            if (keyboard.widget(cell)->isEnabled()) {
+                keyboard.pressOn(keyboard.widget(cell));
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(over()) << running->form()("Display").caption();
+    EXPECT_TRUE(running->messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace windows

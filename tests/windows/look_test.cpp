@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: MIT
+// How the three windows look, measured on the pixels they render (as the render command draws
+// them) at this run's screen scale: greyed text that stays readable, disabled option buttons and
+// check boxes that look disabled, pictograms whole inside their cells, captions clear of their
+// frames, win lines on whole pixels, and each program's icon.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "view/qt_look.h"
+#include "windows.h"
+
+namespace windows {
+namespace {
+
+using platform::Contrast;
+
+struct State {
+    std::string program;
+    std::string clicks;
+};
+
+std::string AllShots() {
+    std::string shots;
+    for (int cell : kShipCells) shots += " Abox:" + std::to_string(cell);
+    return shots;
+}
+
+// Every state in which the windows show something disabled or coloured differently.
+std::vector<State> States() {
+    const std::string war(kFleetAndWar);
+    return {
+        {"krovolisk", ""},
+        {"krovolisk", "Reset Option1 VerticalPick Abox:5 Option3"},
+        {"krovolisk", war + " Abox:1 Abox:5 Abox:50 Abox:15"},
+        {"krovolisk", war + " Abox:1" + AllShots()},
+        {"zorbalune", ""},
+        {"zorbalune", "Thebutton Aone Bone Atwo Btwo Athree"},                          // X wins
+        {"zorbalune", "Thebutton Bone Aone Btwo Atwo Cthree Athree"},                   // O wins
+        {"zorbalune", "Thebutton Aone Bone Cone Btwo Atwo Athree Ctwo Cthree Bthree"},  // draw
+        {"calculator", ""},
+    };
+}
+
+std::string Name(const platform::Control& control) {
+    return control.index() < 0 ? control.name()
+                               : control.name() + "(" + std::to_string(control.index()) + ")";
+}
+
+bool IsGrey(const QColor& c) {
+    return c.red() == c.green() && c.green() == c.blue();
+}
+
+// The colours a control's widget draws its disabled text and its background in, and its
+// enabled text for comparison, read from the palettes the view set.
+struct TextColours {
+    const char* part;
+    QColor greyed, background, enabled;
+};
+
+std::vector<TextColours> ColoursOf(QWidget* w, const QPalette& window) {
+    const QPalette& p = w->palette();
+    auto on = [&p](QPalette::ColorRole text, QPalette::ColorRole back) {
+        return std::pair{p.color(QPalette::Disabled, text), p.color(QPalette::Disabled, back)};
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QColor back = label->autoFillBackground() ? p.color(QPalette::Window)
+                                                        : window.color(QPalette::Window);
+        return {{"caption", p.color(QPalette::Disabled, QPalette::WindowText), back,
+                 p.color(QPalette::Active, QPalette::WindowText)},
+                {"focused caption", p.color(QPalette::Disabled, QPalette::Text), back,
+                 p.color(QPalette::Active, QPalette::Text)}};
+    }
+    if (qobject_cast<QPushButton*>(w)) {
+        auto [text, back] = on(QPalette::ButtonText, QPalette::Button);
+        return {{"caption", text, back, p.color(QPalette::Active, QPalette::ButtonText)}};
+    }
+    if (qobject_cast<QAbstractButton*>(w)) {
+        auto [caption, around] = on(QPalette::WindowText, QPalette::Window);
+        auto [mark, fill] = on(QPalette::Text, QPalette::Base);
+        return {{"caption", caption, around, p.color(QPalette::Active, QPalette::WindowText)},
+                {"mark", mark, fill, p.color(QPalette::Active, QPalette::Text)}};
+    }
+    if (qobject_cast<QLineEdit*>(w)) {
+        auto [text, back] = on(QPalette::Text, QPalette::Base);
+        return {{"text", text, back, p.color(QPalette::Active, QPalette::Text)}};
+    }
+    return {};
+}
+
+// Greyed text in the colours the view really uses, on every background of every control in
+// every state: grey, at least 3:1, and dimmer than the control's enabled text wherever that
+// text itself stands out.
+TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
+    int checked = 0;
+    for (const State& state : States()) {
+        auto running = Start(state.program);
+        Play(*running, state.clicks);
+        const QPalette& window = running->window().palette();
+        for (const auto& control : running->form().controls()) {
+            QWidget* w = running->window().widget(control.name(), control.index());
+            for (const TextColours& c : ColoursOf(w, window)) {
+                SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control) +
+                             " " + c.part);
+                EXPECT_TRUE(IsGrey(c.greyed)) << c.greyed.name().toStdString();
+                EXPECT_GE(Contrast(c.greyed, c.background), 3.0)
+                    << c.greyed.name().toStdString() << " on " << c.background.name().toStdString();
+                if (Contrast(c.enabled, c.background) >= 3.0) {
+                    EXPECT_LT(Contrast(c.greyed, c.background), Contrast(c.enabled, c.background));
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+// What a label fills its background with.
+QRgb Background(const QWidget* label) {
+    return label->palette().color(QPalette::Window).rgb();
+}
+
+// Inside the single black frame that a framed label draws on its edges: one pixel wide at this
+// scale, rounded up (on a black background too).
+QRect InsideFrame(const QImage& image) {
+    const int most = int(std::ceil(qApp->devicePixelRatio()));
+    auto black = [&image](int x0, int y0, int dx, int dy, int n) {
+        for (int i = 0; i < n; ++i)
+            if ((image.pixel(x0 + i * dx, y0 + i * dy) & 0xFFFFFF) != 0)
+                return false;
+        return true;
+    };
+    const int w = image.width();
+    const int h = image.height();
+    int left = 0, right = w - 1, top = 0, bottom = h - 1;
+    while (left < most && black(left, 0, 0, 1, h)) ++left;
+    while (right >= w - most && black(right, 0, 0, 1, h)) --right;
+    while (top < most && black(0, top, 1, 0, w)) ++top;
+    while (bottom >= h - most && black(0, bottom, 1, 0, w)) --bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Ink: pixels a person can tell from the background, and the box around them.
+struct Ink {
+    QRect box;
+    int pixels = 0;
+    int strong = 0;  // at 3:1 or more
+    double most = 1;
+};
+
+Ink InkIn(const QImage& image, const QRect& region, QRgb background) {
+    Ink ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const double c = Contrast(QColor(image.pixel(x, y)), QColor(background));
+            if (c < 1.1)
+                continue;
+            ink.box |= QRect(x, y, 1, 1);
+            ++ink.pixels;
+            ink.strong += c >= 3.0;
+            ink.most = std::max(ink.most, c);
+        }
+    return ink;
+}
+
+// Every disabled label with text, as drawn: its greyed text reaches 3:1 against its own
+// background (the naval cells' letters and shot marks, the three-in-a-row letters and marks on
+// black, blue and red).
+TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
+    int measured = 0;
+    for (const State& state : States()) {
+        auto running = Start(state.program);
+        Play(*running, state.clicks);
+        for (const auto& control : running->form().controls()) {
+            auto* label =
+                qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
+            if (label == nullptr || label->isEnabled() || !label->isVisibleTo(&running->window()) ||
+                label->text().trimmed().isEmpty() || !label->autoFillBackground())
+                continue;
+            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
+            const QImage image = Picture(label);
+            const QRect inside = control.properties().framed ? InsideFrame(image) : image.rect();
+            const Ink ink = InkIn(image, inside, Background(label));
+            EXPECT_GE(ink.most, 3.0);
+            // Not just a stray pixel: a good part of the strokes reaches it.
+            EXPECT_GE(ink.strong * 4, ink.pixels) << ink.strong << " of " << ink.pixels;
+            ++measured;
+        }
+    }
+    EXPECT_GT(measured, 40);
+}
+
+// The share of two same-sized pictures' pixels that differ by 1.2:1 or more.
+double Differing(const QImage& a, const QImage& b) {
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += Contrast(QColor(a.pixel(x, y)), QColor(b.pixel(x, y))) >= 1.2;
+    return double(differ) / (a.width() * a.height());
+}
+
+struct Pair {
+    const char* program;
+    const char* control;
+    const char* enabled;   // clicks that leave it enabled
+    const char* disabled;  // clicks that leave it disabled, in the same checked state
+};
+
+// A disabled option button or check box looks disabled: its circle or box and mark are greyed,
+// so that its picture differs from the enabled one in the same checked state.
+TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
+    const Pair pairs[] = {
+        {"krovolisk", "Option2", "Reset", ""},
+        {"krovolisk", "Option1", "Reset Option1", "Reset Option1 VerticalPick Abox:5"},
+        {"zorbalune", "CPU", "", "Thebutton Aone"},
+        {"zorbalune", "CPU", "CPU", "CPU Thebutton Aone"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.program) + " " + pair.control + " after \"" + pair.enabled +
+                     "\" and \"" + pair.disabled + "\"");
+        auto on = Start(pair.program);
+        auto off = Start(pair.program);
+        Play(*on, pair.enabled);
+        Play(*off, pair.disabled);
+        auto* a = qobject_cast<QAbstractButton*>(on->window().widget(pair.control));
+        auto* b = qobject_cast<QAbstractButton*>(off->window().widget(pair.control));
+        ASSERT_TRUE(a->isEnabled());
+        ASSERT_FALSE(b->isEnabled());
+        ASSERT_EQ(a->isChecked(), b->isChecked());
+        EXPECT_GE(Differing(Picture(a), Picture(b)), 0.25);
+    }
+}
+
+// Hit and miss marks lie wholly inside their cells, clear of the grid lines, centred, and as
+// large as that allows; and they are dark enough to see.
+TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
+    auto running = Start("krovolisk");
+    Play(*running, std::string(kFleetAndWar) + " Abox:1 Abox:5 Abox:0 Abox:99 Abox:90");
+    for (int cell : {1, 5, 0, 99, 90}) {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        QWidget* widget = running->window().widget("Abox", cell);
+        const QImage image = Picture(widget);
+        const QRect inside = InsideFrame(image);
+        const Ink ink = InkIn(image, inside, Background(widget));
+        ASSERT_GT(ink.pixels, 0);
+        const int left = ink.box.left() - inside.left();
+        const int right = inside.right() - ink.box.right();
+        const int top = ink.box.top() - inside.top();
+        const int bottom = inside.bottom() - ink.box.bottom();
+        EXPECT_GE(std::min({left, right, top, bottom}), 1) << "clear of the grid lines";
+        EXPECT_LE(std::abs(left - right), 1) << "centred across";
+        EXPECT_LE(std::abs(top - bottom), 1) << "centred down";
+        EXPECT_LE(std::min(left + right, top + bottom), 3) << "as large as the cell allows";
+        EXPECT_GE(ink.strong * 2, ink.pixels) << ink.strong << " of " << ink.pixels;
+    }
+}
+
+// No letter of a framed caption touches its frame; a caption written from the left starts one
+// or two pixels inside it.
+TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
+    const double scale = qApp->devicePixelRatio();
+    int measured = 0;
+    for (const State& state : States()) {
+        auto running = Start(state.program);
+        Play(*running, state.clicks);
+        for (const auto& control : running->form().controls()) {
+            auto* label =
+                qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
+            if (label == nullptr || !control.properties().framed ||
+                label->text().trimmed().isEmpty() || !label->isVisibleTo(&running->window()))
+                continue;
+            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
+            const QImage image = Picture(label);
+            const QRect inside = InsideFrame(image);
+            const Ink ink = InkIn(image, inside, Background(label));
+            ASSERT_GT(ink.pixels, 0);
+            const int left = ink.box.left() - inside.left();
+            EXPECT_GE(left, 1);
+            EXPECT_GE(inside.right() - ink.box.right(), 1);
+            EXPECT_GE(ink.box.top() - inside.top(), 1);
+            EXPECT_GE(inside.bottom() - ink.box.bottom(), 1);
+            if (control.properties().align == platform::Align::Left) {
+                EXPECT_LE(left, std::ceil(2 * scale));
+            }
+            ++measured;
+        }
+    }
+    EXPECT_GT(measured, 100);
+}
+
+struct Win {
+    const char* moves;
+    const char* line;
+};
+
+// A win line along a row or column lands on whole pixels: across it, every pixel is either the
+// line's colour or what lies beside it, never a blend, and it is the width of 5 pixels at this
+// scale, rounded.
+TEST(Look, WinLinesAlongRowsAndColumnsAreSharp) {
+    const Win wins[] = {
+        {"Thebutton Aone Bone Atwo Btwo Athree", "LineOne"},
+        {"Thebutton Bone Aone Btwo Atwo Bthree", "LineTwo"},
+        {"Thebutton Aone Atwo Bone Btwo Cone", "LineFour"},
+        {"Thebutton Atwo Aone Btwo Bone Ctwo", "LineFive"},
+    };
+    const double scale = qApp->devicePixelRatio();
+    for (const auto& win : wins) {
+        SCOPED_TRACE(win.line);
+        auto running = Start("zorbalune");
+        Play(*running, win.moves);
+        const auto& line = running->form()(win.line);
+        ASSERT_TRUE(line.visible());
+        const QImage image = Picture(&running->window());
+        const QColor colour = platform::ToQColor(line.borderColor(), running->window().palette());
+        const auto& p = line.properties();
+        const bool vertical = p.x1 == p.x2;
+        // Across the line where it passes the gap between the first two rows (or columns) of
+        // cells, from well before it to well after it.
+        const double at = running->window().toPixels(vertical ? p.x1 : p.y1) * scale;
+        const int gap = int(std::floor(running->window().toPixels(1200) * scale));
+        auto pixel = [&](int i) {
+            return QColor(vertical ? image.pixel(i, gap) : image.pixel(gap, i));
+        };
+        const QColor beside = pixel(int(at) - 12);
+        int width = 0, blends = 0;
+        double centre = 0;
+        for (int i = int(at) - 12; i <= int(at) + 12; ++i) {
+            if (pixel(i) == colour) {
+                ++width;
+                centre += i + 0.5;
+            } else if (pixel(i) != beside) {
+                ++blends;
+            }
+        }
+        EXPECT_EQ(blends, 0);
+        EXPECT_EQ(width, std::max(1L, std::lround(5 * scale)));
+        EXPECT_NEAR(centre / width, at, 1.0);
+    }
+}
+
+// Each window carries its program's icon: the installed one if there is one, the program's own
+// SVG otherwise, drawn (Qt's SVG icon engine is there).
+TEST(Look, EachWindowShowsItsProgramsIcon) {
+    for (auto program : kPrograms) {
+        SCOPED_TRACE(program);
+        auto running = Start(program);
+        running->window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->window()));
+        // It comes once the window has painted its first frame.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !running->window().windowIcon().isNull(); }));
+        const QIcon icon = running->window().windowIcon();
+        ASSERT_FALSE(icon.isNull());
+        const QString id = QString::fromStdString(running->form().icon());
+        EXPECT_TRUE(id.startsWith("org.krovolisk."));
+        const QImage shown = icon.pixmap(QSize(32, 32)).toImage();
+        ASSERT_FALSE(shown.isNull());
+        int opaque = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) opaque += qAlpha(shown.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, shown.width() * shown.height() / 4);
+        if (!QIcon::hasThemeIcon(id)) {
+            EXPECT_EQ(shown, QIcon(":/icons/" + id + ".svg").pixmap(QSize(32, 32)).toImage());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace windows

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The three programs in their real windows, for the tests that look at all of them the way a
+// person with a screen reader, a keyboard or weak eyes meets them.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator/calculator.h"
+#include "krovolisk/game.h"
+#include "model/form.h"
+#include "services/numbers.h"
+#include "view/form_window.h"
+#include "zorbalune/game.h"
+
+namespace windows {
+
+// A program, its window, and a message box that records instead of waiting for a person.
+struct AnyRunning {
+    virtual ~AnyRunning() = default;
+    virtual platform::Form& form() = 0;
+    virtual platform::FormWindow& window() = 0;
+    platform::RecordingMessages messages;
+};
+
+template <class Program>
+struct Running final : AnyRunning {
+    Running() { program.form().setMessageSink(&messages); }
+    platform::Form& form() override { return program.form(); }
+    platform::FormWindow& window() override { return view; }
+    Program program;
+    platform::FormWindow view{program.form()};
+};
+
+inline std::unique_ptr<AnyRunning> Start(std::string_view name) {
+    if (name == "krovolisk")
+        return std::make_unique<Running<krovolisk::Game>>();
+    if (name == "zorbalune")
+        return std::make_unique<Running<zorbalune::Game>>();
+    return std::make_unique<Running<calculator::Calculator>>();
+}
+
+inline constexpr std::string_view kPrograms[] = {"krovolisk", "zorbalune", "calculator"};
+
+// A click in the model, written as "name" or "name:index".
+struct Click {
+    std::string name;
+    int index = -1;
+};
+
+inline std::vector<Click> Clicks(std::string_view text) {
+    std::vector<Click> clicks;
+    while (!text.empty()) {
+        const auto space = text.find(' ');
+        std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        if (word.empty())
+            continue;
+        Click click;
+        const auto colon = word.find(':');
+        click.name = std::string(word.substr(0, colon));
+        if (colon != std::string_view::npos)
+            click.index = platform::TextToInteger(word.substr(colon + 1)).value_or(-1);
+        clicks.push_back(std::move(click));
+    }
+    return clicks;
+}
+
+// Clicks in the model, then brings the window up to date.
+inline void Play(AnyRunning& running, std::string_view clicks) {
+    for (const Click& click : Clicks(clicks)) running.form().click(click.name, click.index);
+    running.window().sync();
+}
+
+// The naval fleet laid out and war declared.
+inline constexpr std::string_view kFleetAndWar =
+    "Reset Option1 VerticalPick Abox:5 Option3 HorizontalPick Abox:90 "
+    "Option2 VerticalPick Abox:29 Option4 HorizontalPick Abox:62 "
+    "Option5 VerticalPick Abox:77 Option6 HorizontalPick Abox:11 "
+    "Option7 VerticalPick Abox:0 WarButton";
+
+// The cells of that fleet, in the order that sinks one ship after another.
+inline constexpr int kShipCells[] = {5,  15, 25, 35, 45, 90, 91, 92, 93,
+                                     29, 39, 49, 62, 63, 77, 87, 11, 0};
+
+// What a widget shows, in device pixels.
+inline QImage Picture(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace windows
