@@ -26,8 +26,10 @@
 #include "calculator/calculator.h"
 #include "floors.h"
 #include "krovolisk/game.h"
+#include "model/displayed_text.h"
 #include "model/form.h"
 #include "services/numbers.h"
+#include "testing/recording_messages.h"
 #include "view/form_window.h"
 #include "zorbalune/game.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "form_table.h"
+#include "calculator/form_table.h"
 #include "services/numbers.h"
 
 namespace calculator {
@@ -60,7 +60,7 @@ Real DegreesToRadians(Real degrees) {
 
 }  // namespace
 
-Calculator::Calculator() : form_(FormTable()) {
+Calculator::Calculator() : form_(Form1Table()) {
     constexpr std::array<const char*, 10> digits = {"Zero", "One", "Two",   "Three", "Four",
                                                     "Five", "Six", "Seven", "Eight", "Nine"};
     for (size_t d = 0; d < digits.size(); ++d)

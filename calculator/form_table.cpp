@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form_table.h"
+#include "calculator/form_table.h"
 
 #include <string>
 #include <utility>
@@ -8,8 +8,8 @@
 namespace calculator {
 
 using platform::Align;
-using platform::ControlSpec;
-using platform::FontSpec;
+using platform::ControlRow;
+using platform::FontStyle;
 using platform::Kind;
 namespace colors = platform::colors;
 
@@ -17,28 +17,28 @@ namespace {
 
 constexpr const char* kNarrow = "Arial Narrow";
 
-FontSpec Font(std::string family, double points, bool bold = false, bool italic = false) {
-    return FontSpec{std::move(family), points, bold, italic};
+FontStyle Font(std::string family, double points, bool bold = false, bool italic = false) {
+    return FontStyle{std::move(family), points, bold, italic};
 }
 
-ControlSpec Key(std::string name, int left, int top, std::string caption, FontSpec font,
-                std::string toolTip, std::string accessibleName, int width = 375, int height = 375,
-                std::vector<std::string> keys = {}) {
-    return ControlSpec{.kind = Kind::CommandButton,
-                       .name = std::move(name),
-                       .left = left,
-                       .top = top,
-                       .width = width,
-                       .height = height,
-                       .caption = std::move(caption),
-                       .font = std::move(font),
-                       .toolTip = std::move(toolTip),
-                       .accessibleName = std::move(accessibleName),
-                       .keys = std::move(keys)};
+ControlRow Key(std::string name, int left, int top, std::string caption, FontStyle font,
+               std::string toolTip, std::string accessibleName, int width = 375, int height = 375,
+               std::vector<std::string> keys = {}) {
+    return ControlRow{.kind = Kind::CommandButton,
+                      .name = std::move(name),
+                      .left = left,
+                      .top = top,
+                      .width = width,
+                      .height = height,
+                      .caption = std::move(caption),
+                      .font = std::move(font),
+                      .toolTip = std::move(toolTip),
+                      .accessibleName = std::move(accessibleName),
+                      .keys = std::move(keys)};
 }
 
 // A digit key, pressed by its digit on the keyboard too.
-ControlSpec Digit(std::string name, int left, int top, std::string caption) {
+ControlRow Digit(std::string name, int left, int top, std::string caption) {
     std::string spoken = name;
     std::vector<std::string> keys = {caption};
     return Key(std::move(name), left, top, std::move(caption), Font(kNarrow, 9.75), "",
@@ -46,28 +46,28 @@ ControlSpec Digit(std::string name, int left, int top, std::string caption) {
 }
 
 // The registers are text boxes the user never sees; the logic keeps its state in them.
-ControlSpec Register(std::string name, int left, int top, std::string start) {
-    return ControlSpec{.kind = Kind::TextBox,
-                       .name = std::move(name),
-                       .left = left,
-                       .top = top,
-                       .width = 135,
-                       .height = 180,
-                       .caption = std::move(start),
-                       .font = Font("@Arial Unicode MS", 6.75),
-                       .foreColor = colors::WindowText,
-                       .backColor = colors::WindowBackground,
-                       .visible = false};
+ControlRow Register(std::string name, int left, int top, std::string start) {
+    return ControlRow{.kind = Kind::TextBox,
+                      .name = std::move(name),
+                      .left = left,
+                      .top = top,
+                      .width = 135,
+                      .height = 180,
+                      .caption = std::move(start),
+                      .font = Font("@Arial Unicode MS", 6.75),
+                      .foreColor = colors::WindowText,
+                      .backColor = colors::WindowBackground,
+                      .visible = false};
 }
 
 }  // namespace
 
-platform::FormSpec FormTable() {
-    platform::FormSpec form{.caption = "Calculator",
-                            .messageTitle = "Calculator",
-                            .width = 3015,
-                            .height = 4125,
-                            .icon = "org.krovolisk.Calculator"};
+platform::FormTable Form1Table() {
+    platform::FormTable form{.caption = "Calculator",
+                             .messageTitle = "Calculator",
+                             .width = 3015,
+                             .height = 4125,
+                             .icon = "org.krovolisk.Calculator"};
     auto& c = form.controls;
 
     c.push_back({.kind = Kind::TextBox,
@@ -175,6 +175,9 @@ platform::FormSpec FormTable() {
     c.push_back(Register("Crunch", 2520, 3600, "0"));
     c.push_back(Register("Repeat", 2760, 3600, "0"));
     c.push_back(Register("CalcExact", 2520, 3840, ""));
+
+    // The reciprocal key's caption, "x·¹ ", reads as x to the minus one.
+    form.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};
 
     // A screen reader hears the angle mode in words; every key's tool tip says what it does.
     form.describe = [](const platform::Control& control) -> std::string {

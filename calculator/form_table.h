@@ -6,6 +6,6 @@
 namespace calculator {
 
 // The calculator window: its keys, the display and the hidden registers.
-platform::FormSpec FormTable();
+platform::FormTable Form1Table();
 
 }  // namespace calculator

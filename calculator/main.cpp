@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 #include "view/form_window.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         "org.krovolisk.Calculator");  // ties the window to its entry and icon
     calculator::Calculator calc;
     platform::FormWindow window(calc.form());
+    calc.form().setMessageSink(&window);  // message boxes open over the window
     window.show();
     return app.exec();
 }

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator.h"
-#include "random_text.h"
-#include "register_rules.h"
+#include "calculator/calculator.h"
+#include "calculator/tests/random_text.h"
+#include "calculator/tests/register_rules.h"
+#include "testing/recording_messages.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ namespace rules = calculator::rules;
 std::vector<std::string_view> ControlNames() {
     std::vector<std::string_view> names;
     for (const auto& key : rules::kKeys) names.push_back(key.name);
-    for (std::string_view other :
-         {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat",
-          "CalcExact"})
+    for (std::string_view other : {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store",
+                                   "Acted", "Crunch", "Repeat", "CalcExact"})
         names.push_back(other);
     return names;
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "form_table.h"
+#include "krovolisk/form_table.h"
 
 #include <string>
 
+#include "krovolisk/ships.h"
+#include "model/displayed_text.h"
 #include "services/numbers.h"
-#include "ships.h"
 
 namespace krovolisk {
 
@@ -12,21 +13,21 @@ namespace {
 
 using platform::Align;
 using platform::Color;
-using platform::ControlSpec;
-using platform::FontSpec;
+using platform::ControlRow;
+using platform::FontStyle;
 using platform::Kind;
 namespace colors = platform::colors;
 
 constexpr Color kFormColor = 0x0081'8C97;
 constexpr const char* kFormFont = "@Arial Unicode MS";
 
-FontSpec Font(double points, bool bold) {
-    return FontSpec{kFormFont, points, bold};
+FontStyle Font(double points, bool bold) {
+    return FontStyle{kFormFont, points, bold};
 }
 
 // A framed label in the grid and fleet panel look.
-ControlSpec Box(std::string name, int index, int left, int top, std::string caption,
-                bool bold = false) {
+ControlRow Box(std::string name, int index, int left, int top, std::string caption,
+               bool bold = false) {
     return {.kind = Kind::Label,
             .name = std::move(name),
             .index = index,
@@ -43,8 +44,8 @@ ControlSpec Box(std::string name, int index, int left, int top, std::string capt
 }
 
 // White text straight on the window background.
-ControlSpec Notice(std::string name, int left, int top, int width, int height, std::string caption,
-                   FontSpec font) {
+ControlRow Notice(std::string name, int left, int top, int width, int height, std::string caption,
+                  FontStyle font) {
     return {.kind = Kind::Label,
             .name = std::move(name),
             .left = left,
@@ -58,8 +59,8 @@ ControlSpec Notice(std::string name, int left, int top, int width, int height, s
             .align = Align::Center};
 }
 
-ControlSpec Button(std::string name, int left, int top, int width, int height, std::string caption,
-                   bool bold, bool enabled) {
+ControlRow Button(std::string name, int left, int top, int width, int height, std::string caption,
+                  bool bold, bool enabled) {
     return {.kind = Kind::CommandButton,
             .name = std::move(name),
             .left = left,
@@ -91,8 +92,8 @@ std::string DescribeCell(const platform::Control& cell) {
 
 }  // namespace
 
-platform::FormSpec FormTable() {
-    platform::FormSpec form{
+platform::FormTable Form1Table() {
+    platform::FormTable form{
         .caption = "Krovolisk! - Epic Soviet Guessing Game!",
         .messageTitle = "krovolisk",
         .width = 4965,

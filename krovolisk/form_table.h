@@ -6,6 +6,6 @@
 namespace krovolisk {
 
 // The game window: field, headers, fleet panel, counters and buttons.
-platform::FormSpec FormTable();
+platform::FormTable Form1Table();
 
 }  // namespace krovolisk

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "krovolisk/game.h"
 
 #include <array>
 
-#include "form_table.h"
+#include "krovolisk/form_table.h"
+#include "krovolisk/ships.h"
 #include "services/numbers.h"
-#include "ships.h"
 
 namespace krovolisk {
 
@@ -56,7 +56,7 @@ std::string_view Rating(int shots) {
 
 }  // namespace
 
-Game::Game() : form_(FormTable()) {
+Game::Game() : form_(Form1Table()) {
     form_.onClick("Reset", [this](int) { ResetReset(); });
     for (int i = 0; i < int(kShips.size()); ++i)
         form_.onClick(kShips[size_t(i)].optionButton, [this, i](int) { OptionClick(i); });

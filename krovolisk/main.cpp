@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "game.h"
+#include "krovolisk/game.h"
 #include "view/form_window.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
         "org.krovolisk.Krovolisk");  // ties the window to its entry and icon
     krovolisk::Game game;
     platform::FormWindow window(game.form());
+    game.form().setMessageSink(&window);  // message boxes open over the window
     window.show();
     return app.exec();
 }

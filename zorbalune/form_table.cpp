@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "form_table.h"
+#include "zorbalune/form_table.h"
 
 #include <string_view>
+
+#include "model/displayed_text.h"
 
 namespace zorbalune {
 namespace {
 
 using platform::Align;
-using platform::ControlSpec;
-using platform::FontSpec;
+using platform::ControlRow;
+using platform::FontStyle;
 using platform::Kind;
 namespace colors = platform::colors;
 
@@ -71,8 +73,8 @@ std::string Describe(const platform::Control& control) {
 
 }  // namespace
 
-platform::FormSpec FormTable() {
-    platform::FormSpec form;
+platform::FormTable Form1Table() {
+    platform::FormTable form;
     form.caption = "Zorbalune";
     form.messageTitle = "zorbalune";
     form.icon = "org.krovolisk.Zorbalune";
@@ -89,7 +91,7 @@ platform::FormSpec FormTable() {
                      .width = 975,
                      .height = 975,
                      .caption = cell.letter,
-                     .font = FontSpec{"Tahoma", 36, true},
+                     .font = FontStyle{"Tahoma", 36, true},
                      .foreColor = colors::Black,
                      .backColor = colors::Black,
                      .framed = true,
@@ -138,7 +140,7 @@ platform::FormSpec FormTable() {
                      .width = 975,
                      .height = 975,
                      .caption = palette.caption,
-                     .font = FontSpec{"Impact", 36},
+                     .font = FontStyle{"Impact", 36},
                      .foreColor = palette.fore,
                      .backColor = palette.back,
                      .visible = false});
@@ -151,7 +153,7 @@ platform::FormSpec FormTable() {
                  .width = 3375,
                  .height = 375,
                  .caption = "Push start to begin.",
-                 .font = FontSpec{"@Arial Unicode MS", 12},
+                 .font = FontStyle{"@Arial Unicode MS", 12},
                  .foreColor = colors::Black,
                  .transparent = true,
                  .align = Align::Center,
@@ -163,7 +165,7 @@ platform::FormSpec FormTable() {
                  .width = 855,
                  .height = 255,
                  .caption = "Options:",
-                 .font = FontSpec{"MS Sans Serif", 8.25, false, false, true},
+                 .font = FontStyle{"MS Sans Serif", 8.25, false, false, true},
                  .transparent = true});
     c.push_back({.kind = Kind::CheckBox,
                  .name = "CPU",

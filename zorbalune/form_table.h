@@ -7,6 +7,6 @@ namespace zorbalune {
 
 // The window: nine cells, the eight win lines, the hidden state holders and palette labels,
 // and the options row.
-platform::FormSpec FormTable();
+platform::FormTable Form1Table();
 
 }  // namespace zorbalune

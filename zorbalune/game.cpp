@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "zorbalune/game.h"
 
 #include <iterator>
 #include <utility>
 
-#include "form_table.h"
 #include "services/numbers.h"
+#include "zorbalune/form_table.h"
 
 namespace zorbalune {
 namespace {
@@ -21,7 +21,7 @@ constexpr platform::Color kOLineColor = platform::colors::Blue;
 
 }  // namespace
 
-Game::Game() : form_(FormTable()) {
+Game::Game() : form_(Form1Table()) {
     form_.onClick("Thebutton", [this](int) { ThebuttonClick(); });
     const std::pair<std::string_view, Action> cells[] = {
         {"Aone", &Game::A1Action}, {"Atwo", &Game::A2Action}, {"Athree", &Game::A3Action},

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "game.h"
 #include "view/form_window.h"
+#include "zorbalune/game.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
         "org.krovolisk.Zorbalune");  // ties the window to its entry and icon
     zorbalune::Game game;
     platform::FormWindow window(game.form());
+    game.form().setMessageSink(&window);  // message boxes open over the window
     window.show();
     return app.exec();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "form_table.h"
+#include "calculator/form_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
+#include "model/displayed_text.h"
 
 namespace calculator {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using platform::Kind;
 
 TEST(FormTable, WindowCaptionAndOuterSize) {
-    const auto table = FormTable();
+    const auto table = Form1Table();
     EXPECT_EQ(table.caption, "Calculator");
     EXPECT_EQ(table.width, 3015);
     EXPECT_EQ(table.height, 4125);

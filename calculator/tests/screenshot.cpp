@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 #include "keys.h"
 #include "view/form_window.h"
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 #include "random_text.h"
 #include "register_rules.h"
+#include "testing/recording_messages.h"
 #include "testing/soak.h"
 
 namespace calculator {

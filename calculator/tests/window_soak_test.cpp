@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 #include "random_text.h"
 #include "register_rules.h"
+#include "testing/recording_messages.h"
 #include "testing/soak.h"
 #include "testing/view_match.h"
 #include "view/form_window.h"

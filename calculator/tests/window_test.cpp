@@ -14,8 +14,9 @@
 #include <string>
 
 #include "answers.h"
-#include "calculator.h"
+#include "calculator/calculator.h"
 #include "keys.h"
+#include "testing/recording_messages.h"
 #include "view/form_window.h"
 
 namespace calculator {

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
+#include "krovolisk/game.h"
+#include "krovolisk/ships.h"
+#include "model/displayed_text.h"
 #include "services/numbers.h"
-#include "ships.h"
 
 // What must hold after any click of the naval game, read off the controls alone: what the cells
 // show, the counters, the buttons and the notification lines.

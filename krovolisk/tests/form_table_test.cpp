@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form_table.h"
+#include "krovolisk/form_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using platform::Align;
 using platform::Color;
-using platform::ControlSpec;
+using platform::ControlRow;
 using platform::Kind;
 
 constexpr Color kFace = 0x8000000A;    // active border, the grid's face
@@ -23,28 +23,28 @@ constexpr Color kForm = 0x00818C97;
 class FormTable : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const auto& c : spec.controls) byName[{c.name, c.index}] = &c;
+        for (const auto& c : table.controls) byName[{c.name, c.index}] = &c;
     }
-    const ControlSpec& at(const std::string& name, int index = -1) {
+    const ControlRow& at(const std::string& name, int index = -1) {
         auto it = byName.find({name, index});
         if (it == byName.end())
             throw std::out_of_range(name);
         return *it->second;
     }
-    platform::FormSpec spec = krovolisk::FormTable();
-    std::map<std::pair<std::string, int>, const ControlSpec*> byName;
+    platform::FormTable table = krovolisk::Form1Table();
+    std::map<std::pair<std::string, int>, const ControlRow*> byName;
 };
 
 TEST_F(FormTable, WindowCaptionSizeColourPictureAndFont) {
-    EXPECT_EQ(spec.caption, "Krovolisk! - Epic Soviet Guessing Game!");
-    EXPECT_EQ(spec.messageTitle, "krovolisk");
-    EXPECT_EQ(spec.width, 4965);
-    EXPECT_EQ(spec.height, 5700);
-    EXPECT_EQ(spec.backColor, kForm);
-    EXPECT_EQ(spec.picture, ":/krovolisk/background.png");
-    EXPECT_EQ(spec.font.family, "@Arial Unicode MS");
-    EXPECT_EQ(spec.font.points, 8.25);
-    EXPECT_FALSE(spec.font.bold);
+    EXPECT_EQ(table.caption, "Krovolisk! - Epic Soviet Guessing Game!");
+    EXPECT_EQ(table.messageTitle, "krovolisk");
+    EXPECT_EQ(table.width, 4965);
+    EXPECT_EQ(table.height, 5700);
+    EXPECT_EQ(table.backColor, kForm);
+    EXPECT_EQ(table.picture, ":/krovolisk/background.png");
+    EXPECT_EQ(table.font.family, "@Arial Unicode MS");
+    EXPECT_EQ(table.font.points, 8.25);
+    EXPECT_FALSE(table.font.bold);
 }
 
 // Controls of the window as the game's layout gives them: kind, place, size, caption and
@@ -128,8 +128,8 @@ TEST_F(FormTable, ControlsSitWhereTheLayoutPutsThem) {
 TEST_F(FormTable, HasEveryControlOnceAndNothingElse) {
     // 2 notices, banner, 2 headers, corner, 10 + 10 row and column headers, 100 cells,
     // 7 counters, 7 fleet labels, 4 buttons, 2 shot-counter labels, 7 options, 7 letters, "?".
-    EXPECT_EQ(spec.controls.size(), 161u);
-    EXPECT_EQ(byName.size(), spec.controls.size()) << "a name (and index) used twice";
+    EXPECT_EQ(table.controls.size(), 161u);
+    EXPECT_EQ(byName.size(), table.controls.size()) << "a name (and index) used twice";
 }
 
 // Each cell lies under its column header and beside its row letter, one 240-twip pitch apart,
@@ -176,7 +176,7 @@ TEST_F(FormTable, OptionButtonsAreNamedByTheirShipWithItsLetterBelow) {
         EXPECT_EQ(button.backColor, kForm);
         EXPECT_EQ(button.value, 0);
         int letters = 0;
-        for (const auto& c : spec.controls) {
+        for (const auto& c : table.controls) {
             if (c.kind == Kind::Label && c.left == button.left && c.top == 5400) {
                 ++letters;
                 EXPECT_EQ(c.caption, o.letter);
@@ -227,7 +227,7 @@ constexpr Look kLooks[] = {
 };
 
 TEST_F(FormTable, FontsColoursFramesAndAlignment) {
-    platform::Form form(spec);  // fills in the form's font where a row has none
+    platform::Form form(table);  // fills in the form's font where a row has none
     for (const auto& look : kLooks) {
         SCOPED_TRACE(std::string(look.name) + "(" + std::to_string(look.index) + ")");
         const auto& c = look.index < 0 ? form(look.name) : form(look.name, look.index);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "krovolisk/game.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/displayed_text.h"
 #include "services/numbers.h"
 #include "services/random.h"
 

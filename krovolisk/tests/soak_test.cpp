@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "fleet_rules.h"
-#include "game.h"
+#include "krovolisk/game.h"
+#include "model/displayed_text.h"
 #include "testing/soak.h"
 
 namespace krovolisk {

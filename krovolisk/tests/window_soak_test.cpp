@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "fleet_rules.h"
-#include "game.h"
+#include "krovolisk/game.h"
+#include "testing/recording_messages.h"
 #include "testing/soak.h"
 #include "testing/view_match.h"
 #include "view/form_window.h"

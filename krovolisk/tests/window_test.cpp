@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
+#include "krovolisk/game.h"
+#include "testing/recording_messages.h"
 #include "view/form_window.h"
 
 namespace krovolisk {
@@ -41,7 +42,9 @@ constexpr int kShipCells[] = {5, 15, 25, 35, 45, 90, 91, 92, 93, 29, 39, 49, 62,
 
 class WindowTest : public ::testing::Test {
   protected:
-    WindowTest() : window(std::make_unique<platform::FormWindow>(game.form())) {}
+    WindowTest() : window(std::make_unique<platform::FormWindow>(game.form())) {
+        game.form().setMessageSink(window.get());
+    }
 
     void Click(const char* name, int index = -1) {
         QWidget* w = window->widget(name, index);

@@ -71,19 +71,20 @@ void Control::setValue(int value) {
     }
 }
 
-Form::Form(FormSpec spec)
-    : caption_(std::move(spec.caption)),
-      messageTitle_(std::move(spec.messageTitle)),
-      width_(spec.width),
-      height_(spec.height),
-      backColor_(spec.backColor),
-      picture_(std::move(spec.picture)),
-      icon_(std::move(spec.icon)),
-      describe_(std::move(spec.describe)) {
-    controls_.reserve(spec.controls.size());
-    for (auto& row : spec.controls) {
+Form::Form(FormTable table)
+    : caption_(std::move(table.caption)),
+      messageTitle_(std::move(table.messageTitle)),
+      width_(table.width),
+      height_(table.height),
+      backColor_(table.backColor),
+      picture_(std::move(table.picture)),
+      icon_(std::move(table.icon)),
+      describe_(std::move(table.describe)),
+      textGlyphs_(std::move(table.textGlyphs)) {
+    controls_.reserve(table.controls.size());
+    for (auto& row : table.controls) {
         if (!row.font)
-            row.font = spec.font;
+            row.font = table.font;
         const int id = int(controls_.size());
         auto& ids = byName_[row.name];
         if (row.index >= 0) {
@@ -217,73 +218,6 @@ void Form::markChanged(int id) {
 std::vector<int> Form::takeChanges() {
     for (int id : changed_) changedFlags_[size_t(id)] = 0;
     return std::exchange(changed_, {});
-}
-
-namespace {
-
-struct Glyph {
-    std::string_view from;
-    std::string_view to;
-};
-
-// What the symbol fonts show for the characters the programs use, and a few neighbours.
-constexpr Glyph kWingdings[] = {
-    {"J", "\u263A"},      {"K", "\U0001F610"},  {"L", "\u2639"},      {"N", "\u2620"},
-    {"\u00FB", "\u2716"}, {"\u00FC", "\u2714"}, {"\u00FD", "\u2612"}, {"\u00FE", "\u2611"},
-};
-
-constexpr Glyph kSymbol[] = {
-    {"a", "\u03B1"},      {"b", "\u03B2"},      {"c", "\u03C7"},      {"d", "\u03B4"},
-    {"e", "\u03B5"},      {"f", "\u03C6"},      {"g", "\u03B3"},      {"h", "\u03B7"},
-    {"i", "\u03B9"},      {"j", "\u03D5"},      {"k", "\u03BA"},      {"l", "\u03BB"},
-    {"m", "\u03BC"},      {"n", "\u03BD"},      {"o", "\u03BF"},      {"p", "\u03C0"},
-    {"q", "\u03B8"},      {"r", "\u03C1"},      {"s", "\u03C3"},      {"t", "\u03C4"},
-    {"u", "\u03C5"},      {"v", "\u03D6"},      {"w", "\u03C9"},      {"x", "\u03BE"},
-    {"y", "\u03C8"},      {"z", "\u03B6"},      {"\u00B0", "\u00B0"}, {"\u00B1", "\u00B1"},
-    {"\u00B4", "\u00D7"}, {"\u00B8", "\u00F7"}, {"\u00D6", "\u221A"},
-};
-
-// In text fonts a raised dot before a superscript one stands for a superscript minus (x⁻¹).
-constexpr Glyph kText[] = {
-    {"\u00B7\u00B9", "\u207B\u00B9"},
-};
-
-std::string MapGlyphs(std::string_view text, std::span<const Glyph> table) {
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const Glyph* match = nullptr;
-        for (const auto& g : table) {
-            if (text.substr(i, g.from.size()) == g.from) {
-                match = &g;
-                break;
-            }
-        }
-        if (match) {
-            out += match->to;
-            i += match->from.size();
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string DisplayedText(const Control& control) {
-    const auto& family = control.fontName();
-    if (family == "Marlett")
-        return {};
-    const auto& p = control.properties();
-    if (control.kind() == Kind::Label && control.enabled() && !p.transparent &&
-        p.foreColor == p.backColor)
-        return {};
-    if (family == "Wingdings")
-        return MapGlyphs(control.caption(), kWingdings);
-    if (family == "Symbol")
-        return MapGlyphs(control.caption(), kSymbol);
-    return MapGlyphs(control.caption(), kText);
 }
 
 }  // namespace platform

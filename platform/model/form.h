@@ -1,49 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "model/colors.h"
+#include "model/message_sink.h"
+
 namespace platform {
-
-// 0x00BBGGRR; values with the top bit set name colours of the desktop.
-using Color = std::uint32_t;
-
-namespace colors {
-inline constexpr Color WindowBackground = 0x80000005;
-inline constexpr Color WindowText = 0x80000008;
-inline constexpr Color ActiveBorder = 0x8000000A;
-inline constexpr Color ButtonFace = 0x8000000F;
-inline constexpr Color ButtonText = 0x80000012;
-inline constexpr Color Black = 0x00000000;
-inline constexpr Color White = 0x00FFFFFF;
-inline constexpr Color Red = 0x000000FF;
-inline constexpr Color Blue = 0x00FF0000;
-
-constexpr bool IsSystem(Color c) {
-    return (c & 0x80000000u) != 0;
-}
-constexpr int Red8(Color c) {
-    return int(c & 0xFF);
-}
-constexpr int Green8(Color c) {
-    return int((c >> 8) & 0xFF);
-}
-constexpr int Blue8(Color c) {
-    return int((c >> 16) & 0xFF);
-}
-}  // namespace colors
 
 enum class Kind { Label, CommandButton, OptionButton, CheckBox, TextBox, Line, PictureBox };
 enum class Align { Left, Center, Right };
 
-struct FontSpec {
+struct FontStyle {
     std::string family{};
     double points = 8.25;
     bool bold = false;
@@ -52,14 +27,14 @@ struct FontSpec {
 };
 
 // One row of a form table. Lengths are twips (1440 to the inch).
-struct ControlSpec {
+struct ControlRow {
     Kind kind = Kind::Label;
     std::string name{};
     int index = -1;  // element of a control array when >= 0
     int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a Line's end points
     std::string caption{};               // Caption, or the Text of a text box
-    std::optional<FontSpec> font{};      // the form's font when absent
+    std::optional<FontStyle> font{};     // the form's font when absent
     Color foreColor = colors::ButtonText;
     Color backColor = colors::ButtonFace;
     bool transparent = false;  // clear background
@@ -77,7 +52,7 @@ struct ControlSpec {
     // there (what the game has just done, whose turn it is). Writing it reports a change even
     // when the text stays the same: the same message again is news again.
     bool statusLine = false;
-    std::string picture{};       // resource path of a picture box's picture
+    std::string picture{};  // resource path of a picture box's picture
     // Keys that press the control wherever the focus is in the window, a text box included:
     // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
     std::vector<std::string> keys{};
@@ -85,7 +60,7 @@ struct ControlSpec {
 
 class Control;
 
-struct FormSpec {
+struct FormTable {
     std::string caption{};
     std::string messageTitle{};  // caption of the program's message boxes
     int width = 0, height = 0;   // outer size, twips
@@ -94,11 +69,14 @@ struct FormSpec {
     // The program's reverse-DNS id, which names its icon: the installed one, or the view's own
     // copy when none is installed.
     std::string icon{};
-    FontSpec font{"MS Sans Serif", 8.25};
-    std::vector<ControlSpec> controls{};
+    FontStyle font{"MS Sans Serif", 8.25};
+    std::vector<ControlRow> controls{};
     // What assistive technology reads as a control's state, where its name does not say it
     // (a board cell: "hit", "X"). Without it, controls have no description.
     std::function<std::string(const Control&)> describe{};
+    // Runs of characters the form's text fonts show as other characters (a raised dot before a
+    // superscript one shows as a superscript minus), for DisplayedText.
+    std::vector<std::pair<std::string, std::string>> textGlyphs{};
 };
 
 class Form;
@@ -111,8 +89,9 @@ class Control {
     const std::string& name() const { return p_.name; }
     int index() const { return p_.index; }
     int id() const { return id_; }
-    const ControlSpec& properties() const { return p_; }
-    const FontSpec& font() const { return *p_.font; }
+    const ControlRow& properties() const { return p_; }
+    const Form& form() const { return *form_; }
+    const FontStyle& font() const { return *p_.font; }
 
     const std::string& caption() const { return p_.caption; }
     void setCaption(std::string caption);
@@ -135,33 +114,12 @@ class Control {
 
   private:
     friend class Form;
-    Control(Form* form, int id, ControlSpec spec) : form_(form), id_(id), p_(std::move(spec)) {}
+    Control(Form* form, int id, ControlRow row) : form_(form), id_(id), p_(std::move(row)) {}
     void changed();
 
     Form* form_;
     int id_;
-    ControlSpec p_;
-};
-
-class MessageSink {
-  public:
-    virtual ~MessageSink() = default;
-    // Modal: returns once the user has dismissed the message.
-    virtual void showMessage(const std::string& title, const std::string& text) = 0;
-};
-
-struct ShownMessage {
-    std::string title{};
-    std::string text{};
-    bool operator==(const ShownMessage&) const = default;
-};
-
-class RecordingMessages final : public MessageSink {
-  public:
-    void showMessage(const std::string& title, const std::string& text) override {
-        shown.push_back({title, text});
-    }
-    std::vector<ShownMessage> shown;
+    ControlRow p_;
 };
 
 // The windowless model of one window: its controls, their click handlers and its message box.
@@ -170,7 +128,7 @@ class Form {
     using ClickHandler = std::function<void(int index)>;
     using EditHandler = std::function<void(int index)>;
 
-    explicit Form(FormSpec spec);
+    explicit Form(FormTable table);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -181,6 +139,9 @@ class Form {
     Color backColor() const { return backColor_; }
     const std::string& picture() const { return picture_; }
     const std::string& icon() const { return icon_; }
+    const std::vector<std::pair<std::string, std::string>>& textGlyphs() const {
+        return textGlyphs_;
+    }
 
     // Throws std::out_of_range for a name the form does not have.
     Control& operator()(std::string_view name);
@@ -214,7 +175,9 @@ class Form {
         return describe_ ? describe_(control) : std::string();
     }
 
+    // Where ShowMessage goes: a window (FormWindow is one), or a recorder in tests.
     void setMessageSink(MessageSink* sink) { sink_ = sink; }
+    MessageSink* messageSink() const { return sink_; }
     void ShowMessage(const std::string& text);
 
     // Controls changed since the last call, each once, in order of first change.
@@ -238,12 +201,7 @@ class Form {
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
     std::function<std::string(const Control&)> describe_;
+    std::vector<std::pair<std::string, std::string>> textGlyphs_;
     MessageSink* sink_ = nullptr;
 };
-
-// The text a person sees on a control: symbol-font characters become the pictograms they
-// show, a "Marlett" caption shows nothing, and an enabled label whose text colour equals its
-// background shows nothing either.
-std::string DisplayedText(const Control& control);
-
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/displayed_text.h"
 #include "model/form.h"
 #include "services/numbers.h"
 #include "view/form_window.h"

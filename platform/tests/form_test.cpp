@@ -3,27 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include "model/displayed_text.h"
+#include "testing/recording_messages.h"
+
 namespace platform {
 namespace {
 
-FormSpec SmallForm() {
-    FormSpec spec;
-    spec.caption = "Test";
-    spec.messageTitle = "tester";
-    spec.width = 3000;
-    spec.height = 2000;
-    spec.font = {"Arial", 9.75};
+FormTable SmallForm() {
+    FormTable table;
+    table.caption = "Test";
+    table.messageTitle = "tester";
+    table.width = 3000;
+    table.height = 2000;
+    table.font = {"Arial", 9.75};
     for (int i = 0; i < 3; ++i)
-        spec.controls.push_back({.kind = Kind::Label, .name = "Cell", .index = i});
-    spec.controls.push_back({.kind = Kind::CommandButton, .name = "Go", .caption = "Go!"});
-    spec.controls.push_back({.kind = Kind::OptionButton, .name = "OptA"});
-    spec.controls.push_back({.kind = Kind::OptionButton, .name = "OptB", .value = 1});
-    spec.controls.push_back({.kind = Kind::CheckBox, .name = "Box"});
-    spec.controls.push_back({.kind = Kind::TextBox, .name = "Hidden", .visible = false});
-    spec.controls.push_back({.kind = Kind::TextBox, .name = "Entry", .caption = "1"});
-    spec.controls.push_back(
-        {.kind = Kind::Label, .name = "Styled", .font = FontSpec{"Tahoma", 36, true}});
-    return spec;
+        table.controls.push_back({.kind = Kind::Label, .name = "Cell", .index = i});
+    table.controls.push_back({.kind = Kind::CommandButton, .name = "Go", .caption = "Go!"});
+    table.controls.push_back({.kind = Kind::OptionButton, .name = "OptA"});
+    table.controls.push_back({.kind = Kind::OptionButton, .name = "OptB", .value = 1});
+    table.controls.push_back({.kind = Kind::CheckBox, .name = "Box"});
+    table.controls.push_back({.kind = Kind::TextBox, .name = "Hidden", .visible = false});
+    table.controls.push_back({.kind = Kind::TextBox, .name = "Entry", .caption = "1"});
+    table.controls.push_back(
+        {.kind = Kind::Label, .name = "Styled", .font = FontStyle{"Tahoma", 36, true}});
+    return table;
 }
 
 TEST(Form, FindsControlsAndArrayElementsByNameAndIndex) {
@@ -117,9 +120,9 @@ TEST(Form, ReportsEachChangedControlOnceAndOnlyRealChanges) {
 }
 
 TEST(Form, AStatusLineReportsEveryMessageWrittenToItEvenARepeatedOne) {
-    auto spec = SmallForm();
-    spec.controls.push_back({.kind = Kind::Label, .name = "Status", .statusLine = true});
-    Form form(spec);
+    auto table = SmallForm();
+    table.controls.push_back({.kind = Kind::Label, .name = "Status", .statusLine = true});
+    Form form(table);
     form("Status").setCaption("A Miss!");
     form("Cell", 0).setCaption("");
     EXPECT_EQ(form.takeChanges(), std::vector<int>{form("Status").id()});
@@ -160,7 +163,13 @@ TEST(DisplayedText, ShowsPictogramsAndHidesWhatThePersonCannotSee) {
     EXPECT_EQ(DisplayedText(cell), "\u221A   ");
     cell.setFontName("Arial Narrow");
     cell.setCaption("x\u00B7\u00B9 ");
-    EXPECT_EQ(DisplayedText(cell), "x\u207B\u00B9 ");
+    EXPECT_EQ(DisplayedText(cell), "x\u00B7\u00B9 ") << "text fonts show text as it is";
+
+    auto table = SmallForm();
+    table.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};
+    Form withGlyphs(std::move(table));
+    withGlyphs("Go").setCaption("x\u00B7\u00B9 ");
+    EXPECT_EQ(DisplayedText(withGlyphs("Go")), "x\u207B\u00B9 ") << "unless the form says so";
 }
 
 }  // namespace

@@ -20,85 +20,85 @@
 namespace platform {
 namespace {
 
-FormSpec TestForm() {
-    FormSpec spec;
-    spec.caption = "View test";
-    spec.messageTitle = "viewer";
-    spec.width = 4500;
-    spec.height = 3000;
-    spec.font = {"Arial", 9.75};
+FormTable TestForm() {
+    FormTable table;
+    table.caption = "View test";
+    table.messageTitle = "viewer";
+    table.width = 4500;
+    table.height = 3000;
+    table.font = {"Arial", 9.75};
     for (int i = 0; i < 3; ++i) {
-        spec.controls.push_back({.kind = Kind::Label,
-                                 .name = "Cell",
-                                 .index = i,
-                                 .left = 240 + 240 * i,
-                                 .top = 240,
-                                 .width = 255,
-                                 .height = 255,
-                                 .foreColor = colors::ActiveBorder,
-                                 .backColor = colors::ActiveBorder,
-                                 .framed = true,
-                                 .align = Align::Center,
-                                 .accessibleName = "A" + std::to_string(i + 1)});
+        table.controls.push_back({.kind = Kind::Label,
+                                  .name = "Cell",
+                                  .index = i,
+                                  .left = 240 + 240 * i,
+                                  .top = 240,
+                                  .width = 255,
+                                  .height = 255,
+                                  .foreColor = colors::ActiveBorder,
+                                  .backColor = colors::ActiveBorder,
+                                  .framed = true,
+                                  .align = Align::Center,
+                                  .accessibleName = "A" + std::to_string(i + 1)});
     }
-    spec.controls.push_back({.kind = Kind::CommandButton,
-                             .name = "Go",
-                             .left = 240,
-                             .top = 720,
-                             .width = 975,
-                             .height = 375,
-                             .caption = "Go!",
-                             .toolTip = "Makes it go",
-                             .keys = {"Enter", "g"}});
-    spec.controls.push_back({.kind = Kind::CommandButton,
-                             .name = "Stop",
-                             .left = 1440,
-                             .top = 720,
-                             .width = 975,
-                             .height = 375,
-                             .caption = "Stop",
-                             .keys = {"Escape"}});
-    spec.controls.push_back({.kind = Kind::OptionButton,
-                             .name = "Opt",
-                             .left = 240,
-                             .top = 1200,
-                             .width = 255,
-                             .height = 255});
-    spec.controls.push_back({.kind = Kind::CheckBox,
-                             .name = "Box",
-                             .left = 720,
-                             .top = 1200,
-                             .width = 255,
-                             .height = 255});
-    spec.controls.push_back({.kind = Kind::TextBox,
-                             .name = "Entry",
-                             .left = 240,
-                             .top = 1680,
-                             .width = 2535,
-                             .height = 375,
-                             .caption = "0",
-                             .framed = true,
-                             .align = Align::Right});
-    spec.controls.push_back({.kind = Kind::Line,
-                             .name = "Stroke",
-                             .x1 = 120,
-                             .y1 = 120,
-                             .x2 = 1200,
-                             .y2 = 120,
-                             .visible = false,
-                             .borderColor = colors::White,
-                             .borderWidth = 5});
-    spec.controls.push_back({.kind = Kind::Label,
-                             .name = "Far",
-                             .left = 4400,
-                             .top = 2900,
-                             .width = 600,
-                             .height = 255,
-                             .caption = "edge"});
-    spec.describe = [](const Control& c) {
+    table.controls.push_back({.kind = Kind::CommandButton,
+                              .name = "Go",
+                              .left = 240,
+                              .top = 720,
+                              .width = 975,
+                              .height = 375,
+                              .caption = "Go!",
+                              .toolTip = "Makes it go",
+                              .keys = {"Enter", "g"}});
+    table.controls.push_back({.kind = Kind::CommandButton,
+                              .name = "Stop",
+                              .left = 1440,
+                              .top = 720,
+                              .width = 975,
+                              .height = 375,
+                              .caption = "Stop",
+                              .keys = {"Escape"}});
+    table.controls.push_back({.kind = Kind::OptionButton,
+                              .name = "Opt",
+                              .left = 240,
+                              .top = 1200,
+                              .width = 255,
+                              .height = 255});
+    table.controls.push_back({.kind = Kind::CheckBox,
+                              .name = "Box",
+                              .left = 720,
+                              .top = 1200,
+                              .width = 255,
+                              .height = 255});
+    table.controls.push_back({.kind = Kind::TextBox,
+                              .name = "Entry",
+                              .left = 240,
+                              .top = 1680,
+                              .width = 2535,
+                              .height = 375,
+                              .caption = "0",
+                              .framed = true,
+                              .align = Align::Right});
+    table.controls.push_back({.kind = Kind::Line,
+                              .name = "Stroke",
+                              .x1 = 120,
+                              .y1 = 120,
+                              .x2 = 1200,
+                              .y2 = 120,
+                              .visible = false,
+                              .borderColor = colors::White,
+                              .borderWidth = 5});
+    table.controls.push_back({.kind = Kind::Label,
+                              .name = "Far",
+                              .left = 4400,
+                              .top = 2900,
+                              .width = 600,
+                              .height = 255,
+                              .caption = "edge"});
+    table.describe = [](const Control& c) {
         return c.name() == "Cell" ? (c.caption().empty() ? "empty" : "taken") : "";
     };
-    return spec;
+    return table;
 }
 
 class ViewTest : public ::testing::Test {
@@ -114,6 +114,7 @@ class ViewTest : public ::testing::Test {
         form.onClick("Opt", [this](int) { clicks.push_back("Opt"); });
         form.onClick("Box", [this](int) { clicks.push_back("Box"); });
         window = std::make_unique<FormWindow>(form);
+        form.setMessageSink(window.get());
     }
 
     QLabel* cell(int i) { return qobject_cast<QLabel*>(window->widget("Cell", i)); }

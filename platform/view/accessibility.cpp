@@ -87,7 +87,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
-std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool answersClick) {
+std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool answersClick) {
     switch (control.kind) {
         case Kind::OptionButton:
             return QAccessible::RadioButton;
@@ -108,7 +108,7 @@ std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool
     return std::nullopt;
 }
 
-void ExposeControl(QWidget* widget, const ControlSpec& control, bool answersClick,
+void ExposeControl(QWidget* widget, const ControlRow& control, bool answersClick,
                    std::function<void()> click) {
     const std::optional<QAccessible::Role> role = AccessibleRole(control, answersClick);
     if (!role)

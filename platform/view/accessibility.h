@@ -10,13 +10,13 @@ class QWidget;
 
 namespace platform {
 
-struct ControlSpec;
+struct ControlRow;
 
 // What assistive technology must be told a control is, where Qt's guess from the widget class
 // is wrong: a label that answers clicks is a button (a board cell), an option button a radio
 // button (the model, not Qt, keeps one selected), a status line a notification (see
 // AnnounceStatus). Nothing where Qt's own description serves.
-std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool answersClick);
+std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool answersClick);
 
 // Makes assistive technology see the widget of `control` as its AccessibleRole, if it has one:
 // named by its accessible name or else by what it shows, described by its accessible
@@ -25,7 +25,7 @@ std::optional<QAccessible::Role> AccessibleRole(const ControlSpec& control, bool
 // the model selects or ticks). `click` must do what a mouse click does. Call this right after
 // creating the widget, before it gets its text, name or state: Qt keeps the first description
 // it makes of a widget.
-void ExposeControl(QWidget* widget, const ControlSpec& control, bool answersClick,
+void ExposeControl(QWidget* widget, const ControlRow& control, bool answersClick,
                    std::function<void()> click);
 
 // Has a screen reader speak the new text of a status line exposed by ExposeControl, without the

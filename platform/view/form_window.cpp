@@ -21,6 +21,7 @@
 #include "accessibility.h"
 #include "focus_mark.h"
 #include "key_presses.h"
+#include "model/displayed_text.h"
 #include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
@@ -159,11 +160,11 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setPalette(own);
     iconPending_ = !form_.icon().empty();
     build();
-    form_.setMessageSink(this);
 }
 
 FormWindow::~FormWindow() {
-    form_.setMessageSink(nullptr);
+    if (form_.messageSink() == this)
+        form_.setMessageSink(nullptr);
     delete background_;
 }
 
@@ -180,7 +181,7 @@ void FormWindow::build() {
     int right = 0;
     int bottom = 0;
     for (const Control& control : controls) {
-        const ControlSpec& p = control.properties();
+        const ControlRow& p = control.properties();
         const int id = control.id();
         const bool answers = form_.answersClick(control.name());
         QWidget* w = nullptr;
@@ -315,7 +316,7 @@ bool HasColors(const QWidget* w,
 // `window` is the palette the form's system colours come from.
 void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
                   const QPalette& window) {
-    const ControlSpec& p = control.properties();
+    const ControlRow& p = control.properties();
     ClickLabel::Shown& shown = label->shown;
     label->setEnabled(p.enabled);
     label->setVisible(p.visible);
@@ -374,7 +375,7 @@ void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox)
         return ApplyToLabel(static_cast<ClickLabel*>(w), control, form_, palette());
-    const ControlSpec& p = control.properties();
+    const ControlRow& p = control.properties();
     w->setEnabled(p.enabled);
     w->setVisible(p.visible);
     if (control.kind() == Kind::Line) {

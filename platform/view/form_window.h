@@ -12,7 +12,8 @@ namespace platform {
 
 // A real window for any form: one standard widget per control, placed by the form table.
 // Clicks go to the model; after each handler the window brings up to date only the widgets
-// whose controls changed. It also serves as the form's message box.
+// whose controls changed. It can also serve as the form's message box: install it with
+// Form::setMessageSink.
 class FormWindow : public QWidget, public MessageSink {
   public:
     explicit FormWindow(Form& form, QWidget* parent = nullptr);

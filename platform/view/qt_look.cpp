@@ -38,7 +38,7 @@ namespace {
 struct FamilyMapping {
     std::string_view windowsName;
     QStringList families;
-    int weight;  // QFont::Weight to force, or 0 for the spec's bold flag
+    int weight;  // QFont::Weight to force, or 0 for the style's bold flag
     double scale = 1.0;
 };
 
@@ -83,11 +83,11 @@ struct FontKeyHash {
 
 }  // namespace
 
-QFont ToQFont(const FontSpec& spec, const std::string& family) {
+QFont ToQFont(const FontStyle& style, const std::string& family) {
     // Font matching is slow; the forms use a handful of fonts, so each is built once. The views
     // ask on every update, so the look-up itself must be cheap too.
     static std::unordered_map<FontKey, QFont, FontKeyHash> cache;
-    FontKey key{family, spec.points, spec.bold, spec.italic, spec.underline};
+    FontKey key{family, style.points, style.bold, style.italic, style.underline};
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
 
@@ -97,12 +97,12 @@ QFont ToQFont(const FontSpec& spec, const std::string& family) {
     if (name.startsWith(QLatin1Char('@')))
         name.remove(0, 1);
     font.setFamilies(mapping ? mapping->families : QStringList{name, "DejaVu Sans"});
-    font.setPointSizeF(spec.points * (mapping ? mapping->scale : 1.0));
+    font.setPointSizeF(style.points * (mapping ? mapping->scale : 1.0));
     font.setWeight(mapping && mapping->weight ? QFont::Weight(mapping->weight)
-                   : spec.bold                ? QFont::Bold
+                   : style.bold               ? QFont::Bold
                                               : QFont::Normal);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     cache.emplace(std::move(key), font);
     return font;
 }
@@ -125,15 +125,15 @@ struct FitKeyHash {
 
 }  // namespace
 
-QFont FittingFont(const FontSpec& spec, const std::string& family, const std::string& text,
+QFont FittingFont(const FontStyle& style, const std::string& family, const std::string& text,
                   int width) {
-    QFont font = ToQFont(spec, family);
+    QFont font = ToQFont(style, family);
     if (text.empty() || width <= 0)
         return font;
     // Measuring text costs more than a whole update of a label; the windows show a handful of
     // captions in a handful of boxes, each measured once.
     static std::unordered_map<FitKey, int, FitKeyHash> stretches;
-    FitKey key{{family, spec.points, spec.bold, spec.italic, spec.underline}, text, width};
+    FitKey key{{family, style.points, style.bold, style.italic, style.underline}, text, width};
     auto it = stretches.find(key);
     if (it == stretches.end()) {
         const QFontMetricsF metrics(font);

@@ -17,11 +17,11 @@ QColor ToQColor(Color color, const QPalette& palette);
 // The Windows families the forms name, mapped to installed look-alikes: the metric-compatible
 // Liberation fonts where they exist, a close sans elsewhere. Symbol fonts map to a font with
 // the Unicode pictograms that DisplayedText puts in their place.
-QFont ToQFont(const FontSpec& spec, const std::string& family);
+QFont ToQFont(const FontStyle& style, const std::string& family);
 
 // ToQFont, narrowed (never below half its width) so that the widest word of `text` fits in
 // `width` pixels: a caption that fits its box as written keeps its font.
-QFont FittingFont(const FontSpec& spec, const std::string& family, const std::string& text,
+QFont FittingFont(const FontStyle& style, const std::string& family, const std::string& text,
                   int width);
 
 // Whether a family's characters are pictograms (a skull, a cross) that fill their box, drawn as

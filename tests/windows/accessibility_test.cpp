@@ -139,7 +139,7 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
         Play(*clicked, walk.before);
         for (int round = 0; round < 2; ++round) {
             for (auto& control : pressed->form().controls()) {
-                const platform::ControlSpec& p = control.properties();
+                const platform::ControlRow& p = control.properties();
                 const bool ours = pressed->form().answersClick(control.name())
                                       ? p.kind != platform::Kind::CommandButton
                                       : p.kind == platform::Kind::OptionButton ||

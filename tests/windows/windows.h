@@ -15,6 +15,7 @@
 #include "krovolisk/game.h"
 #include "model/form.h"
 #include "services/numbers.h"
+#include "testing/recording_messages.h"
 #include "view/form_window.h"
 #include "zorbalune/game.h"
 

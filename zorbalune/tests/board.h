@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game.h"
+#include "zorbalune/game.h"
 
 namespace zorbalune::testing {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board.h"
-#include "game.h"
 #include "services/numbers.h"
 #include "services/random.h"
+#include "zorbalune/game.h"
 
 namespace zorbalune {
 namespace {

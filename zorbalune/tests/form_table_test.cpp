@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "form_table.h"
+#include "zorbalune/form_table.h"
 
 #include <gtest/gtest.h>
 
 #include "board.h"
-#include "game.h"
+#include "zorbalune/game.h"
 
 namespace zorbalune {
 namespace {
@@ -14,13 +14,13 @@ using platform::Kind;
 namespace colors = platform::colors;
 
 TEST(FormTable, Window) {
-    const auto spec = FormTable();
-    EXPECT_EQ(spec.caption, "Zorbalune");
-    EXPECT_EQ(spec.messageTitle, "zorbalune");
-    EXPECT_EQ(spec.width, 3630);
-    EXPECT_EQ(spec.height, 4845);
-    EXPECT_EQ(spec.backColor, colors::ButtonFace);
-    EXPECT_EQ(spec.controls.size(), 9u + 8u + 5u + 6u);
+    const auto table = Form1Table();
+    EXPECT_EQ(table.caption, "Zorbalune");
+    EXPECT_EQ(table.messageTitle, "zorbalune");
+    EXPECT_EQ(table.width, 3630);
+    EXPECT_EQ(table.height, 4845);
+    EXPECT_EQ(table.backColor, colors::ButtonFace);
+    EXPECT_EQ(table.controls.size(), 9u + 8u + 5u + 6u);
 }
 
 struct CellRow {
@@ -38,7 +38,7 @@ TEST(FormTable, CellsAreBlackFramedTahomaLettersLockedUntilStart) {
         {"Athree", 120, 2520, "U", "bottom left"},   {"Bthree", 1320, 2520, "N", "bottom centre"},
         {"Cthree", 2520, 2520, "E", "bottom right"},
     };
-    platform::Form form(FormTable());
+    platform::Form form(Form1Table());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const auto& p = form(r.name).properties();
@@ -75,7 +75,7 @@ TEST(FormTable, WinLinesAreHiddenWhiteAndFivePixelsWide) {
         {"LineFive", 120, 1800, 3480, 1800},  {"LineSix", 120, 3000, 3480, 3000},
         {"LineSeven", 120, 120, 3480, 3480},  {"LineEight", 3480, 120, 120, 3480},
     };
-    platform::Form form(FormTable());
+    platform::Form form(Form1Table());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const auto& p = form(r.name).properties();
@@ -102,7 +102,7 @@ TEST(FormTable, PaletteLabelsLieOutsideTheWindowAndAreNeverShown) {
         {"Redbox", "R", 0x000000FF, 0x00000080},
         {"Defaultbox", "D", 0x00FFFFFF, 0x00000000},
     };
-    platform::Form form(FormTable());
+    platform::Form form(Form1Table());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const auto& p = form(r.name).properties();
@@ -139,7 +139,7 @@ TEST(FormTable, StateHoldersAndOptionsRow) {
         {"Thebutton", Kind::CommandButton, 1200, 4080, 1335, 375, "Start", true},
         {"Label3", Kind::Label, 2520, 4320, 1095, 495, "       Note:  CPU is stupid.", true},
     };
-    platform::Form form(FormTable());
+    platform::Form form(Form1Table());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const auto& p = form(r.name).properties();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "zorbalune/game.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "board.h"
-#include "game.h"
+#include "testing/recording_messages.h"
 #include "view/form_window.h"
+#include "zorbalune/game.h"
 
 namespace {
 

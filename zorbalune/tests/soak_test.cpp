@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "board_rules.h"
-#include "game.h"
+#include "testing/recording_messages.h"
 #include "testing/soak.h"
+#include "zorbalune/game.h"
 
 namespace zorbalune {
 namespace {

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "board_rules.h"
-#include "game.h"
+#include "testing/recording_messages.h"
 #include "testing/soak.h"
 #include "testing/view_match.h"
 #include "view/form_window.h"
+#include "zorbalune/game.h"
 
 namespace zorbalune {
 namespace {

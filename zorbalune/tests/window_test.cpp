@@ -12,8 +12,9 @@
 #include <string>
 
 #include "board.h"
-#include "game.h"
+#include "testing/recording_messages.h"
 #include "view/form_window.h"
+#include "zorbalune/game.h"
 
 namespace zorbalune {
 namespace {
