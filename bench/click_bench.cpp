@@ -39,7 +39,7 @@ using platform::Control;
 using platform::Form;
 
 struct Click {
-    const char* name;
+    std::string_view name;
     int index = -1;
 };
 using Clicks = std::vector<Click>;
@@ -372,15 +372,17 @@ void RegisterZorbalune() {
 void RegisterCalculator() {
     using Floor = floors::CalculatorFloor;
     // 12 + 34 x 56 - 7 = =, each key clicked in turn.
-    const Clicks chain = {{"One"},  {"Two"}, {"Add"},      {"Three"}, {"Four"},      {"Multiply"},
-                          {"Five"}, {"Six"}, {"Subtract"}, {"Seven"}, {"Calculate"}, {"Calculate"}};
+    using namespace calculator::control;
+    const Clicks chain = {{Digits[1]}, {Digits[2]}, {Add},       {Digits[3]},
+                          {Digits[4]}, {Multiply},  {Digits[5]}, {Digits[6]},
+                          {Subtract},  {Digits[7]}, {Calculate}, {Calculate}};
     // Run once before, so that every iteration starts from the same registers.
-    const Clicks prepare = Then(Then({{"Restart"}}, chain), {{"Restart"}});
+    const Clicks prepare = Then(Then({{Restart}}, chain), {{Restart}});
 
     // The floor has no logic: it is given the texts each key leaves, as the program computed
     // them, and only puts them on its widgets.
-    const char* names[] = {"Calc",   "Hidd1",  "Maththingy", "store", "Acted",
-                           "Crunch", "Repeat", "errorbox",   "Mode"};
+    const std::string_view names[] = {Calc,   Hidd1,  Maththingy, store, Acted,
+                                      Crunch, Repeat, errorbox,   Mode};
     using Step = std::vector<std::pair<int, QString>>;
     auto steps = std::make_shared<std::vector<Step>>();
     {

@@ -4,11 +4,20 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <string_view>
+
+#include "calculator/vocabulary.h"
 #include "floors.h"
 
 namespace floors {
 
 namespace {
+
+using namespace calculator;
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QFont Font(const char* family, double points, int weight = QFont::Normal, bool italic = false) {
     QFont font(family);
@@ -19,7 +28,7 @@ QFont Font(const char* family, double points, int weight = QFont::Normal, bool i
 }
 
 struct KeyRow {
-    const char* name;
+    std::string_view name;
     int x, y, width, height;
     const char* text;
     QFont font;
@@ -37,58 +46,60 @@ CalculatorFloor::CalculatorFloor() {
     const QFont small = Font("Liberation Sans Narrow", 6.75, QFont::Normal, true);
     const QFont heavy = Font("DejaVu Sans", 9.75, QFont::Black);
     const KeyRow rows[] = {
-        {"ModeButn", 8, 48, 25, 25, "\u00B0/R", Font("Liberation Sans Narrow", 8.25),
+        {control::ModeButn, 8, 48, 25, 25, "\u00B0/R", Font("Liberation Sans Narrow", 8.25),
          "Mode (Degrees/Radians)", "Degrees or radians"},
-        {"sine", 40, 48, 25, 25, "sin ", small, "Sine (A sin)", "Sine"},
-        {"cosine", 72, 48, 25, 25, "cos ", small, "Cosine (A cos)", "Cosine"},
-        {"tangent", 104, 48, 25, 25, "tan ", small, "Tangent (A tan)", "Tangent"},
-        {"Pi", 136, 48, 25, 25, "\u03C0 ", Font("DejaVu Sans", 12, QFont::Normal, true), "Pi",
-         "Pi"},
-        {"ClearEntry", 168, 48, 25, 25, "CE", Font("Liberation Sans", 6.75, QFont::Bold),
+        {control::sine, 40, 48, 25, 25, "sin ", small, "Sine (A sin)", "Sine"},
+        {control::cosine, 72, 48, 25, 25, "cos ", small, "Cosine (A cos)", "Cosine"},
+        {control::tangent, 104, 48, 25, 25, "tan ", small, "Tangent (A tan)", "Tangent"},
+        {control::Pi, 136, 48, 25, 25, "\u03C0 ", Font("DejaVu Sans", 12, QFont::Normal, true),
+         "Pi", "Pi"},
+        {control::ClearEntry, 168, 48, 25, 25, "CE", Font("Liberation Sans", 6.75, QFont::Bold),
          "Clear Entry", "Clear entry"},
-        {"Power", 8, 80, 25, 25, "^", Font("Liberation Sans", 9.75, QFont::Bold),
+        {control::Power, 8, 80, 25, 25, "^", Font("Liberation Sans", 9.75, QFont::Bold),
          "Exponent (A ^ B)", "Power"},
-        {"natural", 40, 80, 25, 25, "ln ", small, "Natural Log (A ln)", "Natural logarithm"},
-        {"logarithm", 72, 80, 25, 25, "log ", small, "Base-10 Log (A log)", "Common logarithm"},
-        {"baselog", 104, 80, 25, 25, "lgx", Font("Liberation Sans Narrow", 8.25, QFont::Bold),
-         "Base-X Log (A lgx B: B = base)", "Logarithm to a base"},
-        {"Euler", 136, 80, 25, 25, "e", Font("Liberation Sans", 9.75, QFont::Normal, true),
+        {control::natural, 40, 80, 25, 25, "ln ", small, "Natural Log (A ln)", "Natural logarithm"},
+        {control::logarithm, 72, 80, 25, 25, "log ", small, "Base-10 Log (A log)",
+         "Common logarithm"},
+        {control::baselog, 104, 80, 25, 25, "lgx",
+         Font("Liberation Sans Narrow", 8.25, QFont::Bold), "Base-X Log (A lgx B: B = base)",
+         "Logarithm to a base"},
+        {control::Euler, 136, 80, 25, 25, "e", Font("Liberation Sans", 9.75, QFont::Normal, true),
          "Euler's constant", "Euler's number"},
-        {"Divide", 168, 80, 25, 25, "\u00F7", Font("Liberation Sans", 12, QFont::Bold),
+        {control::Divide, 168, 80, 25, 25, "\u00F7", Font("Liberation Sans", 12, QFont::Bold),
          "Division (A / B)", "Divide"},
-        {"Squared", 8, 112, 33, 25, "x\u00B2 ", Font("Liberation Sans Narrow", 9, 400, true),
+        {control::Squared, 8, 112, 33, 25, "x\u00B2 ", Font("Liberation Sans Narrow", 9, 400, true),
          "Square (A x2)", "Square"},
-        {"Seven", 56, 112, 25, 25, "7", narrow, "", "Seven"},
-        {"Eight", 88, 112, 25, 25, "8", narrow, "", "Eight"},
-        {"Nine", 120, 112, 25, 25, "9", narrow, "", "Nine"},
-        {"Multiply", 160, 112, 33, 25, "\u00D7", heavy, "Multiply (A x B)", "Multiply"},
-        {"Invert", 8, 144, 33, 25, "x\u207B\u00B9 ",
+        {control::Digits[7], 56, 112, 25, 25, "7", narrow, "", "Seven"},
+        {control::Digits[8], 88, 112, 25, 25, "8", narrow, "", "Eight"},
+        {control::Digits[9], 120, 112, 25, 25, "9", narrow, "", "Nine"},
+        {control::Multiply, 160, 112, 33, 25, "\u00D7", heavy, "Multiply (A x B)", "Multiply"},
+        {control::Invert, 8, 144, 33, 25, "x\u207B\u00B9 ",
          Font("Liberation Sans Narrow", 9.75, QFont::Normal, true), "Inverse (A x-1)",
          "Reciprocal"},
-        {"Four", 56, 144, 25, 25, "4", narrow, "", "Four"},
-        {"Five", 88, 144, 25, 25, "5", narrow, "", "Five"},
-        {"Six", 120, 144, 25, 25, "6", narrow, "", "Six"},
-        {"Subtract", 160, 144, 33, 25, "\u2013", Font("DejaVu Sans", 12, QFont::Black),
+        {control::Digits[4], 56, 144, 25, 25, "4", narrow, "", "Four"},
+        {control::Digits[5], 88, 144, 25, 25, "5", narrow, "", "Five"},
+        {control::Digits[6], 120, 144, 25, 25, "6", narrow, "", "Six"},
+        {control::Subtract, 160, 144, 33, 25, "\u2013", Font("DejaVu Sans", 12, QFont::Black),
          "Subtract (A - B)", "Subtract"},
-        {"Root", 8, 176, 33, 25, "\u221A   ", Font("DejaVu Sans", 9.75, QFont::Normal, true),
+        {control::Root, 8, 176, 33, 25, "\u221A   ", Font("DejaVu Sans", 9.75, QFont::Normal, true),
          "Root (A rt)", "Square root"},
-        {"One", 56, 176, 25, 25, "1", narrow, "", "One"},
-        {"Two", 88, 176, 25, 25, "2", narrow, "", "Two"},
-        {"Three", 120, 176, 25, 25, "3", narrow, "", "Three"},
-        {"Add", 160, 176, 33, 25, "+", Font("Liberation Sans", 9.75, QFont::Bold),
+        {control::Digits[1], 56, 176, 25, 25, "1", narrow, "", "One"},
+        {control::Digits[2], 88, 176, 25, 25, "2", narrow, "", "Two"},
+        {control::Digits[3], 120, 176, 25, 25, "3", narrow, "", "Three"},
+        {control::Add, 160, 176, 33, 25, "+", Font("Liberation Sans", 9.75, QFont::Bold),
          "Addition (A + B)", "Add"},
-        {"Restart", 8, 208, 33, 57, "C", Font("Liberation Sans", 8.25, QFont::Bold), "Clear/Reset",
-         "Clear"},
-        {"PlusOrMinus", 56, 208, 25, 25, "\u00B1", Font("Liberation Sans Narrow", 9),
+        {control::Restart, 8, 208, 33, 57, "C", Font("Liberation Sans", 8.25, QFont::Bold),
+         "Clear/Reset", "Clear"},
+        {control::PlusOrMinus, 56, 208, 25, 25, "\u00B1", Font("Liberation Sans Narrow", 9),
          "Sign Change (A +/-)", "Change sign"},
-        {"Zero", 88, 208, 25, 25, "0", narrow, "", "Zero"},
-        {"Decimal", 120, 208, 25, 25, ".", Font("Liberation Sans Narrow", 12, QFont::Bold), "",
-         "Decimal point"},
-        {"Calculate", 160, 208, 33, 57, "=", heavy, "Get the Answer, jeez.", "Equals"},
+        {control::Digits[0], 88, 208, 25, 25, "0", narrow, "", "Zero"},
+        {control::Decimal, 120, 208, 25, 25, ".", Font("Liberation Sans Narrow", 12, QFont::Bold),
+         "", "Decimal point"},
+        {control::Calculate, 160, 208, 33, 57, "=", heavy, "Get the Answer, jeez.", "Equals"},
     };
 
     display = new QLineEdit("0", this);
-    display->setObjectName("Calc");
+    display->setObjectName(ToQString(control::Calc));
     display->setGeometry(8, 8, 169, 25);
     display->setFont(Font("Liberation Mono", 9.75));
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,7 +108,7 @@ CalculatorFloor::CalculatorFloor() {
     display->setAccessibleDescription("The friggin' display");
 
     mode = new QLabel("\u00B0", this);
-    mode->setObjectName("Mode");
+    mode->setObjectName(ToQString(control::Mode));
     mode->setGeometry(184, 8, 9, 25);
     mode->setFont(Font("Liberation Sans Narrow", 12));
     mode->setAutoFillBackground(true);
@@ -108,7 +119,7 @@ CalculatorFloor::CalculatorFloor() {
     for (size_t i = 0; i < keys.size(); ++i) {
         const KeyRow& row = rows[i];
         auto* key = new QPushButton(QString::fromUtf8(row.text), this);
-        key->setObjectName(row.name);
+        key->setObjectName(ToQString(row.name));
         key->setGeometry(row.x, row.y, row.width, row.height);
         key->setFont(row.font);
         key->setAutoDefault(false);
@@ -121,7 +132,7 @@ CalculatorFloor::CalculatorFloor() {
     }
 
     error = new QLabel(this);
-    error->setObjectName("errorbox");
+    error->setObjectName(ToQString(control::errorbox));
     error->setGeometry(56, 240, 89, 25);
     error->setFont(Font("Liberation Sans", 12));
     error->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -130,12 +141,13 @@ CalculatorFloor::CalculatorFloor() {
     red.setColor(QPalette::WindowText, Qt::red);
     error->setPalette(red);
 
-    const char* names[] = {"Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat"};
-    const char* starts[] = {"0", "None", "0", "0", "0", "0"};
+    const std::string_view names[] = {control::Hidd1, control::Maththingy, control::store,
+                                      control::Acted, control::Crunch,     control::Repeat};
+    const std::string_view starts[] = {"0", CodeOf(Operation::None), kOff, kOff, "0", kOff};
     const QFont tiny = Font("Liberation Sans", 6.75);
     for (int i = 0; i < 6; ++i) {
-        auto* box = new QLineEdit(starts[i], this);
-        box->setObjectName(names[i]);
+        auto* box = new QLineEdit(ToQString(starts[i]), this);
+        box->setObjectName(ToQString(names[i]));
         box->setGeometry(168 + 16 * (i % 2), 208 + 16 * (i / 2), 9, 12);
         box->setFont(tiny);
         box->hide();

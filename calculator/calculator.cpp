@@ -16,30 +16,30 @@ using platform::NumberToText;
 
 namespace {
 
-constexpr std::string_view kDegrees = "\u00B0";
-constexpr std::string_view kNoOperation = "None";
-constexpr std::string_view kBaseLog = "5";
-
 struct Outcome {
     Real value;
     bool error;
 };
 
-// The operation recorded in `Maththingy`, applied to the accumulator b and the entry a.
-// For a base-x logarithm the accumulator already holds ln of the left operand.
-Outcome Apply(std::string_view code, Real b, Real a) {
-    if (code == "0")
-        return {b + a, false};
-    if (code == "1")
-        return {b - a, false};
-    if (code == "2")
-        return {b * a, false};
-    if (code == "3")
-        return a != 0 ? Outcome{b / a, false} : Outcome{0, true};
-    if (code == "4")
-        return {std::pow(b, a), false};
-    if (code == kBaseLog)
-        return a <= 0 || a == 1 ? Outcome{0, true} : Outcome{b / std::log(a), false};
+// The pending operation applied to the accumulator b and the entry a. For a base-x
+// logarithm the accumulator already holds ln of the left operand.
+Outcome Apply(Operation operation, Real b, Real a) {
+    switch (operation) {
+        case Operation::Add:
+            return {b + a, false};
+        case Operation::Subtract:
+            return {b - a, false};
+        case Operation::Multiply:
+            return {b * a, false};
+        case Operation::Divide:
+            return a != 0 ? Outcome{b / a, false} : Outcome{0, true};
+        case Operation::Power:
+            return {std::pow(b, a), false};
+        case Operation::BaseLog:
+            return a <= 0 || a == 1 ? Outcome{0, true} : Outcome{b / std::log(a), false};
+        case Operation::None:
+            break;
+    }
     return {0, false};
 }
 
@@ -61,43 +61,50 @@ Real DegreesToRadians(Real degrees) {
 }  // namespace
 
 Calculator::Calculator() : form_(Form1Table()) {
-    constexpr std::array<const char*, 10> digits = {"Zero", "One", "Two",   "Three", "Four",
-                                                    "Five", "Six", "Seven", "Eight", "Nine"};
-    for (size_t d = 0; d < digits.size(); ++d)
-        form_.onClick(digits[d], [this, d](int) { Digit(char('0' + d)); });
-    form_.onClick("Decimal", [this](int) { Decimal(); });
-    form_.onClick("PlusOrMinus", [this](int) { PlusOrMinus(); });
-    form_.onClick("ClearEntry", [this](int) { ClearEntry(); });
-    form_.onClick("Restart", [this](int) { Restart(); });
-    form_.onClick("Pi", [this](int) { Pi(); });
-    form_.onClick("Euler", [this](int) { Euler(); });
+    using namespace control;
+    for (size_t d = 0; d < Digits.size(); ++d)
+        form_.onClick(Digits[d], [this, d](int) { Digit(char('0' + d)); });
+    form_.onClick(control::Decimal, [this](int) { Decimal(); });
+    form_.onClick(control::PlusOrMinus, [this](int) { PlusOrMinus(); });
+    form_.onClick(control::ClearEntry, [this](int) { ClearEntry(); });
+    form_.onClick(control::Restart, [this](int) { Restart(); });
+    form_.onClick(control::Pi, [this](int) { Pi(); });
+    form_.onClick(control::Euler, [this](int) { Euler(); });
 
-    form_.onClick("Add", [this](int) { Operator("0"); });
-    form_.onClick("Subtract", [this](int) { Operator("1"); });
-    form_.onClick("Multiply", [this](int) { Operator("2"); });
-    form_.onClick("Divide", [this](int) { Operator("3"); });
-    form_.onClick("Power", [this](int) { Operator("4"); });
-    form_.onClick("baselog", [this](int) { BaseLog(); });
-    form_.onClick("Calculate", [this](int) { Calculate(); });
+    form_.onClick(Add, [this](int) { Operator(Operation::Add); });
+    form_.onClick(Subtract, [this](int) { Operator(Operation::Subtract); });
+    form_.onClick(Multiply, [this](int) { Operator(Operation::Multiply); });
+    form_.onClick(Divide, [this](int) { Operator(Operation::Divide); });
+    form_.onClick(Power, [this](int) { Operator(Operation::Power); });
+    form_.onClick(baselog, [this](int) { BaseLog(); });
+    form_.onClick(control::Calculate, [this](int) { Calculate(); });
 
-    form_.onClick("Squared", [this](int) { Squared(); });
-    form_.onClick("Invert", [this](int) { Invert(); });
-    form_.onClick("Root", [this](int) { Root(); });
-    form_.onClick("sine", [this](int) { Sine(); });
-    form_.onClick("cosine", [this](int) { Cosine(); });
-    form_.onClick("tangent", [this](int) { Tangent(); });
-    form_.onClick("logarithm", [this](int) { Logarithm(); });
-    form_.onClick("natural", [this](int) { Natural(); });
-    form_.onClick("ModeButn", [this](int) { ModeButn(); });
-    form_.onEdit("Calc", [this](int) { CalcEdited(); });
+    form_.onClick(control::Squared, [this](int) { Squared(); });
+    form_.onClick(control::Invert, [this](int) { Invert(); });
+    form_.onClick(control::Root, [this](int) { Root(); });
+    form_.onClick(sine, [this](int) { Sine(); });
+    form_.onClick(cosine, [this](int) { Cosine(); });
+    form_.onClick(tangent, [this](int) { Tangent(); });
+    form_.onClick(logarithm, [this](int) { Logarithm(); });
+    form_.onClick(natural, [this](int) { Natural(); });
+    form_.onClick(control::ModeButn, [this](int) { ModeButn(); });
+    form_.onEdit(Calc, [this](int) { CalcEdited(); });
 }
 
 std::optional<Real> Calculator::Read(std::string_view name) const {
     return platform::TextToExtended(Text(name));
 }
 
-void Calculator::Set(std::string_view name, std::string text) {
-    form_(name).setText(std::move(text));
+void Calculator::Set(std::string_view name, std::string_view text) {
+    form_(name).setText(std::string(text));
+}
+
+bool Calculator::IsOn(std::string_view flag) const {
+    return Read(flag) == 1;
+}
+
+Operation Calculator::Pending() const {
+    return OperationOf(Text(control::Maththingy)).value_or(Operation::None);
 }
 
 const std::string& Calculator::Text(std::string_view name) const {
@@ -107,8 +114,8 @@ const std::string& Calculator::Text(std::string_view name) const {
 // `CalcExact` holds the exact value of a result a key wrote to the display, until the display
 // is typed into or edited; then the text is the value.
 std::string Calculator::DisplayText() const {
-    const std::string& exact = Text("CalcExact");
-    return exact.empty() ? Text("Calc") : exact;
+    const std::string& exact = Text(control::CalcExact);
+    return exact.empty() ? Text(control::Calc) : exact;
 }
 
 std::optional<Real> Calculator::Display() const {
@@ -116,40 +123,40 @@ std::optional<Real> Calculator::Display() const {
 }
 
 void Calculator::Show(Real value) {
-    Set("Calc", NumberToText(value));
-    Set("CalcExact", NumberToRoundTripText(value));
+    Set(control::Calc, NumberToText(value));
+    Set(control::CalcExact, NumberToRoundTripText(value));
 }
 
 void Calculator::ShowText(std::string text) {
-    Set("Calc", std::move(text));
-    Set("CalcExact", "");
+    Set(control::Calc, std::move(text));
+    Set(control::CalcExact, "");
 }
 
 void Calculator::CalcEdited() {
-    Set("CalcExact", "");
+    Set(control::CalcExact, "");
 }
 
 // Text that is no number, or a result without a value, leaves everything but the display
 // and the error label as it was.
 void Calculator::Fail() {
-    Set("errorbox", "ERROR");
+    Set(control::errorbox, kError);
     ShowText("0");
 }
 
 bool Calculator::ShowsResult() const {
-    return Read("Acted") == 1;
+    return IsOn(control::Acted);
 }
 
 void Calculator::NewNumber() {
     if (ShowsResult()) {
         ShowText("0");
-        Set("Acted", "0");
+        Set(control::Acted, kOff);
     }
 }
 
 void Calculator::Digit(char digit) {
     NewNumber();
-    const std::string& shown = Text("Calc");
+    const std::string& shown = Text(control::Calc);
     if (shown == "0" || shown == "-0")
         return ShowText(shown.substr(0, shown.size() - 1) + digit);
     ShowText(shown + digit);
@@ -157,7 +164,7 @@ void Calculator::Digit(char digit) {
 
 void Calculator::Decimal() {
     NewNumber();
-    const std::string& shown = Text("Calc");
+    const std::string& shown = Text(control::Calc);
     if (shown.find('.') == std::string::npos)
         ShowText(shown + '.');
 }
@@ -170,7 +177,7 @@ void Calculator::PlusOrMinus() {
     if (ShowsResult())
         return Show(-*x);
     // A number being typed keeps its text: only the sign in front changes.
-    const std::string& typed = Text("Calc");
+    const std::string& typed = Text(control::Calc);
     if (typed.front() == '-')
         return ShowText(typed.substr(1));
     ShowText('-' + (typed.front() == '+' ? typed.substr(1) : typed));
@@ -182,23 +189,23 @@ void Calculator::ClearEntry() {
 
 void Calculator::Restart() {
     ShowText("0");
-    Set("store", "0");
-    Set("Repeat", "0");
-    Set("Maththingy", std::string(kNoOperation));
-    Set("errorbox", "");
+    Set(control::store, kOff);
+    Set(control::Repeat, kOff);
+    Set(control::Maththingy, CodeOf(Operation::None));
+    Set(control::errorbox, "");
 }
 
 // A function key or constant shows a new value. Pressed right after "=" it also ends the
 // operation "=" finished: the next operator starts a new one and "=" shows the entry.
 void Calculator::EndRepeat() {
-    if (Text("Repeat") == "1")
-        Set("Maththingy", std::string(kNoOperation));
-    Set("Repeat", "0");
+    if (IsOn(control::Repeat))
+        Set(control::Maththingy, CodeOf(Operation::None));
+    Set(control::Repeat, kOff);
 }
 
 void Calculator::ShowConstant(Real value) {
     Show(value);
-    Set("Acted", "1");
+    Set(control::Acted, kOn);
     EndRepeat();
 }
 
@@ -210,34 +217,34 @@ void Calculator::Euler() {
     ShowConstant(std::numbers::e_v<Real>);
 }
 
-void Calculator::Operator(std::string_view code) {
+void Calculator::Operator(Operation operation) {
     const auto a = Display();
-    const auto repeat = Read("Repeat");
-    const auto store = Read("store");
+    const auto repeat = Read(control::Repeat);
+    const auto store = Read(control::store);
     if (!a || !repeat || !store)
         return Fail();
     if (*repeat != 0 || *store == 0) {
-        Set("Hidd1", NumberToRoundTripText(*a));
-        Set("Acted", "1");
-        Set("store", "1");
+        Set(control::Hidd1, NumberToRoundTripText(*a));
+        Set(control::Acted, kOn);
+        Set(control::store, kOn);
     } else {
         // A left operand is held: finish the pending operation before recording this one.
-        const auto b = Read("Hidd1");
+        const auto b = Read(control::Hidd1);
         if (!b)
             return Fail();
-        const std::string_view pending = Text("Maththingy");
-        const Outcome v = pending == kNoOperation ? Outcome{*a, false} : Apply(pending, *b, *a);
+        const Operation pending = Pending();
+        const Outcome v = pending == Operation::None ? Outcome{*a, false} : Apply(pending, *b, *a);
         const auto result = platform::WithinDoubleRange(v.value);
         if (!result)
             return Fail();
         if (v.error)
-            Set("errorbox", "ERROR");
-        Set("Hidd1", NumberToRoundTripText(*result));
+            Set(control::errorbox, kError);
+        Set(control::Hidd1, NumberToRoundTripText(*result));
         Show(*result);
-        Set("Acted", "1");
+        Set(control::Acted, kOn);
     }
-    Set("Maththingy", std::string(code));
-    Set("Repeat", "0");
+    Set(control::Maththingy, CodeOf(operation));
+    Set(control::Repeat, kOff);
 }
 
 void Calculator::BaseLog() {
@@ -245,35 +252,35 @@ void Calculator::BaseLog() {
     if (!a)
         return Fail();
     if (*a > 0) {
-        Set("Hidd1", NumberToRoundTripText(std::log(*a)));
-        Set("Maththingy", std::string(kBaseLog));
-        Set("store", "1");
+        Set(control::Hidd1, NumberToRoundTripText(std::log(*a)));
+        Set(control::Maththingy, CodeOf(Operation::BaseLog));
+        Set(control::store, kOn);
     } else {
-        Set("errorbox", "ERROR");
+        Set(control::errorbox, kError);
         ShowText("0");
     }
-    Set("Acted", "1");
-    Set("Repeat", "0");
+    Set(control::Acted, kOn);
+    Set(control::Repeat, kOff);
 }
 
 void Calculator::Calculate() {
-    const bool repeated = Text("Repeat") == "1";
-    const std::string_view code = Text("Maththingy");
+    const bool repeated = IsOn(control::Repeat);
+    const Operation pending = Pending();
     const auto shown = Display();
     if (!shown)
         return Fail();
     // Nothing pending: "=" shows the entry, however often it is pressed.
     Outcome v{*shown, false};
-    if (code != kNoOperation) {
+    if (pending != Operation::None) {
         // A repeated "=" applies the remembered right operand to the result shown.
-        const auto a = repeated ? Read("Crunch") : shown;
-        const auto b = repeated ? shown : Read("Hidd1");
+        const auto a = repeated ? Read(control::Crunch) : shown;
+        const auto b = repeated ? shown : Read(control::Hidd1);
         if (!a || !b)
             return Fail();
-        if (!repeated || code != kBaseLog)
-            v = Apply(code, *b, *a);
+        if (!repeated || pending != Operation::BaseLog)
+            v = Apply(pending, *b, *a);
         else if (*b > 0)
-            v = Apply(code, std::log(*b), *a);  // the logarithm of the result, to the same base
+            v = Apply(pending, std::log(*b), *a);  // the logarithm of the result, to the same base
         else
             v = {0, true};
     }
@@ -281,13 +288,13 @@ void Calculator::Calculate() {
     if (!result)
         return Fail();
     if (!repeated) {
-        Set("Crunch", DisplayText());
-        Set("Repeat", "1");
+        Set(control::Crunch, DisplayText());
+        Set(control::Repeat, kOn);
     }
     if (v.error)
-        Set("errorbox", "ERROR");
+        Set(control::errorbox, kError);
     Show(*result);
-    Set("Acted", "1");
+    Set(control::Acted, kOn);
 }
 
 void Calculator::ShowFunction(Real value) {
@@ -309,7 +316,7 @@ void Calculator::Invert() {
     if (!x)
         return Fail();
     if (*x == 0) {
-        Set("errorbox", "ERROR");
+        Set(control::errorbox, kError);
         return ShowFunction(0);
     }
     ShowFunction(1 / *x);
@@ -323,7 +330,7 @@ void Calculator::Root() {
         return ShowFunction(std::sqrt(*x));
     // The root of a negative number is shown as imaginary; no key can read it back.
     ShowText(NumberToText(std::sqrt(-*x)) + "i");
-    Set("Acted", "1");
+    Set(control::Acted, kOn);
     EndRepeat();
 }
 
@@ -331,7 +338,7 @@ void Calculator::Sine() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (Text("Mode") != kDegrees)
+    if (Text(control::Mode) != kDegrees)
         return ShowFunction(std::sin(*x));
     if (const auto q = QuarterTurns(*x))
         return ShowFunction(std::array<Real, 4>{0, 1, 0, -1}[*q]);
@@ -342,7 +349,7 @@ void Calculator::Cosine() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (Text("Mode") != kDegrees)
+    if (Text(control::Mode) != kDegrees)
         return ShowFunction(std::cos(*x));
     if (const auto q = QuarterTurns(*x))
         return ShowFunction(std::array<Real, 4>{1, 0, -1, 0}[*q]);
@@ -354,7 +361,7 @@ void Calculator::Tangent() {
     if (!x)
         return Fail();
     Real angle = *x;
-    if (Text("Mode") == kDegrees) {
+    if (Text(control::Mode) == kDegrees) {
         if (const auto q = QuarterTurns(*x)) {
             // The tangent of a right angle has no value.
             if (*q % 2 == 1)
@@ -373,8 +380,8 @@ void Calculator::Logarithm() {
     if (*x > 0)
         return ShowFunction(std::log10(*x));
     // Unlike ln, log keeps the rejected number on show.
-    Set("errorbox", "ERROR");
-    Set("Acted", "1");
+    Set(control::errorbox, kError);
+    Set(control::Acted, kOn);
     EndRepeat();
 }
 
@@ -384,12 +391,12 @@ void Calculator::Natural() {
         return Fail();
     if (*x > 0)
         return ShowFunction(std::log(*x));
-    Set("errorbox", "ERROR");
+    Set(control::errorbox, kError);
     ShowFunction(0);
 }
 
 void Calculator::ModeButn() {
-    Set("Mode", Text("Mode") == kDegrees ? "R" : std::string(kDegrees));
+    Set(control::Mode, Text(control::Mode) == kDegrees ? kRadians : kDegrees);
 }
 
 }  // namespace calculator

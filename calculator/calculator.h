@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/vocabulary.h"
 #include "model/form.h"
 
 namespace calculator {
@@ -34,8 +35,8 @@ class Calculator {
     void Pi();
     void Euler();
 
-    // Binary operations; `code` is the operation's code in `Maththingy`.
-    void Operator(std::string_view code);
+    // Binary operations.
+    void Operator(Operation operation);
     void BaseLog();
     void Calculate();
 
@@ -55,7 +56,9 @@ class Calculator {
     bool ShowsResult() const;
     void EndRepeat();
     std::optional<Real> Read(std::string_view name) const;
-    void Set(std::string_view name, std::string text);
+    void Set(std::string_view name, std::string_view text);
+    bool IsOn(std::string_view flag) const;
+    Operation Pending() const;
     const std::string& Text(std::string_view name) const;
 
     // The display's value: the exact result behind it while its text is still that result's.

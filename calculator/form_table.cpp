@@ -2,8 +2,11 @@
 #include "calculator/form_table.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "calculator/vocabulary.h"
 
 namespace calculator {
 
@@ -21,11 +24,11 @@ FontStyle Font(std::string family, double points, bool bold = false, bool italic
     return FontStyle{std::move(family), points, bold, italic};
 }
 
-ControlRow Key(std::string name, int left, int top, std::string caption, FontStyle font,
+ControlRow Key(std::string_view name, int left, int top, std::string caption, FontStyle font,
                std::string toolTip, std::string accessibleName, int width = 375, int height = 375,
                std::vector<std::string> keys = {}) {
     return ControlRow{.kind = Kind::CommandButton,
-                      .name = std::move(name),
+                      .name = std::string(name),
                       .left = left,
                       .top = top,
                       .width = width,
@@ -37,23 +40,23 @@ ControlRow Key(std::string name, int left, int top, std::string caption, FontSty
                       .keys = std::move(keys)};
 }
 
-// A digit key, pressed by its digit on the keyboard too.
-ControlRow Digit(std::string name, int left, int top, std::string caption) {
-    std::string spoken = name;
-    std::vector<std::string> keys = {caption};
-    return Key(std::move(name), left, top, std::move(caption), Font(kNarrow, 9.75), "",
-               std::move(spoken), 375, 375, std::move(keys));
+// A digit key, named and spoken as its digit's word, pressed by its digit on the keyboard too.
+ControlRow Digit(int digit, int left, int top) {
+    const std::string_view name = control::Digits[size_t(digit)];
+    const std::string caption(1, char('0' + digit));
+    return Key(name, left, top, caption, Font(kNarrow, 9.75), "", std::string(name), 375, 375,
+               {caption});
 }
 
 // The registers are text boxes the user never sees; the logic keeps its state in them.
-ControlRow Register(std::string name, int left, int top, std::string start) {
+ControlRow Register(std::string_view name, int left, int top, std::string_view start) {
     return ControlRow{.kind = Kind::TextBox,
-                      .name = std::move(name),
+                      .name = std::string(name),
                       .left = left,
                       .top = top,
                       .width = 135,
                       .height = 180,
-                      .caption = std::move(start),
+                      .caption = std::string(start),
                       .font = Font("@Arial Unicode MS", 6.75),
                       .foreColor = colors::WindowText,
                       .backColor = colors::WindowBackground,
@@ -71,7 +74,7 @@ platform::FormTable Form1Table() {
     auto& c = form.controls;
 
     c.push_back({.kind = Kind::TextBox,
-                 .name = "Calc",
+                 .name = std::string(control::Calc),
                  .left = 120,
                  .top = 120,
                  .width = 2535,
@@ -85,80 +88,80 @@ platform::FormTable Form1Table() {
                  .toolTip = "The friggin' display",
                  .accessibleName = "Display"});
     c.push_back({.kind = Kind::Label,
-                 .name = "Mode",
+                 .name = std::string(control::Mode),
                  .left = 2760,
                  .top = 120,
                  .width = 135,
                  .height = 375,
-                 .caption = "\u00B0",
+                 .caption = std::string(kDegrees),
                  .font = Font(kNarrow, 12),
                  .toolTip = "Mode (Degrees or Radians)",
                  .accessibleName = "Angle mode"});
 
-    c.push_back(Key("ModeButn", 120, 720, "\u00B0/R", Font(kNarrow, 8.25), "Mode (Degrees/Radians)",
-                    "Degrees or radians"));
-    c.push_back(
-        Key("sine", 600, 720, "sin ", Font(kNarrow, 6.75, false, true), "Sine (A sin)", "Sine"));
-    c.push_back(Key("cosine", 1080, 720, "cos ", Font(kNarrow, 6.75, false, true), "Cosine (A cos)",
-                    "Cosine"));
-    c.push_back(Key("tangent", 1560, 720, "tan ", Font(kNarrow, 6.75, false, true),
+    c.push_back(Key(control::ModeButn, 120, 720, "\u00B0/R", Font(kNarrow, 8.25),
+                    "Mode (Degrees/Radians)", "Degrees or radians"));
+    c.push_back(Key(control::sine, 600, 720, "sin ", Font(kNarrow, 6.75, false, true),
+                    "Sine (A sin)", "Sine"));
+    c.push_back(Key(control::cosine, 1080, 720, "cos ", Font(kNarrow, 6.75, false, true),
+                    "Cosine (A cos)", "Cosine"));
+    c.push_back(Key(control::tangent, 1560, 720, "tan ", Font(kNarrow, 6.75, false, true),
                     "Tangent (A tan)", "Tangent"));
     // The Symbol font draws "p" as pi.
-    c.push_back(Key("Pi", 2040, 720, "p ", Font("Symbol", 12, false, true), "Pi", "Pi"));
-    c.push_back(Key("ClearEntry", 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
+    c.push_back(Key(control::Pi, 2040, 720, "p ", Font("Symbol", 12, false, true), "Pi", "Pi"));
+    c.push_back(Key(control::ClearEntry, 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
                     "Clear Entry", "Clear entry", 375, 375, {"Delete"}));
 
-    c.push_back(Key("Power", 120, 1200, "^", Font("@Arial Unicode MS", 9.75, true),
+    c.push_back(Key(control::Power, 120, 1200, "^", Font("@Arial Unicode MS", 9.75, true),
                     "Exponent (A ^ B)", "Power", 375, 375, {"^"}));
-    c.push_back(Key("natural", 600, 1200, "ln ", Font(kNarrow, 6.75, false, true),
+    c.push_back(Key(control::natural, 600, 1200, "ln ", Font(kNarrow, 6.75, false, true),
                     "Natural Log (A ln)", "Natural logarithm"));
-    c.push_back(Key("logarithm", 1080, 1200, "log ", Font(kNarrow, 6.75, false, true),
+    c.push_back(Key(control::logarithm, 1080, 1200, "log ", Font(kNarrow, 6.75, false, true),
                     "Base-10 Log (A log)", "Common logarithm"));
-    c.push_back(Key("baselog", 1560, 1200, "lgx", Font(kNarrow, 8.25, true),
+    c.push_back(Key(control::baselog, 1560, 1200, "lgx", Font(kNarrow, 8.25, true),
                     "Base-X Log (A lgx B: B = base)", "Logarithm to a base"));
-    c.push_back(Key("Euler", 2040, 1200, "e", Font("Arial", 9.75, false, true), "Euler's constant",
-                    "Euler's number"));
-    c.push_back(Key("Divide", 2520, 1200, "\u00F7", Font("@Arial Unicode MS", 12, true),
+    c.push_back(Key(control::Euler, 2040, 1200, "e", Font("Arial", 9.75, false, true),
+                    "Euler's constant", "Euler's number"));
+    c.push_back(Key(control::Divide, 2520, 1200, "\u00F7", Font("@Arial Unicode MS", 12, true),
                     "Division (A / B)", "Divide", 375, 375, {"/"}));
 
-    c.push_back(Key("Squared", 120, 1680, "x\u00B2 ", Font(kNarrow, 9, false, true),
+    c.push_back(Key(control::Squared, 120, 1680, "x\u00B2 ", Font(kNarrow, 9, false, true),
                     "Square (A x2)", "Square", 495));
-    c.push_back(Digit("Seven", 840, 1680, "7"));
-    c.push_back(Digit("Eight", 1320, 1680, "8"));
-    c.push_back(Digit("Nine", 1800, 1680, "9"));
-    c.push_back(Key("Multiply", 2400, 1680, "\u00D7", Font("Arial Black", 9.75), "Multiply (A x B)",
-                    "Multiply", 495, 375, {"*"}));
+    c.push_back(Digit(7, 840, 1680));
+    c.push_back(Digit(8, 1320, 1680));
+    c.push_back(Digit(9, 1800, 1680));
+    c.push_back(Key(control::Multiply, 2400, 1680, "\u00D7", Font("Arial Black", 9.75),
+                    "Multiply (A x B)", "Multiply", 495, 375, {"*"}));
 
-    c.push_back(Key("Invert", 120, 2160, "x\u00B7\u00B9 ", Font(kNarrow, 9.75, false, true),
+    c.push_back(Key(control::Invert, 120, 2160, "x\u00B7\u00B9 ", Font(kNarrow, 9.75, false, true),
                     "Inverse (A x-1)", "Reciprocal", 495));
-    c.push_back(Digit("Four", 840, 2160, "4"));
-    c.push_back(Digit("Five", 1320, 2160, "5"));
-    c.push_back(Digit("Six", 1800, 2160, "6"));
-    c.push_back(Key("Subtract", 2400, 2160, "\u2013", Font("Arial Black", 12), "Subtract (A - B)",
-                    "Subtract", 495, 375, {"-"}));
+    c.push_back(Digit(4, 840, 2160));
+    c.push_back(Digit(5, 1320, 2160));
+    c.push_back(Digit(6, 1800, 2160));
+    c.push_back(Key(control::Subtract, 2400, 2160, "\u2013", Font("Arial Black", 12),
+                    "Subtract (A - B)", "Subtract", 495, 375, {"-"}));
 
     // Character 0xD6 of the Symbol font is the radical sign.
-    c.push_back(Key("Root", 120, 2640, "\u00D6   ", Font("Symbol", 9.75, false, true),
+    c.push_back(Key(control::Root, 120, 2640, "\u00D6   ", Font("Symbol", 9.75, false, true),
                     "Root (A rt)", "Square root", 495));
-    c.push_back(Digit("One", 840, 2640, "1"));
-    c.push_back(Digit("Two", 1320, 2640, "2"));
-    c.push_back(Digit("Three", 1800, 2640, "3"));
-    c.push_back(Key("Add", 2400, 2640, "+", Font("Arial Unicode MS", 9.75, true),
+    c.push_back(Digit(1, 840, 2640));
+    c.push_back(Digit(2, 1320, 2640));
+    c.push_back(Digit(3, 1800, 2640));
+    c.push_back(Key(control::Add, 2400, 2640, "+", Font("Arial Unicode MS", 9.75, true),
                     "Addition (A + B)", "Add", 495, 375, {"+"}));
 
-    c.push_back(Key("Restart", 120, 3120, "C", Font("Arial Unicode MS", 8.25, true), "Clear/Reset",
-                    "Clear", 495, 855, {"Escape"}));
-    c.push_back(Key("PlusOrMinus", 840, 3120, "\u00B1", Font(kNarrow, 9), "Sign Change (A +/-)",
-                    "Change sign"));
-    c.push_back(Digit("Zero", 1320, 3120, "0"));
+    c.push_back(Key(control::Restart, 120, 3120, "C", Font("Arial Unicode MS", 8.25, true),
+                    "Clear/Reset", "Clear", 495, 855, {"Escape"}));
+    c.push_back(Key(control::PlusOrMinus, 840, 3120, "\u00B1", Font(kNarrow, 9),
+                    "Sign Change (A +/-)", "Change sign"));
+    c.push_back(Digit(0, 1320, 3120));
     // Keypads of some countries write a comma.
-    c.push_back(Key("Decimal", 1800, 3120, ".", Font(kNarrow, 12, true), "", "Decimal point", 375,
-                    375, {".", ","}));
-    c.push_back(Key("Calculate", 2400, 3120, "=", Font("Arial Black", 9.75),
+    c.push_back(Key(control::Decimal, 1800, 3120, ".", Font(kNarrow, 12, true), "", "Decimal point",
+                    375, 375, {".", ","}));
+    c.push_back(Key(control::Calculate, 2400, 3120, "=", Font("Arial Black", 9.75),
                     "Get the Answer, jeez.", "Equals", 495, 855, {"=", "Enter"}));
 
     c.push_back({.kind = Kind::Label,
-                 .name = "errorbox",
+                 .name = std::string(control::errorbox),
                  .left = 840,
                  .top = 3600,
                  .width = 1335,
@@ -168,21 +171,21 @@ platform::FormTable Form1Table() {
                  .foreColor = colors::Red,
                  .align = Align::Center});
 
-    c.push_back(Register("Hidd1", 2520, 3120, "0"));
-    c.push_back(Register("Maththingy", 2760, 3120, "None"));
-    c.push_back(Register("store", 2520, 3360, "0"));
-    c.push_back(Register("Acted", 2760, 3360, "0"));
-    c.push_back(Register("Crunch", 2520, 3600, "0"));
-    c.push_back(Register("Repeat", 2760, 3600, "0"));
-    c.push_back(Register("CalcExact", 2520, 3840, ""));
+    c.push_back(Register(control::Hidd1, 2520, 3120, "0"));
+    c.push_back(Register(control::Maththingy, 2760, 3120, CodeOf(Operation::None)));
+    c.push_back(Register(control::store, 2520, 3360, kOff));
+    c.push_back(Register(control::Acted, 2760, 3360, kOff));
+    c.push_back(Register(control::Crunch, 2520, 3600, "0"));
+    c.push_back(Register(control::Repeat, 2760, 3600, kOff));
+    c.push_back(Register(control::CalcExact, 2520, 3840, ""));
 
     // The reciprocal key's caption, "x·¹ ", reads as x to the minus one.
     form.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};
 
     // A screen reader hears the angle mode in words; every key's tool tip says what it does.
     form.describe = [](const platform::Control& control) -> std::string {
-        if (control.name() == "Mode")
-            return control.caption() == "R" ? "Radians" : "Degrees";
+        if (control.name() == control::Mode)
+            return control.caption() == kRadians ? "Radians" : "Degrees";
         return control.properties().toolTip;
     };
     return form;

@@ -13,17 +13,20 @@
 #include "calculator/calculator.h"
 #include "calculator/tests/random_text.h"
 #include "calculator/tests/register_rules.h"
+#include "calculator/vocabulary.h"
 #include "testing/recording_messages.h"
 
 namespace {
 
 namespace rules = calculator::rules;
+namespace control = calculator::control;
 
 std::vector<std::string_view> ControlNames() {
     std::vector<std::string_view> names;
     for (const auto& key : rules::kKeys) names.push_back(key.name);
-    for (std::string_view other : {"Calc", "Mode", "errorbox", "Hidd1", "Maththingy", "store",
-                                   "Acted", "Crunch", "Repeat", "CalcExact"})
+    for (std::string_view other :
+         {control::Calc, control::Mode, control::errorbox, control::Hidd1, control::Maththingy,
+          control::store, control::Acted, control::Crunch, control::Repeat, control::CalcExact})
         names.push_back(other);
     return names;
 }
@@ -71,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 text =
                     calculator::testing::kAwkward[pick % std::size(calculator::testing::kAwkward)];
             }
-            form.edit("Calc", text);
+            form.edit(control::Calc, text);
             const auto broken = rules::BrokenRules(before, rules::Read(form), "", text);
             if (!broken.empty())
                 Broke(broken, "typing");

@@ -15,7 +15,7 @@ int main() {
         calculator::Calculator calc;
         for (const auto& press : calculator::testing::ParseKeys(line))
             calc.form().click(press.control);
-        std::puts(calc.form()("Calc").text().c_str());
+        std::puts(calc.form()(calculator::control::Calc).text().c_str());
     }
     return 0;
 }

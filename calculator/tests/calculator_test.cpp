@@ -26,7 +26,7 @@ using testing::ParseKeys;
 void Press(Calculator& calc, std::string_view keys) {
     for (const auto& press : ParseKeys(keys)) {
         if (press.typed)
-            ASSERT_TRUE(calc.form().edit("Calc", *press.typed));
+            ASSERT_TRUE(calc.form().edit(control::Calc, *press.typed));
         else
             ASSERT_TRUE(calc.form().click(press.control)) << press.control;
     }
@@ -47,20 +47,20 @@ void ExpectDisplays(std::span<const Case> cases) {
         SCOPED_TRACE(c.keys);
         Calculator calc;
         Press(calc, c.keys);
-        EXPECT_EQ(Shown(calc, "Calc"), c.display);
-        EXPECT_EQ(Shown(calc, "errorbox"), c.error);
+        EXPECT_EQ(Shown(calc, control::Calc), c.display);
+        EXPECT_EQ(Shown(calc, control::errorbox), c.error);
     }
 }
 
 struct RegisterCase {
     const char* keys;
-    const char* name;
-    const char* text;
+    std::string_view name;
+    std::string_view text;
 };
 
 void ExpectRegisters(std::span<const RegisterCase> cases) {
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.keys) + " -> " + c.name);
+        SCOPED_TRACE(std::string(c.keys) + " -> " + std::string(c.name));
         Calculator calc;
         Press(calc, c.keys);
         EXPECT_EQ(Shown(calc, c.name), c.text);
@@ -73,26 +73,28 @@ std::string DisplaysAfterEachKey(std::string_view keys) {
     std::string shown;
     for (const auto& press : ParseKeys(keys)) {
         if (press.typed)
-            calc.form().edit("Calc", *press.typed);
+            calc.form().edit(control::Calc, *press.typed);
         else
             calc.form().click(press.control);
         if (!shown.empty())
             shown += ' ';
-        shown += Shown(calc, "Calc");
+        shown += Shown(calc, control::Calc);
     }
     return shown;
 }
 
-constexpr const char* kRegisters[] = {"Hidd1",  "Maththingy", "store", "Acted",
-                                      "Crunch", "Repeat",     "Mode"};
+constexpr std::string_view kRegisters[] = {control::Hidd1, control::Maththingy, control::store,
+                                           control::Acted, control::Crunch,     control::Repeat,
+                                           control::Mode};
 
 TEST(Calculator, StartsWithTheRegistersAtTheirStartValues) {
     Calculator calc;
-    EXPECT_EQ(Shown(calc, "Calc"), "0");
-    EXPECT_EQ(Shown(calc, "errorbox"), "");
-    EXPECT_EQ(Shown(calc, "Mode"), "\u00B0");
-    EXPECT_EQ(Shown(calc, "Maththingy"), "None");
-    for (const char* name : {"Hidd1", "store", "Acted", "Crunch", "Repeat"})
+    EXPECT_EQ(Shown(calc, control::Calc), "0");
+    EXPECT_EQ(Shown(calc, control::errorbox), "");
+    EXPECT_EQ(Shown(calc, control::Mode), kDegrees);
+    EXPECT_EQ(Shown(calc, control::Maththingy), CodeOf(Operation::None));
+    for (std::string_view name :
+         {control::Hidd1, control::store, control::Acted, control::Crunch, control::Repeat})
         EXPECT_EQ(Shown(calc, name), "0") << name;
 }
 
@@ -138,24 +140,25 @@ TEST(NumberEntry, ClearEntryKeepsThePendingOperation) {
 
 TEST(NumberEntry, ClearResetsOnlyDisplayStoreRepeatOperationAndError) {
     const RegisterCase cases[] = {
-        {"5 / 0 = C", "Calc", "0"},
-        {"5 / 0 = C", "errorbox", ""},
-        {"5 / 0 = C", "store", "0"},
-        {"5 / 0 = C", "Repeat", "0"},
-        {"5 / 0 = C", "Maththingy", "None"},
+        {"5 / 0 = C", control::Calc, "0"},
+        {"5 / 0 = C", control::errorbox, ""},
+        {"5 / 0 = C", control::store, kOff},
+        {"5 / 0 = C", control::Repeat, kOff},
+        {"5 / 0 = C", control::Maththingy, CodeOf(Operation::None)},
         // What "C" leaves alone.
-        {"2 + 3 = C", "Hidd1", "2"},
-        {"2 + 3 = C", "Crunch", "3"},
-        {"2 + 3 = C", "Acted", "1"},
-        {"mode C", "Mode", "R"},
+        {"2 + 3 = C", control::Hidd1, "2"},
+        {"2 + 3 = C", control::Crunch, "3"},
+        {"2 + 3 = C", control::Acted, kOn},
+        {"mode C", control::Mode, kRadians},
     };
     ExpectRegisters(cases);
 }
 
 TEST(NumberEntry, ConstantsMarkTheDisplayAsAResultAndEndRepeats) {
     const RegisterCase cases[] = {
-        {"2 + 3 = pi", "Acted", "1"}, {"2 + 3 = pi", "Repeat", "0"}, {"2 + 3 = e", "Acted", "1"},
-        {"2 + 3 = e", "Repeat", "0"}, {"2 + 3 = 7", "Acted", "0"},   {"2 + 3 = +-", "Acted", "1"},
+        {"2 + 3 = pi", control::Acted, kOn}, {"2 + 3 = pi", control::Repeat, kOff},
+        {"2 + 3 = e", control::Acted, kOn},  {"2 + 3 = e", control::Repeat, kOff},
+        {"2 + 3 = 7", control::Acted, kOff}, {"2 + 3 = +-", control::Acted, kOn},
     };
     ExpectRegisters(cases);
 }
@@ -217,31 +220,31 @@ TEST(Operations, FailedOperationsShowZeroAndErrorUntilClear) {
 
 TEST(Operations, RegistersAfterOperatorsAndEquals) {
     const RegisterCase cases[] = {
-        {"7 +", "Hidd1", "7"},
-        {"7 +", "Maththingy", "0"},
-        {"7 -", "Maththingy", "1"},
-        {"7 *", "Maththingy", "2"},
-        {"7 /", "Maththingy", "3"},
-        {"7 ^", "Maththingy", "4"},
-        {"7 lgx", "Maththingy", "5"},
-        {"7 +", "store", "1"},
-        {"7 +", "Acted", "1"},
-        {"7 +", "Calc", "7"},
-        {"2 + 3 =", "Crunch", "3"},
-        {"2 + 3 =", "Repeat", "1"},
-        {"2 + 3 =", "Hidd1", "2"},
-        {"2 + 3 =", "Maththingy", "0"},
-        {"2 + 3 =", "store", "1"},
-        {"2 + 3 =", "Acted", "1"},
-        {"2 + 3 = +", "Repeat", "0"},
-        {"2 + 3 = +", "Hidd1", "5"},
-        {"2 + 3 +", "Hidd1", "5"},
-        {"2 + 3 = = =", "Crunch", "3"},
-        {"2 + type:3. =", "Crunch", "3."},
+        {"7 +", control::Hidd1, "7"},
+        {"7 +", control::Maththingy, CodeOf(Operation::Add)},
+        {"7 -", control::Maththingy, CodeOf(Operation::Subtract)},
+        {"7 *", control::Maththingy, CodeOf(Operation::Multiply)},
+        {"7 /", control::Maththingy, CodeOf(Operation::Divide)},
+        {"7 ^", control::Maththingy, CodeOf(Operation::Power)},
+        {"7 lgx", control::Maththingy, CodeOf(Operation::BaseLog)},
+        {"7 +", control::store, kOn},
+        {"7 +", control::Acted, kOn},
+        {"7 +", control::Calc, "7"},
+        {"2 + 3 =", control::Crunch, "3"},
+        {"2 + 3 =", control::Repeat, kOn},
+        {"2 + 3 =", control::Hidd1, "2"},
+        {"2 + 3 =", control::Maththingy, CodeOf(Operation::Add)},
+        {"2 + 3 =", control::store, kOn},
+        {"2 + 3 =", control::Acted, kOn},
+        {"2 + 3 = +", control::Repeat, kOff},
+        {"2 + 3 = +", control::Hidd1, "5"},
+        {"2 + 3 +", control::Hidd1, "5"},
+        {"2 + 3 = = =", control::Crunch, "3"},
+        {"2 + type:3. =", control::Crunch, "3."},
         // A failed left operand of lgx leaves the pending operation.
-        {"2 + 0 lgx", "Maththingy", "0"},
-        {"2 + 0 lgx", "Hidd1", "2"},
-        {"8 lgx 1 =", "Repeat", "1"},
+        {"2 + 0 lgx", control::Maththingy, CodeOf(Operation::Add)},
+        {"2 + 0 lgx", control::Hidd1, "2"},
+        {"8 lgx 1 =", control::Repeat, kOn},
     };
     ExpectRegisters(cases);
 }
@@ -316,8 +319,9 @@ TEST(Functions, TrigonometryInRadians) {
 
 TEST(Functions, ModeKeyTogglesDegreesAndRadians) {
     const RegisterCase cases[] = {
-        {"", "Mode", "\u00B0"},  {"mode", "Mode", "R"},           {"mode mode", "Mode", "\u00B0"},
-        {"5 mode", "Calc", "5"}, {"2 + 3 = mode", "Repeat", "1"},
+        {"", control::Mode, kDegrees},          {"mode", control::Mode, kRadians},
+        {"mode mode", control::Mode, kDegrees}, {"5 mode", control::Calc, "5"},
+        {"2 + 3 = mode", control::Repeat, kOn},
     };
     ExpectRegisters(cases);
 }
@@ -330,12 +334,18 @@ TEST(Functions, NeverTouchTheAccumulatorOrPendingOperationAndEndRepeats) {
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
-        {"2 + 3 = x2", "Repeat", "0"},   {"2 + 3 = 1/x", "Repeat", "0"},
-        {"2 + 3 = sqrt", "Repeat", "0"}, {"2 + 3 = sin", "Repeat", "0"},
-        {"2 + 3 = cos", "Repeat", "0"},  {"2 + 3 = tan", "Repeat", "0"},
-        {"2 + 3 = log", "Repeat", "0"},  {"2 + 3 = ln", "Repeat", "0"},
-        {"2 + 9 sqrt", "Hidd1", "2"},    {"2 + 9 sqrt", "Maththingy", "0"},
-        {"1 +- log", "Acted", "1"},      {"0 1/x", "Acted", "1"},
+        {"2 + 3 = x2", control::Repeat, kOff},
+        {"2 + 3 = 1/x", control::Repeat, kOff},
+        {"2 + 3 = sqrt", control::Repeat, kOff},
+        {"2 + 3 = sin", control::Repeat, kOff},
+        {"2 + 3 = cos", control::Repeat, kOff},
+        {"2 + 3 = tan", control::Repeat, kOff},
+        {"2 + 3 = log", control::Repeat, kOff},
+        {"2 + 3 = ln", control::Repeat, kOff},
+        {"2 + 9 sqrt", control::Hidd1, "2"},
+        {"2 + 9 sqrt", control::Maththingy, CodeOf(Operation::Add)},
+        {"1 +- log", control::Acted, kOn},
+        {"0 1/x", control::Acted, kOn},
     };
     ExpectRegisters(registers);
 }
@@ -346,8 +356,8 @@ TEST(Answers, EverydaySequencesGiveTheRightAnswer) {
         SCOPED_TRACE(answer.keys);
         Calculator calc;
         Press(calc, answer.keys);
-        EXPECT_EQ(Shown(calc, "Calc"), answer.display);
-        EXPECT_EQ(Shown(calc, "errorbox"), "");
+        EXPECT_EQ(Shown(calc, control::Calc), answer.display);
+        EXPECT_EQ(Shown(calc, control::errorbox), "");
     }
 }
 
@@ -380,9 +390,11 @@ TEST(Answers, AFunctionOrConstantAfterEqualsEndsTheOperation) {
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
-        {"2 + 3 = x2", "Maththingy", "None"},       {"2 + 3 = pi", "Maththingy", "None"},
-        {"2 + 3 = 4 +- log", "Maththingy", "None"}, {"2 + 3 x2", "Maththingy", "0"},
-        {"2 + 3 = mode", "Maththingy", "0"},
+        {"2 + 3 = x2", control::Maththingy, CodeOf(Operation::None)},
+        {"2 + 3 = pi", control::Maththingy, CodeOf(Operation::None)},
+        {"2 + 3 = 4 +- log", control::Maththingy, CodeOf(Operation::None)},
+        {"2 + 3 x2", control::Maththingy, CodeOf(Operation::Add)},
+        {"2 + 3 = mode", control::Maththingy, CodeOf(Operation::Add)},
     };
     ExpectRegisters(registers);
 }
@@ -437,10 +449,10 @@ TEST(Answers, KeysReadTheExactResultBehindTheDisplay) {
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
-        {"1 / 3 =", "Calc", "0.333333333333333"},
-        {"2 + 3 1/x =", "Crunch", "0.33333333333333333334"},
-        {"2 + type:3. =", "Crunch", "3."},
-        {"3 1/x 5", "Calc", "5"},
+        {"1 / 3 =", control::Calc, "0.333333333333333"},
+        {"2 + 3 1/x =", control::Crunch, "0.33333333333333333334"},
+        {"2 + type:3. =", control::Crunch, "3."},
+        {"3 1/x 5", control::Calc, "5"},
     };
     ExpectRegisters(registers);
 }
@@ -485,16 +497,14 @@ TEST(Answers, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
         for (const auto& [key, expected] : {std::pair{" sin", sine}, std::pair{" cos", cosine}}) {
             Calculator calc;
             Press(calc, degrees + key);
-            EXPECT_EQ(Shown(calc, "Calc"), expected) << degrees << key;
+            EXPECT_EQ(Shown(calc, control::Calc), expected) << degrees << key;
         }
         ++rows;
     }
     EXPECT_EQ(rows, 361);
 }
 
-// Mended faults: each test shows the sequence that used to go wrong.
-
-TEST(MendedFaults, TextThatIsNoNumberStoppedTheKeysThatReadIt) {
+TEST(Failures, KeysThatReadTextThatIsNoNumberShowErrorAndChangeNothingElse) {
     const char* bad[] = {"", "abc", "1e999", "nan", "--5", "2i", "1..", ".", "inf", "0x10"};
     const char* readers[] = {"+",  "-",   "*",    "/",   "^",   "lgx", "=",   "+-",
                              "x2", "1/x", "sqrt", "sin", "cos", "tan", "log", "ln"};
@@ -503,19 +513,19 @@ TEST(MendedFaults, TextThatIsNoNumberStoppedTheKeysThatReadIt) {
             SCOPED_TRACE(std::string("type:") + text + " " + key);
             Calculator calc;
             Press(calc, "6 + 2 = mode");
-            calc.form().edit("Calc", text);
+            calc.form().edit(control::Calc, text);
             std::vector<std::string> before;
-            for (const char* name : kRegisters) before.push_back(Shown(calc, name));
+            for (std::string_view name : kRegisters) before.push_back(Shown(calc, name));
             Press(calc, key);
-            EXPECT_EQ(Shown(calc, "Calc"), "0");
-            EXPECT_EQ(Shown(calc, "errorbox"), "ERROR");
+            EXPECT_EQ(Shown(calc, control::Calc), "0");
+            EXPECT_EQ(Shown(calc, control::errorbox), "ERROR");
             for (size_t i = 0; i < std::size(kRegisters); ++i)
                 EXPECT_EQ(Shown(calc, kRegisters[i]), before[i]) << kRegisters[i];
         }
     }
 }
 
-TEST(MendedFaults, UnreadableDisplayAfterRootOfANegativeNumberOrTypingStoppedEquals) {
+TEST(Failures, EqualsReadsTypedNumbersAndGivesErrorOnAnyOtherText) {
     const Case cases[] = {
         {"4 +- sqrt =", "0", "ERROR"},
         {"4 +- sqrt + 1 =", "1", "ERROR"},
@@ -529,7 +539,7 @@ TEST(MendedFaults, UnreadableDisplayAfterRootOfANegativeNumberOrTypingStoppedEqu
     ExpectDisplays(cases);
 }
 
-TEST(MendedFaults, ResultsWithoutAValueShowedInfinityOrNan) {
+TEST(Failures, ResultsWithoutAValueShowErrorAndKeepThePendingOperation) {
     const Case cases[] = {
         {"8 +- ^ 0.5 =", "0", "ERROR"},
         {"0 ^ 1 +- =", "0", "ERROR"},
@@ -543,30 +553,30 @@ TEST(MendedFaults, ResultsWithoutAValueShowedInfinityOrNan) {
     ExpectDisplays(cases);
     // The failed "=" changes nothing else: the operation is still pending and not yet repeated.
     const RegisterCase registers[] = {
-        {"8 +- ^ 0.5 =", "Repeat", "0"},
-        {"8 +- ^ 0.5 =", "Crunch", "0"},
-        {"8 +- ^ 0.5 =", "Maththingy", "4"},
-        {"8 +- ^ 0.5 =", "Hidd1", "-8"},
+        {"8 +- ^ 0.5 =", control::Repeat, kOff},
+        {"8 +- ^ 0.5 =", control::Crunch, "0"},
+        {"8 +- ^ 0.5 =", control::Maththingy, CodeOf(Operation::Power)},
+        {"8 +- ^ 0.5 =", control::Hidd1, "-8"},
     };
     ExpectRegisters(registers);
 }
 
-TEST(MendedFaults, AccumulatorRoundedToFifteenDigitsGaveThreePointZeroZeroOne) {
+TEST(Operations, TheAccumulatorKeepsTheExactValueTheDisplayRounds) {
     const Case cases[] = {
         {"8 lgx 2 =", "3", ""},
         {"1 / 3 * 3 =", "1", ""},
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
-        {"8 lgx", "Hidd1", "2.0794415416798359283"},
-        {"1 / 3 *", "Hidd1", "0.33333333333333333334"},
-        {"1 / 3 *", "Calc", "0.333333333333333"},
-        {"1 / 3 =", "Calc", "0.333333333333333"},
+        {"8 lgx", control::Hidd1, "2.0794415416798359283"},
+        {"1 / 3 *", control::Hidd1, "0.33333333333333333334"},
+        {"1 / 3 *", control::Calc, "0.333333333333333"},
+        {"1 / 3 =", control::Calc, "0.333333333333333"},
     };
     ExpectRegisters(registers);
 }
 
-TEST(MendedFaults, TenDigitConstantsMadePiInexactAndThirtyDegreeSineTooLarge) {
+TEST(Functions, ConstantsAreExactAndThirtyDegreesHaveASineOfOneHalf) {
     const Case cases[] = {
         {"pi", "3.14159265358979", ""}, {"e", "2.71828182845905", ""},  {"30 sin", "0.5", ""},
         {"150 sin", "0.5", ""},         {"pi / 2 = mode sin", "1", ""},
@@ -574,7 +584,7 @@ TEST(MendedFaults, TenDigitConstantsMadePiInexactAndThirtyDegreeSineTooLarge) {
     ExpectDisplays(cases);
 }
 
-TEST(MendedFaults, RightAnglesGaveTinySinesAndHugeTangents) {
+TEST(Functions, RightAnglesHaveExactSinesAndCosinesAndNoTangent) {
     const Case cases[] = {
         {"90 tan", "0", "ERROR"},  {"270 tan", "0", "ERROR"}, {"90 +- tan", "0", "ERROR"},
         {"450 tan", "0", "ERROR"}, {"180 sin", "0", ""},      {"90 cos", "0", ""},
@@ -582,22 +592,23 @@ TEST(MendedFaults, RightAnglesGaveTinySinesAndHugeTangents) {
     };
     ExpectDisplays(cases);
     // tan 90 has no value, so nothing else changes: a repeat stays pending.
-    const RegisterCase registers[] = {{"2 + 3 = 90 tan", "Repeat", "1"}};
+    const RegisterCase registers[] = {{"2 + 3 = 90 tan", control::Repeat, kOn}};
     ExpectRegisters(registers);
 }
 
-TEST(MendedFaults, SquareAndReciprocalLetTheNextDigitExtendTheResult) {
+TEST(NumberEntry, ADigitAfterSquareOrReciprocalStartsANewNumber) {
     const Case cases[] = {
         {"3 x2 1", "1", ""},
         {"4 1/x 1", "1", ""},
         {"0 1/x 1", "1", "ERROR"},
     };
     ExpectDisplays(cases);
-    const RegisterCase registers[] = {{"3 x2", "Acted", "1"}, {"4 1/x", "Acted", "1"}};
+    const RegisterCase registers[] = {{"3 x2", control::Acted, kOn},
+                                      {"4 1/x", control::Acted, kOn}};
     ExpectRegisters(registers);
 }
 
-TEST(MendedFaults, SignChangeOnAResultShowedZero) {
+TEST(NumberEntry, SignChangeOnAResultNegatesTheResult) {
     const Case cases[] = {
         {"2 + 3 = +-", "-5", ""},           {"2 + 3 = +- 7", "7", ""}, {"2 + 3 = +- +-", "5", ""},
         {"pi +-", "-3.14159265358979", ""}, {"+-", "-0", ""},          {"0 +-", "-0", ""},
@@ -606,7 +617,7 @@ TEST(MendedFaults, SignChangeOnAResultShowedZero) {
     ExpectDisplays(cases);
 }
 
-TEST(MendedFaults, SecondDecimalPointLeftUnreadableText) {
+TEST(NumberEntry, ASecondDecimalPointIsIgnored) {
     const Case cases[] = {
         {"1 . .", "1.", ""},     {"1 . . 5 =", "1.5", ""},     {"1.5 .", "1.5", ""},
         {"2 + 3 = .", "0.", ""}, {"2 + 3 = . . 5", "0.5", ""}, {"pi . 2", "0.2", ""},
@@ -614,7 +625,7 @@ TEST(MendedFaults, SecondDecimalPointLeftUnreadableText) {
     ExpectDisplays(cases);
 }
 
-TEST(MendedFaults, ChainedOperatorAppliedItsOwnOperationInsteadOfThePendingOne) {
+TEST(Operations, AChainedOperatorFinishesThePendingOperationFirst) {
     struct Worked {
         const char* keys;
         const char* displays;
@@ -625,7 +636,7 @@ TEST(MendedFaults, ChainedOperatorAppliedItsOwnOperationInsteadOfThePendingOne) 
         {"9 - 4 * 3 =", "9 9 4 5 3 15"},
         {"8 / 2 ^ 2 =", "8 8 2 4 2 16"},
         {"6 * 2 / 4 =", "6 6 2 12 4 3"},
-        // Same operation twice: as before.
+        // The same operation twice.
         {"10 - 3 - 2 =", "1 10 10 3 7 2 5"},
         {"2 + +", "2 2 4"},
         // A successful lgx holds its left operand, so the next operator finishes it.
@@ -640,8 +651,12 @@ TEST(MendedFaults, ChainedOperatorAppliedItsOwnOperationInsteadOfThePendingOne) 
     };
     ExpectDisplays(errors);
     const RegisterCase registers[] = {
-        {"100 lgx", "store", "1"},   {"C 100 lgx", "store", "1"},     {"0 lgx", "store", "0"},
-        {"10 + 3 -", "Hidd1", "13"}, {"10 + 3 -", "Maththingy", "1"}, {"10 + 3 -", "Repeat", "0"},
+        {"100 lgx", control::store, kOn},
+        {"C 100 lgx", control::store, kOn},
+        {"0 lgx", control::store, kOff},
+        {"10 + 3 -", control::Hidd1, "13"},
+        {"10 + 3 -", control::Maththingy, CodeOf(Operation::Subtract)},
+        {"10 + 3 -", control::Repeat, kOff},
     };
     ExpectRegisters(registers);
 }
@@ -655,7 +670,7 @@ TEST(KeyParser, ReadsRunsOfDigitsOperatorsAndTypedText) {
     EXPECT_EQ(presses[3].control, "Add");
     EXPECT_EQ(presses[4].typed, "ab");
     EXPECT_EQ(presses[5].typed, "");
-    EXPECT_EQ(presses[6].control, "Calculate");
+    EXPECT_EQ(presses[6].control, control::Calculate);
     EXPECT_THROW(ParseKeys("2 % 3"), std::invalid_argument);
 }
 

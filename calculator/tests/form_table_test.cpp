@@ -22,7 +22,7 @@ TEST(FormTable, WindowCaptionAndOuterSize) {
 
 TEST(FormTable, KeysHaveTheirCaptionsFontsTipsAndPlaces) {
     struct Row {
-        const char* name;
+        std::string_view name;
         int left, top, width, height;
         const char* caption;
         const char* family;
@@ -31,53 +31,56 @@ TEST(FormTable, KeysHaveTheirCaptionsFontsTipsAndPlaces) {
         const char* toolTip;
     };
     const Row rows[] = {
-        {"ModeButn", 120, 720, 375, 375, "\u00B0/R", "Arial Narrow", 8.25, false, false,
+        {control::ModeButn, 120, 720, 375, 375, "\u00B0/R", "Arial Narrow", 8.25, false, false,
          "Mode (Degrees/Radians)"},
-        {"sine", 600, 720, 375, 375, "sin ", "Arial Narrow", 6.75, false, true, "Sine (A sin)"},
-        {"cosine", 1080, 720, 375, 375, "cos ", "Arial Narrow", 6.75, false, true,
+        {control::sine, 600, 720, 375, 375, "sin ", "Arial Narrow", 6.75, false, true,
+         "Sine (A sin)"},
+        {control::cosine, 1080, 720, 375, 375, "cos ", "Arial Narrow", 6.75, false, true,
          "Cosine (A cos)"},
-        {"tangent", 1560, 720, 375, 375, "tan ", "Arial Narrow", 6.75, false, true,
+        {control::tangent, 1560, 720, 375, 375, "tan ", "Arial Narrow", 6.75, false, true,
          "Tangent (A tan)"},
-        {"Pi", 2040, 720, 375, 375, "p ", "Symbol", 12, false, true, "Pi"},
-        {"ClearEntry", 2520, 720, 375, 375, "CE", "Arial Unicode MS", 6.75, true, false,
+        {control::Pi, 2040, 720, 375, 375, "p ", "Symbol", 12, false, true, "Pi"},
+        {control::ClearEntry, 2520, 720, 375, 375, "CE", "Arial Unicode MS", 6.75, true, false,
          "Clear Entry"},
-        {"Power", 120, 1200, 375, 375, "^", "@Arial Unicode MS", 9.75, true, false,
+        {control::Power, 120, 1200, 375, 375, "^", "@Arial Unicode MS", 9.75, true, false,
          "Exponent (A ^ B)"},
-        {"natural", 600, 1200, 375, 375, "ln ", "Arial Narrow", 6.75, false, true,
+        {control::natural, 600, 1200, 375, 375, "ln ", "Arial Narrow", 6.75, false, true,
          "Natural Log (A ln)"},
-        {"logarithm", 1080, 1200, 375, 375, "log ", "Arial Narrow", 6.75, false, true,
+        {control::logarithm, 1080, 1200, 375, 375, "log ", "Arial Narrow", 6.75, false, true,
          "Base-10 Log (A log)"},
-        {"baselog", 1560, 1200, 375, 375, "lgx", "Arial Narrow", 8.25, true, false,
+        {control::baselog, 1560, 1200, 375, 375, "lgx", "Arial Narrow", 8.25, true, false,
          "Base-X Log (A lgx B: B = base)"},
-        {"Euler", 2040, 1200, 375, 375, "e", "Arial", 9.75, false, true, "Euler's constant"},
-        {"Divide", 2520, 1200, 375, 375, "\u00F7", "@Arial Unicode MS", 12, true, false,
+        {control::Euler, 2040, 1200, 375, 375, "e", "Arial", 9.75, false, true, "Euler's constant"},
+        {control::Divide, 2520, 1200, 375, 375, "\u00F7", "@Arial Unicode MS", 12, true, false,
          "Division (A / B)"},
-        {"Squared", 120, 1680, 495, 375, "x\u00B2 ", "Arial Narrow", 9, false, true,
+        {control::Squared, 120, 1680, 495, 375, "x\u00B2 ", "Arial Narrow", 9, false, true,
          "Square (A x2)"},
-        {"Seven", 840, 1680, 375, 375, "7", "Arial Narrow", 9.75, false, false, ""},
-        {"Eight", 1320, 1680, 375, 375, "8", "Arial Narrow", 9.75, false, false, ""},
-        {"Nine", 1800, 1680, 375, 375, "9", "Arial Narrow", 9.75, false, false, ""},
-        {"Multiply", 2400, 1680, 495, 375, "\u00D7", "Arial Black", 9.75, false, false,
+        {control::Digits[7], 840, 1680, 375, 375, "7", "Arial Narrow", 9.75, false, false, ""},
+        {control::Digits[8], 1320, 1680, 375, 375, "8", "Arial Narrow", 9.75, false, false, ""},
+        {control::Digits[9], 1800, 1680, 375, 375, "9", "Arial Narrow", 9.75, false, false, ""},
+        {control::Multiply, 2400, 1680, 495, 375, "\u00D7", "Arial Black", 9.75, false, false,
          "Multiply (A x B)"},
-        {"Invert", 120, 2160, 495, 375, "x\u00B7\u00B9 ", "Arial Narrow", 9.75, false, true,
+        {control::Invert, 120, 2160, 495, 375, "x\u00B7\u00B9 ", "Arial Narrow", 9.75, false, true,
          "Inverse (A x-1)"},
-        {"Four", 840, 2160, 375, 375, "4", "Arial Narrow", 9.75, false, false, ""},
-        {"Five", 1320, 2160, 375, 375, "5", "Arial Narrow", 9.75, false, false, ""},
-        {"Six", 1800, 2160, 375, 375, "6", "Arial Narrow", 9.75, false, false, ""},
-        {"Subtract", 2400, 2160, 495, 375, "\u2013", "Arial Black", 12, false, false,
+        {control::Digits[4], 840, 2160, 375, 375, "4", "Arial Narrow", 9.75, false, false, ""},
+        {control::Digits[5], 1320, 2160, 375, 375, "5", "Arial Narrow", 9.75, false, false, ""},
+        {control::Digits[6], 1800, 2160, 375, 375, "6", "Arial Narrow", 9.75, false, false, ""},
+        {control::Subtract, 2400, 2160, 495, 375, "\u2013", "Arial Black", 12, false, false,
          "Subtract (A - B)"},
-        {"Root", 120, 2640, 495, 375, "\u00D6   ", "Symbol", 9.75, false, true, "Root (A rt)"},
-        {"One", 840, 2640, 375, 375, "1", "Arial Narrow", 9.75, false, false, ""},
-        {"Two", 1320, 2640, 375, 375, "2", "Arial Narrow", 9.75, false, false, ""},
-        {"Three", 1800, 2640, 375, 375, "3", "Arial Narrow", 9.75, false, false, ""},
-        {"Add", 2400, 2640, 495, 375, "+", "Arial Unicode MS", 9.75, true, false,
+        {control::Root, 120, 2640, 495, 375, "\u00D6   ", "Symbol", 9.75, false, true,
+         "Root (A rt)"},
+        {control::Digits[1], 840, 2640, 375, 375, "1", "Arial Narrow", 9.75, false, false, ""},
+        {control::Digits[2], 1320, 2640, 375, 375, "2", "Arial Narrow", 9.75, false, false, ""},
+        {control::Digits[3], 1800, 2640, 375, 375, "3", "Arial Narrow", 9.75, false, false, ""},
+        {control::Add, 2400, 2640, 495, 375, "+", "Arial Unicode MS", 9.75, true, false,
          "Addition (A + B)"},
-        {"Restart", 120, 3120, 495, 855, "C", "Arial Unicode MS", 8.25, true, false, "Clear/Reset"},
-        {"PlusOrMinus", 840, 3120, 375, 375, "\u00B1", "Arial Narrow", 9, false, false,
+        {control::Restart, 120, 3120, 495, 855, "C", "Arial Unicode MS", 8.25, true, false,
+         "Clear/Reset"},
+        {control::PlusOrMinus, 840, 3120, 375, 375, "\u00B1", "Arial Narrow", 9, false, false,
          "Sign Change (A +/-)"},
-        {"Zero", 1320, 3120, 375, 375, "0", "Arial Narrow", 9.75, false, false, ""},
-        {"Decimal", 1800, 3120, 375, 375, ".", "Arial Narrow", 12, true, false, ""},
-        {"Calculate", 2400, 3120, 495, 855, "=", "Arial Black", 9.75, false, false,
+        {control::Digits[0], 1320, 3120, 375, 375, "0", "Arial Narrow", 9.75, false, false, ""},
+        {control::Decimal, 1800, 3120, 375, 375, ".", "Arial Narrow", 12, true, false, ""},
+        {control::Calculate, 2400, 3120, 495, 855, "=", "Arial Black", 9.75, false, false,
          "Get the Answer, jeez."},
     };
     Calculator calc;
@@ -107,13 +110,13 @@ TEST(FormTable, KeysHaveTheirCaptionsFontsTipsAndPlaces) {
 
 TEST(FormTable, SymbolFontKeysShowPiAndTheRadicalSign) {
     Calculator calc;
-    EXPECT_EQ(platform::DisplayedText(calc.form()("Pi")), "\u03C0 ");
-    EXPECT_EQ(platform::DisplayedText(calc.form()("Root")), "\u221A   ");
+    EXPECT_EQ(platform::DisplayedText(calc.form()(control::Pi)), "\u03C0 ");
+    EXPECT_EQ(platform::DisplayedText(calc.form()(control::Root)), "\u221A   ");
 }
 
 TEST(FormTable, DisplayModeAndErrorLabel) {
     Calculator calc;
-    const auto& display = calc.form()("Calc").properties();
+    const auto& display = calc.form()(control::Calc).properties();
     EXPECT_EQ(display.kind, Kind::TextBox);
     EXPECT_EQ(display.caption, "0");
     EXPECT_EQ(display.align, platform::Align::Right);
@@ -124,7 +127,7 @@ TEST(FormTable, DisplayModeAndErrorLabel) {
               (std::array{120, 120, 2535, 375}));
     EXPECT_TRUE(display.visible);
 
-    const auto& mode = calc.form()("Mode").properties();
+    const auto& mode = calc.form()(control::Mode).properties();
     EXPECT_EQ(mode.kind, Kind::Label);
     EXPECT_EQ(mode.caption, "\u00B0");
     EXPECT_EQ(mode.font->family, "Arial Narrow");
@@ -133,7 +136,7 @@ TEST(FormTable, DisplayModeAndErrorLabel) {
     EXPECT_EQ((std::array{mode.left, mode.top, mode.width, mode.height}),
               (std::array{2760, 120, 135, 375}));
 
-    const auto& error = calc.form()("errorbox").properties();
+    const auto& error = calc.form()(control::errorbox).properties();
     EXPECT_EQ(error.kind, Kind::Label);
     EXPECT_EQ(error.caption, "");
     EXPECT_EQ(error.foreColor, 0x000000FFu);
@@ -146,13 +149,17 @@ TEST(FormTable, DisplayModeAndErrorLabel) {
 
 TEST(FormTable, RegistersAreHiddenBorderlessTextBoxes) {
     struct Row {
-        const char* name;
+        std::string_view name;
         int left, top;
-        const char* start;
+        std::string_view start;
     };
     const Row rows[] = {
-        {"Hidd1", 2520, 3120, "0"}, {"Maththingy", 2760, 3120, "None"}, {"store", 2520, 3360, "0"},
-        {"Acted", 2760, 3360, "0"}, {"Crunch", 2520, 3600, "0"},        {"Repeat", 2760, 3600, "0"},
+        {control::Hidd1, 2520, 3120, "0"},
+        {control::Maththingy, 2760, 3120, CodeOf(Operation::None)},
+        {control::store, 2520, 3360, "0"},
+        {control::Acted, 2760, 3360, "0"},
+        {control::Crunch, 2520, 3600, "0"},
+        {control::Repeat, 2760, 3600, "0"},
     };
     Calculator calc;
     for (const auto& row : rows) {
@@ -171,31 +178,31 @@ TEST(FormTable, RegistersAreHiddenBorderlessTextBoxes) {
 
 TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
     struct Row {
-        const char* name;
+        std::string_view name;
         const char* spoken;
     };
     const Row rows[] = {
-        {"Seven", "Seven"},
-        {"Zero", "Zero"},
-        {"Add", "Add"},
-        {"Subtract", "Subtract"},
-        {"Multiply", "Multiply"},
-        {"Divide", "Divide"},
-        {"Power", "Power"},
-        {"baselog", "Logarithm to a base"},
-        {"Root", "Square root"},
-        {"Pi", "Pi"},
-        {"Euler", "Euler's number"},
-        {"sine", "Sine"},
-        {"Squared", "Square"},
-        {"Invert", "Reciprocal"},
-        {"ClearEntry", "Clear entry"},
-        {"Restart", "Clear"},
-        {"Calculate", "Equals"},
-        {"ModeButn", "Degrees or radians"},
-        {"PlusOrMinus", "Change sign"},
-        {"Decimal", "Decimal point"},
-        {"Calc", "Display"},
+        {control::Digits[7], "Seven"},
+        {control::Digits[0], "Zero"},
+        {control::Add, "Add"},
+        {control::Subtract, "Subtract"},
+        {control::Multiply, "Multiply"},
+        {control::Divide, "Divide"},
+        {control::Power, "Power"},
+        {control::baselog, "Logarithm to a base"},
+        {control::Root, "Square root"},
+        {control::Pi, "Pi"},
+        {control::Euler, "Euler's number"},
+        {control::sine, "Sine"},
+        {control::Squared, "Square"},
+        {control::Invert, "Reciprocal"},
+        {control::ClearEntry, "Clear entry"},
+        {control::Restart, "Clear"},
+        {control::Calculate, "Equals"},
+        {control::ModeButn, "Degrees or radians"},
+        {control::PlusOrMinus, "Change sign"},
+        {control::Decimal, "Decimal point"},
+        {control::Calc, "Display"},
     };
     Calculator calc;
     auto& form = calc.form();
@@ -203,9 +210,9 @@ TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
         EXPECT_EQ(form(row.name).properties().accessibleName, row.spoken) << row.name;
     // The tool tip says more; the angle mode is read as a word.
     EXPECT_EQ(form.description(form("Root")), "Root (A rt)");
-    EXPECT_EQ(form.description(form("Mode")), "Degrees");
+    EXPECT_EQ(form.description(form(control::Mode)), "Degrees");
     form.click("ModeButn");
-    EXPECT_EQ(form.description(form("Mode")), "Radians");
+    EXPECT_EQ(form.description(form(control::Mode)), "Radians");
 }
 
 }  // namespace

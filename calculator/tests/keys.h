@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/vocabulary.h"
+
 namespace calculator::testing {
 
 // One key press, or text typed over the display.
@@ -20,19 +22,18 @@ struct Press {
 // "x2 1/x sqrt sin cos tan log ln mode" the functions, and "type:TEXT" replaces the
 // display's text with TEXT as if typed ("type:" empties it).
 inline std::vector<Press> ParseKeys(std::string_view keys) {
-    static constexpr const char* kDigits[] = {"Zero", "One", "Two",   "Three", "Four",
-                                              "Five", "Six", "Seven", "Eight", "Nine"};
+    using namespace control;
     struct Token {
         std::string_view text;
-        const char* control;
+        std::string_view control;
     };
     static constexpr Token kKeys[] = {
-        {"+", "Add"},         {"-", "Subtract"},  {"*", "Multiply"},    {"/", "Divide"},
-        {"^", "Power"},       {"lgx", "baselog"}, {"=", "Calculate"},   {"+-", "PlusOrMinus"},
-        {"CE", "ClearEntry"}, {"C", "Restart"},   {"pi", "Pi"},         {"e", "Euler"},
-        {"x2", "Squared"},    {"1/x", "Invert"},  {"sqrt", "Root"},     {"sin", "sine"},
-        {"cos", "cosine"},    {"tan", "tangent"}, {"log", "logarithm"}, {"ln", "natural"},
-        {"mode", "ModeButn"},
+        {"+", Add},         {"-", Subtract},  {"*", Multiply},    {"/", Divide},
+        {"^", Power},       {"lgx", baselog}, {"=", Calculate},   {"+-", PlusOrMinus},
+        {"CE", ClearEntry}, {"C", Restart},   {"pi", Pi},         {"e", Euler},
+        {"x2", Squared},    {"1/x", Invert},  {"sqrt", Root},     {"sin", sine},
+        {"cos", cosine},    {"tan", tangent}, {"log", logarithm}, {"ln", natural},
+        {"mode", ModeButn},
     };
     std::vector<Press> presses;
     size_t at = 0;
@@ -51,13 +52,14 @@ inline std::vector<Press> ParseKeys(std::string_view keys) {
             continue;
         }
         if (token.find_first_not_of("0123456789.") == std::string_view::npos) {
-            for (char c : token) presses.push_back({c == '.' ? "Decimal" : kDigits[c - '0']});
+            for (char c : token)
+                presses.push_back({std::string(c == '.' ? Decimal : Digits[size_t(c - '0')])});
             continue;
         }
         bool known = false;
         for (const auto& key : kKeys) {
             if (key.text == token) {
-                presses.push_back({key.control});
+                presses.push_back({std::string(key.control)});
                 known = true;
                 break;
             }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/vocabulary.h"
 #include "model/form.h"
 #include "services/numbers.h"
 
@@ -17,8 +18,8 @@ namespace calculator::rules {
 
 // The display, the registers and the two labels, in this order.
 inline constexpr std::array<std::string_view, 10> kRegisters{
-    "Calc",   "Hidd1",  "store",    "Acted", "Maththingy",
-    "Repeat", "Crunch", "errorbox", "Mode",  "CalcExact"};
+    control::Calc,   control::Hidd1,  control::store,    control::Acted, control::Maththingy,
+    control::Repeat, control::Crunch, control::errorbox, control::Mode,  control::CalcExact};
 enum Register { Calc, Hidd1, Store, Acted, Maththingy, Repeat, Crunch, Errorbox, Mode, Exact };
 inline constexpr std::string_view kLetters = "CHSAMRUEDX";
 
@@ -43,38 +44,38 @@ struct Key {
 };
 
 inline constexpr Key kKeys[] = {
-    {"Zero", "CAX", false, KeyKind::Entry},
-    {"One", "CAX", false, KeyKind::Entry},
-    {"Two", "CAX", false, KeyKind::Entry},
-    {"Three", "CAX", false, KeyKind::Entry},
-    {"Four", "CAX", false, KeyKind::Entry},
-    {"Five", "CAX", false, KeyKind::Entry},
-    {"Six", "CAX", false, KeyKind::Entry},
-    {"Seven", "CAX", false, KeyKind::Entry},
-    {"Eight", "CAX", false, KeyKind::Entry},
-    {"Nine", "CAX", false, KeyKind::Entry},
-    {"Decimal", "CAX", false, KeyKind::Entry},
-    {"PlusOrMinus", "CEX", true, KeyKind::Other},
-    {"ClearEntry", "CX", false, KeyKind::Other},
-    {"Restart", "CSMREX", false, KeyKind::Other},
-    {"Pi", "CAMRX", false, KeyKind::Constant},
-    {"Euler", "CAMRX", false, KeyKind::Constant},
-    {"Add", "CHSAMREX", true, KeyKind::Operator},
-    {"Subtract", "CHSAMREX", true, KeyKind::Operator},
-    {"Multiply", "CHSAMREX", true, KeyKind::Operator},
-    {"Divide", "CHSAMREX", true, KeyKind::Operator},
-    {"Power", "CHSAMREX", true, KeyKind::Operator},
-    {"baselog", "CHSAMREX", true, KeyKind::Operator},
-    {"Calculate", "CARUEX", true, KeyKind::Equals},
-    {"Squared", "CAMREX", true, KeyKind::Function},
-    {"Invert", "CAMREX", true, KeyKind::Function},
-    {"Root", "CAMREX", true, KeyKind::Function},
-    {"sine", "CAMREX", true, KeyKind::Function},
-    {"cosine", "CAMREX", true, KeyKind::Function},
-    {"tangent", "CAMREX", true, KeyKind::Function},
-    {"logarithm", "CAMREX", true, KeyKind::Function},
-    {"natural", "CAMREX", true, KeyKind::Function},
-    {"ModeButn", "D", false, KeyKind::Other},
+    {control::Digits[0], "CAX", false, KeyKind::Entry},
+    {control::Digits[1], "CAX", false, KeyKind::Entry},
+    {control::Digits[2], "CAX", false, KeyKind::Entry},
+    {control::Digits[3], "CAX", false, KeyKind::Entry},
+    {control::Digits[4], "CAX", false, KeyKind::Entry},
+    {control::Digits[5], "CAX", false, KeyKind::Entry},
+    {control::Digits[6], "CAX", false, KeyKind::Entry},
+    {control::Digits[7], "CAX", false, KeyKind::Entry},
+    {control::Digits[8], "CAX", false, KeyKind::Entry},
+    {control::Digits[9], "CAX", false, KeyKind::Entry},
+    {control::Decimal, "CAX", false, KeyKind::Entry},
+    {control::PlusOrMinus, "CEX", true, KeyKind::Other},
+    {control::ClearEntry, "CX", false, KeyKind::Other},
+    {control::Restart, "CSMREX", false, KeyKind::Other},
+    {control::Pi, "CAMRX", false, KeyKind::Constant},
+    {control::Euler, "CAMRX", false, KeyKind::Constant},
+    {control::Add, "CHSAMREX", true, KeyKind::Operator},
+    {control::Subtract, "CHSAMREX", true, KeyKind::Operator},
+    {control::Multiply, "CHSAMREX", true, KeyKind::Operator},
+    {control::Divide, "CHSAMREX", true, KeyKind::Operator},
+    {control::Power, "CHSAMREX", true, KeyKind::Operator},
+    {control::baselog, "CHSAMREX", true, KeyKind::Operator},
+    {control::Calculate, "CARUEX", true, KeyKind::Equals},
+    {control::Squared, "CAMREX", true, KeyKind::Function},
+    {control::Invert, "CAMREX", true, KeyKind::Function},
+    {control::Root, "CAMREX", true, KeyKind::Function},
+    {control::sine, "CAMREX", true, KeyKind::Function},
+    {control::cosine, "CAMREX", true, KeyKind::Function},
+    {control::tangent, "CAMREX", true, KeyKind::Function},
+    {control::logarithm, "CAMREX", true, KeyKind::Function},
+    {control::natural, "CAMREX", true, KeyKind::Function},
+    {control::ModeButn, "D", false, KeyKind::Other},
 };
 
 inline const Key* FindKey(std::string_view name) {
@@ -126,13 +127,12 @@ inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
         if (!holds)
             broken.push_back(std::move(what));
     };
-    rule(OneOf(r[Errorbox], {"", "ERROR"}), "errorbox holds \"" + r[Errorbox] + "\"");
-    rule(OneOf(r[Store], {"0", "1"}), "store holds \"" + r[Store] + "\"");
-    rule(OneOf(r[Acted], {"0", "1"}), "Acted holds \"" + r[Acted] + "\"");
-    rule(OneOf(r[Repeat], {"0", "1"}), "Repeat holds \"" + r[Repeat] + "\"");
-    rule(OneOf(r[Maththingy], {"None", "0", "1", "2", "3", "4", "5"}),
-         "Maththingy holds \"" + r[Maththingy] + "\"");
-    rule(OneOf(r[Mode], {"\u00B0", "R"}), "Mode holds \"" + r[Mode] + "\"");
+    rule(OneOf(r[Errorbox], {"", kError}), "errorbox holds \"" + r[Errorbox] + "\"");
+    rule(OneOf(r[Store], {kOff, kOn}), "store holds \"" + r[Store] + "\"");
+    rule(OneOf(r[Acted], {kOff, kOn}), "Acted holds \"" + r[Acted] + "\"");
+    rule(OneOf(r[Repeat], {kOff, kOn}), "Repeat holds \"" + r[Repeat] + "\"");
+    rule(OperationOf(r[Maththingy]).has_value(), "Maththingy holds \"" + r[Maththingy] + "\"");
+    rule(OneOf(r[Mode], {kDegrees, kRadians}), "Mode holds \"" + r[Mode] + "\"");
     rule(ExactText(r[Hidd1]), "Hidd1 holds \"" + r[Hidd1] + "\", not the exact text of a number");
     rule(Readable(r[Crunch]), "Crunch holds \"" + r[Crunch] + "\"");
     // The value behind the display rounds to the text shown.
@@ -176,18 +176,18 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         return broken;
     }
     unchangedBut(key->writes);
-    if (before[Errorbox] == "ERROR" && name != "Restart")
-        rule(after[Errorbox] == "ERROR", "\"ERROR\" went away without \"C\"");
+    if (before[Errorbox] == kError && name != control::Restart)
+        rule(after[Errorbox] == kError, "\"ERROR\" went away without \"C\"");
 
     if (key->readsDisplay && !Readable(before[Calc])) {
         // Text that is no number: "ERROR", display "0", nothing else.
-        rule(after[Errorbox] == "ERROR" && after[Calc] == "0",
+        rule(after[Errorbox] == kError && after[Calc] == "0",
              name + " on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\" without ERROR");
         unchangedBut("CEX");
         return broken;
     }
-    if (name == "PlusOrMinus") {
-        if (before[Acted] == "1")
+    if (name == control::PlusOrMinus) {
+        if (before[Acted] == kOn)
             rule(Written(after[Calc]) && platform::TextToExtended(after[Exact]) == -*Value(before),
                  "+- on the result \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         else
@@ -196,9 +196,9 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         return broken;
     }
     if (key->readsDisplay) {
-        const bool failed = after[Errorbox] == "ERROR" && after[Calc] == "0";
+        const bool failed = after[Errorbox] == kError && after[Calc] == "0";
         const std::string& shown = after[Calc];
-        if (name == "Root" && shown.ends_with('i')) {
+        if (name == control::Root && shown.ends_with('i')) {
             const std::string root = shown.substr(0, shown.size() - 1);
             rule(Written(root) && platform::TextToNumber(root) > 0,
                  "an imaginary root reads \"" + shown + "\"");
@@ -209,49 +209,52 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
                  name + " left \"" + shown + "\" on the display");
         }
         if (key->kind == KeyKind::Function && !failed) {
-            rule(after[Acted] == "1" && after[Repeat] == "0", name + " did not start a new number");
-            if (before[Repeat] == "1")
-                rule(after[Maththingy] == "None", name + " after \"=\" kept the operation");
+            rule(after[Acted] == kOn && after[Repeat] == kOff,
+                 name + " did not start a new number");
+            if (before[Repeat] == kOn)
+                rule(after[Maththingy] == CodeOf(Operation::None),
+                     name + " after \"=\" kept the operation");
             else
                 rule(after[Maththingy] == before[Maththingy], name + " changed the operation");
         }
-        if (name == "Calculate" && !failed)
-            rule(after[Repeat] == "1" && after[Acted] == "1", "\"=\" cannot be repeated");
-        if (name == "Calculate" && !failed && before[Maththingy] == "None")
+        if (name == control::Calculate && !failed)
+            rule(after[Repeat] == kOn && after[Acted] == kOn, "\"=\" cannot be repeated");
+        if (name == control::Calculate && !failed && before[Maththingy] == CodeOf(Operation::None))
             rule(platform::TextToExtended(after[Exact]) == Value(before),
                  "\"=\" without an operation did not show the entry");
-        if (key->kind == KeyKind::Operator && name != "baselog" && !failed)
-            rule(after[Repeat] == "0" && after[Store] == "1" && after[Acted] == "1",
+        if (key->kind == KeyKind::Operator && name != control::baselog && !failed)
+            rule(after[Repeat] == kOff && after[Store] == kOn && after[Acted] == kOn,
                  name + " did not hold its operand");
         return broken;
     }
 
     if (key->kind == KeyKind::Entry)
         rule(after[Exact].empty(), name + " kept an exact value behind the typed number");
-    const std::string base = before[Acted] == "1" ? "0" : before[Calc];
-    if (name == "Decimal") {
+    const std::string base = before[Acted] == kOn ? "0" : before[Calc];
+    if (name == control::Decimal) {
         rule(after[Calc] == (base.find('.') == std::string::npos ? base + "." : base),
              "\".\" on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
-        rule(after[Acted] == "0", "\".\" left Acted");
+        rule(after[Acted] == kOff, "\".\" left Acted");
     } else if (key->kind == KeyKind::Entry) {
         const std::string digit(1, char('0' + (key - kKeys)));
         const std::string entry = base == "0" ? digit : base == "-0" ? "-" + digit : base + digit;
         rule(after[Calc] == entry,
              "digit " + digit + " on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
-        rule(after[Acted] == "0", "a digit left Acted");
-    } else if (name == "Restart") {
-        rule(after[Calc] == "0" && after[Store] == "0" && after[Repeat] == "0" &&
-                 after[Maththingy] == "None" && after[Errorbox].empty(),
+        rule(after[Acted] == kOff, "a digit left Acted");
+    } else if (name == control::Restart) {
+        rule(after[Calc] == "0" && after[Store] == kOff && after[Repeat] == kOff &&
+                 after[Maththingy] == CodeOf(Operation::None) && after[Errorbox].empty(),
              "\"C\" did not clear");
-    } else if (name == "ClearEntry") {
+    } else if (name == control::ClearEntry) {
         rule(after[Calc] == "0", "\"CE\" did not clear the display");
     } else if (key->kind == KeyKind::Constant) {
-        rule(after[Calc] == (name == "Pi" ? "3.14159265358979" : "2.71828182845905") &&
-                 after[Acted] == "1" && after[Repeat] == "0",
+        rule(after[Calc] == (name == control::Pi ? "3.14159265358979" : "2.71828182845905") &&
+                 after[Acted] == kOn && after[Repeat] == kOff,
              name + " shows \"" + after[Calc] + "\"");
-        rule(after[Maththingy] == (before[Repeat] == "1" ? "None" : before[Maththingy]),
+        rule(after[Maththingy] ==
+                 (before[Repeat] == kOn ? CodeOf(Operation::None) : before[Maththingy]),
              name + " left the operation \"" + after[Maththingy] + "\"");
-    } else if (name == "ModeButn") {
+    } else if (name == control::ModeButn) {
         rule(after[Mode] != before[Mode], "the angle mode did not change");
     }
     return broken;

@@ -41,7 +41,7 @@ class Soak {
                                        ? text.substr(0, 60) + "...\" (" +
                                              platform::IntegerToText(int(text.size())) + " bytes)"
                                        : text + "\""));
-            form.edit("Calc", text);
+            form.edit(control::Calc, text);
             ++stats_.typed;
             broken = rules::BrokenRules(before, rules::Read(form), "", text);
         } else {
@@ -74,7 +74,7 @@ class Soak {
         for (const Control* c : all_) {
             const auto* key = rules::FindKey(c->name());
             weights_.push_back(key == nullptr                       ? 0
-                               : c->name() == "Restart"             ? 0.3
+                               : c->name() == control::Restart      ? 0.3
                                : key->kind == rules::KeyKind::Entry ? 0.6
                                                                     : 1);
         }

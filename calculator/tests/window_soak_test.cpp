@@ -64,7 +64,7 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* display = qobject_cast<QLineEdit*>(window.widget("Calc"));
+    auto* display = qobject_cast<QLineEdit*>(window.widget(control::Calc));
     ASSERT_NE(display, nullptr);
 
     std::vector<platform::Control*> all;
@@ -114,16 +114,16 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
             QTest::keyClick(display, Qt::Key_Backspace);
             trail.add("backspace");
         } else if (what < 0.19) {
-            static constexpr std::pair<Qt::Key, const char*> kNamed[] = {
-                {Qt::Key_Return, "Calculate"},
-                {Qt::Key_Escape, "Restart"},
-                {Qt::Key_Delete, "ClearEntry"}};
-            const auto& [pressed, control] =
+            static constexpr std::pair<Qt::Key, std::string_view> kNamed[] = {
+                {Qt::Key_Return, control::Calculate},
+                {Qt::Key_Escape, control::Restart},
+                {Qt::Key_Delete, control::ClearEntry}};
+            const auto& [pressed, pressedKey] =
                 kNamed[std::uniform_int_distribution<size_t>(0, std::size(kNamed) - 1)(random)];
             display->setFocus();
             QTest::keyClick(display, pressed);
-            key = control;
-            trail.add(std::string("key for ") + control);
+            key = pressedKey;
+            trail.add("key for " + key);
         } else {
             platform::Control* c =
                 all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
@@ -145,12 +145,12 @@ TEST(CalculatorWindowSoak, ADigitOnAFullDisplayShowsEveryDigit) {
     platform::FormWindow window(calc.form());
     platform::RecordingMessages messages;
     calc.form().setMessageSink(&messages);
-    auto* display = qobject_cast<QLineEdit*>(window.widget("Calc"));
+    auto* display = qobject_cast<QLineEdit*>(window.widget(control::Calc));
     display->selectAll();
     display->insert(QString(40000, '1'));  // a paste
-    ASSERT_EQ(calc.form()("Calc").text(), display->text().toStdString());
-    QTest::mouseClick(window.widget("Seven"), Qt::LeftButton);
-    EXPECT_EQ(display->text().size(), qsizetype(calc.form()("Calc").text().size()));
+    ASSERT_EQ(calc.form()(control::Calc).text(), display->text().toStdString());
+    QTest::mouseClick(window.widget(control::Digits[7]), Qt::LeftButton);
+    EXPECT_EQ(display->text().size(), qsizetype(calc.form()(control::Calc).text().size()));
     EXPECT_TRUE(display->text().endsWith('7'));
 }
 

@@ -28,9 +28,9 @@ class CalculatorWindow : public ::testing::Test {
   protected:
     CalculatorWindow() : window(calc.form()) { calc.form().setMessageSink(&messages); }
 
-    QLineEdit* display() { return qobject_cast<QLineEdit*>(window.widget("Calc")); }
-    QLabel* errorLabel() { return qobject_cast<QLabel*>(window.widget("errorbox")); }
-    QPushButton* key(const std::string& name) {
+    QLineEdit* display() { return qobject_cast<QLineEdit*>(window.widget(control::Calc)); }
+    QLabel* errorLabel() { return qobject_cast<QLabel*>(window.widget(control::errorbox)); }
+    QPushButton* key(std::string_view name) {
         return qobject_cast<QPushButton*>(window.widget(name));
     }
 
@@ -78,7 +78,7 @@ TEST_F(CalculatorWindow, TypedTextIsTheDisplaysTextAndBadTextShowsError) {
     EXPECT_EQ(display()->text(), "1001");
 
     Press("type:abc =");
-    EXPECT_EQ(calc.form()("Calc").text(), "0");
+    EXPECT_EQ(calc.form()(control::Calc).text(), "0");
     EXPECT_EQ(display()->text(), "0");
     EXPECT_EQ(errorLabel()->text(), "ERROR");
     EXPECT_TRUE(errorLabel()->isVisible() || !window.isVisible());
@@ -116,11 +116,11 @@ TEST_F(CalculatorWindow, TheKeyboardPressesTheCalculatorsKeys) {
 
     // The keypad, typed while a button has the focus.
     Press("C");
-    key("Seven")->setFocus();
-    QTest::keyClick(key("Seven"), Qt::Key_4, Qt::KeypadModifier);
-    QTest::keyClick(key("Seven"), Qt::Key_Asterisk, Qt::KeypadModifier);
-    QTest::keyClick(key("Seven"), Qt::Key_2, Qt::KeypadModifier);
-    QTest::keyClick(key("Seven"), Qt::Key_Enter, Qt::KeypadModifier);
+    key(control::Digits[7])->setFocus();
+    QTest::keyClick(key(control::Digits[7]), Qt::Key_4, Qt::KeypadModifier);
+    QTest::keyClick(key(control::Digits[7]), Qt::Key_Asterisk, Qt::KeypadModifier);
+    QTest::keyClick(key(control::Digits[7]), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(key(control::Digits[7]), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(display()->text(), "8");
 
     // Delete clears the entry, Escape clears everything.
@@ -134,10 +134,10 @@ TEST_F(CalculatorWindow, TheKeyboardPressesTheCalculatorsKeys) {
     QTest::keyClick(display(), Qt::Key_Escape);
     EXPECT_EQ(display()->text(), "0");
     EXPECT_EQ(errorLabel()->text(), "");
-    EXPECT_EQ(calc.form()("Maththingy").text(), "None");
+    EXPECT_EQ(calc.form()(control::Maththingy).text(), CodeOf(Operation::None));
 }
 
-TEST_F(CalculatorWindow, OtherKeysStillEditTheDisplay) {
+TEST_F(CalculatorWindow, KeysThatPressNoCalculatorKeyEditTheDisplay) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     display()->setFocus();
@@ -145,7 +145,7 @@ TEST_F(CalculatorWindow, OtherKeysStillEditTheDisplay) {
     QTest::keyClick(display(), Qt::Key_Backspace);
     EXPECT_EQ(display()->text(), "12");
     QTest::keyClicks(display(), "x");
-    EXPECT_EQ(calc.form()("Calc").text(), "12x");
+    EXPECT_EQ(calc.form()(control::Calc).text(), "12x");
     QTest::keyClick(display(), Qt::Key_Return);
     EXPECT_EQ(errorLabel()->text(), "ERROR");
 
@@ -187,11 +187,13 @@ TEST_F(CalculatorWindow, TheLongestNumbersFitTheDisplayWhole) {
 }
 
 TEST_F(CalculatorWindow, SymbolKeysShowTheirSignsAndRegistersStayHidden) {
-    EXPECT_EQ(key("Pi")->text(), QString::fromUtf8("\u03C0 "));
-    EXPECT_EQ(key("Root")->text(), QString::fromUtf8("\u221A   "));
-    EXPECT_EQ(key("Squared")->text(), QString::fromUtf8("x\u00B2 "));
-    EXPECT_EQ(key("Subtract")->text(), QString::fromUtf8("\u2013"));
-    for (const char* name : {"Hidd1", "Maththingy", "store", "Acted", "Crunch", "Repeat"})
+    EXPECT_EQ(key(control::Pi)->text(), QString::fromUtf8("\u03C0 "));
+    EXPECT_EQ(key(control::Root)->text(), QString::fromUtf8("\u221A   "));
+    EXPECT_EQ(key(control::Squared)->text(), QString::fromUtf8("x\u00B2 "));
+    EXPECT_EQ(key(control::Subtract)->text(), QString::fromUtf8("\u2013"));
+    for (std::string_view name :
+         {control::Hidd1, control::Maththingy, control::store, control::Acted, control::Crunch,
+          control::Repeat, control::CalcExact})
         EXPECT_FALSE(window.widget(name)->isVisibleTo(&window)) << name;
     EXPECT_EQ(window.windowTitle(), "Calculator");
 }
@@ -218,7 +220,7 @@ TEST_F(CalculatorWindow, ScreenReadersReadKeysDisplayErrorAndMode) {
         EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), control.properties().accessibleName);
         EXPECT_FALSE(a11y->text(QAccessible::Name).isEmpty());
     }
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(key("Root"));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(key(control::Root));
     EXPECT_EQ(root->text(QAccessible::Name), "Square root");
     EXPECT_EQ(root->text(QAccessible::Description), "Root (A rt)");
 
@@ -233,7 +235,8 @@ TEST_F(CalculatorWindow, ScreenReadersReadKeysDisplayErrorAndMode) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->text(QAccessible::Name), "ERROR");
 
-    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(window.widget("Mode"));
+    QAccessibleInterface* mode =
+        QAccessible::queryAccessibleInterface(window.widget(control::Mode));
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->text(QAccessible::Name), "Angle mode");
     EXPECT_EQ(mode->text(QAccessible::Description), "Degrees");
