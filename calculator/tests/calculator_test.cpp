@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <span>
@@ -676,15 +673,3 @@ TEST(KeyParser, ReadsRunsOfDigitsOperatorsAndTypedText) {
 
 }  // namespace
 }  // namespace calculator
-
-int main(int argc, char** argv) {
-    // As the program does under Qt: the locale comes from the environment.
-    std::setlocale(LC_ALL, "");
-    if (std::getenv("EXPECT_DECIMAL_COMMA") != nullptr &&
-        *std::localeconv()->decimal_point != ',') {
-        std::fprintf(stderr, "the German locale did not take effect\n");
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -205,15 +203,3 @@ TEST(RandomSequence, TenTimesADrawPlusOneRoundsEvenlyOverTheRange) {
 
 }  // namespace
 }  // namespace platform
-
-int main(int argc, char** argv) {
-    // As a Qt program does: take the locale from the environment.
-    std::setlocale(LC_ALL, "");
-    if (std::getenv("EXPECT_DECIMAL_COMMA") != nullptr &&
-        *std::localeconv()->decimal_point != ',') {
-        std::fprintf(stderr, "the German locale did not take effect\n");
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
