@@ -2,8 +2,10 @@
 #include "krovolisk/form_table.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
-#include "krovolisk/ships.h"
+#include "krovolisk/vocabulary.h"
 #include "model/displayed_text.h"
 #include "services/numbers.h"
 
@@ -26,10 +28,10 @@ FontStyle Font(double points, bool bold) {
 }
 
 // A framed label in the grid and fleet panel look.
-ControlRow Box(std::string name, int index, int left, int top, std::string caption,
+ControlRow Box(std::string_view name, int index, int left, int top, std::string caption,
                bool bold = false) {
     return {.kind = Kind::Label,
-            .name = std::move(name),
+            .name = std::string(name),
             .index = index,
             .left = left,
             .top = top,
@@ -44,10 +46,10 @@ ControlRow Box(std::string name, int index, int left, int top, std::string capti
 }
 
 // White text straight on the window background.
-ControlRow Notice(std::string name, int left, int top, int width, int height, std::string caption,
-                  FontStyle font) {
+ControlRow Notice(std::string_view name, int left, int top, int width, int height,
+                  std::string caption, FontStyle font) {
     return {.kind = Kind::Label,
-            .name = std::move(name),
+            .name = std::string(name),
             .left = left,
             .top = top,
             .width = width,
@@ -59,10 +61,10 @@ ControlRow Notice(std::string name, int left, int top, int width, int height, st
             .align = Align::Center};
 }
 
-ControlRow Button(std::string name, int left, int top, int width, int height, std::string caption,
-                  bool bold, bool enabled) {
+ControlRow Button(std::string_view name, int left, int top, int width, int height,
+                  std::string caption, bool bold, bool enabled) {
     return {.kind = Kind::CommandButton,
-            .name = std::move(name),
+            .name = std::string(name),
             .left = left,
             .top = top,
             .width = width,
@@ -79,10 +81,10 @@ std::string Coordinate(int cell) {
 // What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.
 std::string DescribeCell(const platform::Control& cell) {
     const std::string shown = platform::DisplayedText(cell);
-    if (cell.fontName() == "Wingdings") {
-        if (cell.caption() == "N")
+    if (cell.fontName() == kShotFont) {
+        if (cell.caption() == kHit.caption)
             return "hit";
-        if (cell.caption() == "\u00FB")
+        if (cell.caption() == kMiss.caption)
             return "miss";
     }
     if (shown.empty() || shown == " ")
@@ -106,14 +108,14 @@ platform::FormTable Form1Table() {
     auto& c = form.controls;
 
     // What each click did, spoken to a player who cannot see it.
-    c.push_back(Notice("NotificationBox1", 240, 960, 4575, 255,
+    c.push_back(Notice(control::NotificationBox1, 240, 960, 4575, 255,
                        "In Soviet Russia, Battleship sink you!", Font(9.75, false)));
     c.back().statusLine = true;
-    c.push_back(Notice("NotificationBox2", 240, 1200, 4575, 255,
+    c.push_back(Notice(control::NotificationBox2, 240, 1200, 4575, 255,
                        "Prepare for epic guessing action!", Font(9.75, false)));
     c.back().statusLine = true;
     c.push_back({.kind = Kind::PictureBox,
-                 .name = "Picture1",
+                 .name = std::string(control::Picture1),
                  .left = 1560,
                  .top = 480,
                  .width = 1935,
@@ -121,27 +123,24 @@ platform::FormTable Form1Table() {
                  .accessibleName = "KROVOLISK",
                  .picture = ":/krovolisk/banner.png"});
 
-    for (auto [name, left, caption] :
-         {std::tuple{"Label38", 720, "YOUR FIELD"}, std::tuple{"Label39", 3120, "YOUR FLEET"}}) {
+    for (auto [name, left, caption] : {std::tuple{control::Label38, 720, "YOUR FIELD"},
+                                       std::tuple{control::Label39, 3120, "YOUR FLEET"}}) {
         auto header = Box(name, -1, left, 1680, caption, true);
         header.width = 1695;
         header.backColor = colors::WindowBackground;
         c.push_back(std::move(header));
     }
 
-    c.push_back(Box("Label42", -1, 240, 2040, ""));
+    c.push_back(Box(control::Label42, -1, 240, 2040, ""));
     for (int n = 1; n <= 10; ++n)
-        c.push_back(Box("Row" + platform::IntegerToText(n), -1, 480 + 240 * (n - 1), 2040,
+        c.push_back(Box(control::ColumnNumbers[size_t(n - 1)], -1, 480 + 240 * (n - 1), 2040,
                         platform::IntegerToText(n), true));
-    // Row A is Label3 and row B Label2; from C on the numbers run in order.
-    for (int r = 0; r < 10; ++r) {
-        const int number = r == 0 ? 3 : r == 1 ? 2 : r + 2;
-        c.push_back(Box("Label" + platform::IntegerToText(number), -1, 240, 2280 + 240 * r,
+    for (int r = 0; r < 10; ++r)
+        c.push_back(Box(control::RowLetters[size_t(r)], -1, 240, 2280 + 240 * r,
                         std::string(1, char('A' + r)), true));
-    }
 
     for (int i = 0; i < kCells; ++i) {
-        auto cell = Box("Abox", i, 480 + 240 * (i % 10), 2280 + 240 * (i / 10), "", true);
+        auto cell = Box(control::Abox, i, 480 + 240 * (i % 10), 2280 + 240 * (i / 10), "", true);
         cell.foreColor = colors::ActiveBorder;  // the letter of a hidden ship stays invisible
         cell.enabled = false;
         cell.accessibleName = Coordinate(i);
@@ -151,23 +150,22 @@ platform::FormTable Form1Table() {
     for (int i = 0; i < int(kShips.size()); ++i) {
         const Ship& ship = kShips[size_t(i)];
         auto counter =
-            Box("P1Counter", i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length));
+            Box(control::P1Counter, i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length));
         counter.accessibleName = std::string(ship.name) + ": cells afloat";
         c.push_back(std::move(counter));
-        auto fleet = Box(std::string(ship.fleetLabel), -1, 3600, 2040 + 240 * i,
-                         std::string(ship.fleetCaption));
+        auto fleet = Box(ship.fleetLabel, -1, 3600, 2040 + 240 * i, std::string(ship.fleetCaption));
         fleet.width = 240 * ship.length + 15;
         fleet.align = Align::Left;
         c.push_back(std::move(fleet));
     }
 
-    c.push_back(Button("Reset", 3120, 3840, 1695, 375, "Start!", true, true));
-    c.push_back(Button("WarButton", 3120, 4320, 1695, 375, "Make With War", true, false));
-    c.push_back(Notice("Label1", 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
-    c.push_back(Notice("Turncounter", 3120, 5040, 1695, 375, "0", Font(15.75, true)));
+    c.push_back(Button(control::Reset, 3120, 3840, 1695, 375, "Start!", true, true));
+    c.push_back(Button(control::WarButton, 3120, 4320, 1695, 375, "Make With War", true, false));
+    c.push_back(Notice(control::Label1, 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
+    c.push_back(Notice(control::Turncounter, 3120, 5040, 1695, 375, "0", Font(15.75, true)));
     c.back().accessibleName = "Shots fired";
-    c.push_back(Button("VerticalPick", 480, 4800, 975, 255, "Vertical", false, false));
-    c.push_back(Button("HorizontalPick", 1920, 4800, 975, 255, "Horizontal", false, false));
+    c.push_back(Button(control::VerticalPick, 480, 4800, 975, 255, "Vertical", false, false));
+    c.push_back(Button(control::HorizontalPick, 1920, 4800, 975, 255, "Horizontal", false, false));
 
     for (int k = 0; k < int(kShips.size()); ++k) {
         const Ship& ship = kShips[size_t(k)];
@@ -181,7 +179,7 @@ platform::FormTable Form1Table() {
                      .enabled = false,
                      .accessibleName = std::string(ship.name)});
         c.push_back({.kind = Kind::Label,
-                     .name = "Label" + platform::IntegerToText(12 + k),
+                     .name = std::string(control::OptionLetters[size_t(k)]),
                      .left = 480 + 360 * k,
                      .top = 5400,
                      .width = 255,
@@ -191,16 +189,16 @@ platform::FormTable Form1Table() {
                      .align = Align::Center});
     }
 
-    auto help = Button("HelpButton", 4680, 5400, 255, 255, "?", false, true);
+    auto help = Button(control::HelpButton, 4680, 5400, 255, 255, "?", false, true);
     help.accessibleName = "Help";
     c.push_back(std::move(help));
 
     // Controls named for what they count read their number as description.
-    form.describe = [](const platform::Control& control) -> std::string {
-        if (control.name() == "Abox")
-            return DescribeCell(control);
-        if (control.name() == "P1Counter" || control.name() == "Turncounter")
-            return control.caption();
+    form.describe = [](const platform::Control& c) -> std::string {
+        if (c.name() == control::Abox)
+            return DescribeCell(c);
+        if (c.name() == control::P1Counter || c.name() == control::Turncounter)
+            return c.caption();
         return {};
     };
     return form;

@@ -4,25 +4,12 @@
 #include <array>
 
 #include "krovolisk/form_table.h"
-#include "krovolisk/ships.h"
+#include "krovolisk/vocabulary.h"
 #include "services/numbers.h"
 
 namespace krovolisk {
 
 namespace {
-
-constexpr std::array<std::string_view, 10> kTips{
-    "Tips: If something messes up, hit reset or repeat the function.",
-    "Tips: In Soviet Russia, help needs you.",
-    "Tips: It's zhelvonik.  It means Krovolisk and Battleship.",
-    "Tips: You won't read anything useful here.",
-    "Tips: You forgot Poland.",
-    "Tips: Help?  Who needs help?",
-    "Tips: lol, no one is ever going to read this but I'm wasting my time on it anyways.",
-    "Tips: Battleship isn't a series of tubes.",
-    "Tips: [insert stupid inside joke]",
-    "Tips: This is the last tip.",
-};
 
 struct About {
     std::string_view control;
@@ -30,19 +17,18 @@ struct About {
 };
 
 constexpr std::array<About, 4> kAbout{{
-    {"Label39", "These are the great naval vessels represented in this crappy game."},
-    {"Label38", "There may or may not be ships placed in this field."},
-    {"Picture1", "You forgot Poland!"},
-    {"Turncounter", "You'd click anything wouldn't you?"},
+    {control::Label39, "These are the great naval vessels represented in this crappy game."},
+    {control::Label38, "There may or may not be ships placed in this field."},
+    {control::Picture1, "You forgot Poland!"},
+    {control::Turncounter, "You'd click anything wouldn't you?"},
 }};
 
-const Ship* ShipWithCode(std::string_view code) {
-    for (const auto& ship : kShips) {
-        if (ship.code == code)
-            return &ship;
-    }
-    return nullptr;
+void Show(platform::Control& cell, const Mark& mark) {
+    cell.setFontName(std::string(mark.font));
+    cell.setCaption(std::string(mark.caption));
 }
+
+}  // namespace
 
 std::string_view Rating(int shots) {
     if (shots < 18)
@@ -54,17 +40,15 @@ std::string_view Rating(int shots) {
     return "You sucked!";
 }
 
-}  // namespace
-
 Game::Game() : form_(Form1Table()) {
-    form_.onClick("Reset", [this](int) { ResetReset(); });
+    form_.onClick(control::Reset, [this](int) { ResetReset(); });
     for (int i = 0; i < int(kShips.size()); ++i)
         form_.onClick(kShips[size_t(i)].optionButton, [this, i](int) { OptionClick(i); });
-    form_.onClick("VerticalPick", [this](int) { PickClick(false); });
-    form_.onClick("HorizontalPick", [this](int) { PickClick(true); });
-    form_.onClick("Abox", [this](int index) { CellClick(index); });
-    form_.onClick("WarButton", [this](int) { WarButtonClick(); });
-    form_.onClick("HelpButton", [this](int) { HelpButtonClick(); });
+    form_.onClick(control::VerticalPick, [this](int) { PickClick(false); });
+    form_.onClick(control::HorizontalPick, [this](int) { PickClick(true); });
+    form_.onClick(control::Abox, [this](int index) { CellClick(index); });
+    form_.onClick(control::WarButton, [this](int) { WarButtonClick(); });
+    form_.onClick(control::HelpButton, [this](int) { HelpButtonClick(); });
     for (const auto& ship : kShips) {
         form_.onClick(ship.fleetLabel,
                       [this, &ship](int) { form_.ShowMessage(std::string(ship.about)); });
@@ -76,35 +60,34 @@ Game::Game() : form_(Form1Table()) {
 }
 
 void Game::Notify(std::string_view first, std::string_view second) {
-    form_("NotificationBox1").setCaption(std::string(first));
-    form_("NotificationBox2").setCaption(std::string(second));
+    form_(control::NotificationBox1).setCaption(std::string(first));
+    form_(control::NotificationBox2).setCaption(std::string(second));
 }
 
 int Game::Step() const {
-    return state_.HorizontalFlag == "False" ? 10 : 1;
+    return state_.HorizontalFlag == kVertical ? 10 : 1;
 }
 
 void Game::RestoreCounters() {
     for (int i = 0; i < int(kShips.size()); ++i)
-        form_("P1Counter", i).setCaption(platform::IntegerToText(kShips[size_t(i)].length));
+        form_(control::P1Counter, i).setCaption(platform::IntegerToText(kShips[size_t(i)].length));
 }
 
 void Game::ResetReset() {
     for (int i = 0; i < kCells; ++i) {
-        auto& cell = form_("Abox", i);
+        auto& cell = form_(control::Abox, i);
         cell.setEnabled(true);
-        cell.setCaption("");
-        cell.setFontName("Arial Unicode MS");
+        Show(cell, kEmptyCell);
     }
     state_.PlaceArmed = 0;
     for (const auto& ship : kShips) form_(ship.optionButton).setEnabled(true);
     Notify("Prepare for krovolisk battle!", "Select ships to place.");
-    form_("WarButton").setEnabled(false);
-    form_("VerticalPick").setEnabled(true);
-    form_("HorizontalPick").setEnabled(true);
+    form_(control::WarButton).setEnabled(false);
+    form_(control::VerticalPick).setEnabled(true);
+    form_(control::HorizontalPick).setEnabled(true);
     state_.ShotCount = 0;
-    form_("Turncounter").setCaption("0");
-    state_.GuessMode = 0;
+    form_(control::Turncounter).setCaption("0");
+    state_.GuessMode = kPlacing;
     // An abandoned game must not leave its low counters to the next one.
     RestoreCounters();
 }
@@ -118,16 +101,16 @@ void Game::OptionClick(int ship) {
 
 void Game::PickClick(bool horizontal) {
     // Only a ship still waiting to be laid can be armed, so each ship is laid exactly once.
-    const Ship* ship = ShipWithCode(state_.ShipLetter);
-    if (ship == nullptr || !form_(ship->optionButton).enabled())
+    const int ship = ShipOfCode(state_.ShipLetter);
+    if (ship < 0 || !form_(kShips[size_t(ship)].optionButton).enabled())
         return;
     state_.PlaceArmed = 1;
-    state_.HorizontalFlag = horizontal ? "True" : "False";
+    state_.HorizontalFlag = horizontal ? kHorizontal : kVertical;
 }
 
 void Game::CellClick(int index) {
     state_.StartCell = std::int16_t(index);
-    if (state_.GuessMode == 1) {
+    if (state_.GuessMode == kGuessing) {
         Player2Turn();
         return;
     }
@@ -148,12 +131,12 @@ void Game::StepOne() {
 }
 
 void Game::CheckSpace() {
-    state_.FitResult = "Pass";
+    state_.FitResult = kPass;
     for (int i = state_.StartCell; i <= state_.EndCell; i += Step()) {
-        if (!form_("Abox", i).enabled())
-            state_.FitResult = "Fail";
+        if (!form_(control::Abox, i).enabled())
+            state_.FitResult = kFail;
     }
-    if (state_.FitResult != "Pass") {
+    if (state_.FitResult != kPass) {
         ResetReset();
         form_.ShowMessage("Good one, maestro. The game will reset now.");
         return;
@@ -163,12 +146,12 @@ void Game::CheckSpace() {
 
 void Game::PlantShip() {
     for (int i = state_.StartCell; i <= state_.EndCell; i += Step()) {
-        auto& cell = form_("Abox", i);
+        auto& cell = form_(control::Abox, i);
         cell.setCaption(state_.ShipLetter);
         cell.setEnabled(false);
     }
-    if (const Ship* ship = ShipWithCode(state_.ShipLetter))
-        form_(ship->optionButton).setEnabled(false);
+    if (const int ship = ShipOfCode(state_.ShipLetter); ship >= 0)
+        form_(kShips[size_t(ship)].optionButton).setEnabled(false);
     state_.PlaceArmed = 0;
     MakeWar();
 }
@@ -178,39 +161,37 @@ void Game::MakeWar() {
         if (form_(ship.optionButton).enabled())
             return;
     }
-    form_("WarButton").setEnabled(true);
+    form_(control::WarButton).setEnabled(true);
     Notify("All ships placed.", "Prepare for guessing action!");
 }
 
 void Game::WarButtonClick() {
-    form_("VerticalPick").setEnabled(false);
-    form_("HorizontalPick").setEnabled(false);
+    form_(control::VerticalPick).setEnabled(false);
+    form_(control::HorizontalPick).setEnabled(false);
     for (int i = 0; i < kCells; ++i) {
-        auto& cell = form_("Abox", i);
-        cell.setFontName("Marlett");
+        auto& cell = form_(control::Abox, i);
+        cell.setFontName(std::string(kHidingFont));
         cell.setEnabled(true);
         if (cell.caption().empty())
-            cell.setCaption(" ");
+            cell.setCaption(std::string(kWater.caption));
     }
     Notify("Go get someone else to guess.", "Or something...");
-    state_.GuessMode = 1;
-    form_("WarButton").setEnabled(false);
+    state_.GuessMode = kGuessing;
+    form_(control::WarButton).setEnabled(false);
 }
 
 void Game::Player2Turn() {
     ++state_.ShotCount;
-    form_("Turncounter").setCaption(platform::IntegerToText(state_.ShotCount));
-    auto& cell = form_("Abox", state_.StartCell);
-    if (cell.caption() != " ") {
+    form_(control::Turncounter).setCaption(platform::IntegerToText(state_.ShotCount));
+    auto& cell = form_(control::Abox, state_.StartCell);
+    if (cell.caption() != kWater.caption) {
         state_.HitLetter = cell.caption();
-        cell.setFontName("Wingdings");
-        cell.setCaption("N");
+        Show(cell, kHit);
         cell.setEnabled(false);
         Notify("A Hit!", "Way to hit something.");
         CheckDeath();
     } else {
-        cell.setFontName("Wingdings");
-        cell.setCaption("\u00FB");
+        Show(cell, kMiss);
         cell.setEnabled(false);
         Notify("A Miss!", "lol");
     }
@@ -222,7 +203,7 @@ void Game::CheckDeath() {
         const Ship& ship = kShips[size_t(i)];
         if (state_.HitLetter != ship.code)
             continue;
-        auto& counter = form_("P1Counter", i);
+        auto& counter = form_(control::P1Counter, i);
         const int left = platform::TextToInteger(counter.caption()).value_or(0) - 1;
         counter.setCaption(platform::IntegerToText(left));
         if (counter.caption() == "0") {
@@ -234,7 +215,7 @@ void Game::CheckDeath() {
 
 void Game::EndGameCheck() {
     for (int i = 0; i < int(kShips.size()); ++i) {
-        if (form_("P1Counter", i).caption() != "0")
+        if (form_(control::P1Counter, i).caption() != "0")
             return;
     }
     GameOver();
@@ -242,14 +223,13 @@ void Game::EndGameCheck() {
 
 void Game::GameOver() {
     for (int i = 0; i < kCells; ++i) {
-        auto& cell = form_("Abox", i);
+        auto& cell = form_(control::Abox, i);
         if (cell.enabled())
             cell.setCaption("");
         cell.setEnabled(false);
     }
     RestoreCounters();
-    form_("NotificationBox1").setCaption("Game over!");
-    form_("NotificationBox2").setCaption(std::string(Rating(state_.ShotCount)));
+    Notify("Game over!", Rating(state_.ShotCount));
 }
 
 void Game::HelpButtonClick() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/form.h"
 #include "services/random.h"
@@ -15,14 +16,17 @@ struct GameState {
     std::int16_t EndCell = 0;     // last cell of a placement
     std::int16_t ShipSpan = 0;    // length - 1 of the selected ship
     std::string ShipLetter;       // code of the selected ship
-    std::string HorizontalFlag;   // "True" or "False"; only "False" means vertical
+    std::string HorizontalFlag;   // kHorizontal or kVertical; only kVertical lays downwards
     std::int16_t PlaceArmed = 0;  // 1 once an orientation was chosen for the next ship
-    std::string FitResult;        // "Pass" or "Fail"
-    std::int16_t GuessMode = 0;   // 0 placement, 1 guessing
+    std::string FitResult;        // kPass or kFail
+    std::int16_t GuessMode = 0;   // kPlacing or kGuessing
     std::int16_t ShotCount = 0;
     std::string HitLetter;       // caption of the last cell hit
     std::int16_t TipNumber = 0;  // last tip drawn, 1 to 11
 };
+
+// What GameOver writes under "Game over!" for a game of `shots` shots.
+std::string_view Rating(int shots);
 
 // The naval guessing game: one player hides a fleet, the other shoots until it is gone.
 class Game {
@@ -35,6 +39,8 @@ class Game {
     const platform::Form& form() const { return form_; }
     const GameState& state() const { return state_; }
 
+  private:
+    // The game's procedures, called from the click handlers below and from each other.
     void ResetReset();
     void StepOne();
     void CheckSpace();
@@ -45,7 +51,6 @@ class Game {
     void EndGameCheck();
     void GameOver();
 
-  private:
     void OptionClick(int ship);
     void PickClick(bool horizontal);
     void CellClick(int index);

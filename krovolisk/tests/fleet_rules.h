@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "krovolisk/game.h"
-#include "krovolisk/ships.h"
+#include "krovolisk/vocabulary.h"
 #include "model/displayed_text.h"
 #include "services/numbers.h"
 
@@ -19,31 +19,24 @@ namespace krovolisk::testing {
 inline constexpr std::string_view kSkull = "\u2620";
 inline constexpr std::string_view kCross = "\u2716";
 
-inline int ShipOfLetter(std::string_view caption) {
-    for (int s = 0; s < int(kShips.size()); ++s)
-        if (kShips[size_t(s)].code == caption)
-            return s;
-    return -1;
-}
-
 inline bool InGuessingFont(const platform::Control& cell) {
-    return cell.fontName() == "Marlett" || cell.fontName() == "Wingdings";
+    return cell.fontName() == kHidingFont || cell.fontName() == kShotFont;
 }
 
 // The field as a person and the rules see it.
 struct Field {
     explicit Field(const platform::Form& form) {
         for (int i = 0; i < kCells; ++i) {
-            const auto& cell = form("Abox", i);
+            const auto& cell = form(control::Abox, i);
             const std::string& shown = this->shown[size_t(i)] = platform::DisplayedText(cell);
             enabled += cell.enabled() ? 1 : 0;
             skulls += shown == kSkull ? 1 : 0;
             crosses += shown == kCross ? 1 : 0;
             guessing = guessing || InGuessingFont(cell);
-            const int ship = ShipOfLetter(cell.caption());
+            const int ship = ShipOfCode(cell.caption());
             if (ship < 0)
                 continue;
-            if (cell.fontName() == "Marlett")
+            if (cell.fontName() == kHidingFont)
                 ++hidden[size_t(ship)];
             else if (!InGuessingFont(cell))
                 placed[size_t(ship)].push_back(i);
@@ -68,13 +61,6 @@ struct Field {
     std::array<int, 7> hidden{};               // ship cells not yet shot, while guessing
     std::array<std::vector<int>, 7> placed{};  // cells showing each ship during placement
 };
-
-inline std::string_view Rating(int shots) {
-    return shots < 18   ? "You cheated!"
-           : shots < 30 ? "You did well."
-           : shots < 60 ? "You did ok."
-                        : "You sucked!";
-}
 
 // One straight run of neighbouring cells: along a row without leaving it, or down a column.
 inline bool Straight(std::vector<int> cells) {
@@ -104,7 +90,7 @@ inline std::vector<std::string> BrokenRules(const platform::Form& form) {
 
     // An open cell shows nothing: not a ship letter, not a shot mark.
     for (int i = 0; i < kCells; ++i) {
-        const auto& cell = form("Abox", i);
+        const auto& cell = form(control::Abox, i);
         if (!cell.enabled())
             continue;
         const std::string& shown = field.shown[size_t(i)];
@@ -118,15 +104,15 @@ inline std::vector<std::string> BrokenRules(const platform::Form& form) {
 
     std::array<int, 7> counters{};
     for (int s = 0; s < int(kShips.size()); ++s) {
-        const auto n = platform::TextToInteger(form("P1Counter", s).caption());
+        const auto n = platform::TextToInteger(form(control::P1Counter, s).caption());
         counters[size_t(s)] = n.value_or(-1);
         rule(n && *n >= 0 && *n <= kShips[size_t(s)].length,
              "counter " + platform::IntegerToText(s) + " reads \"" +
-                 form("P1Counter", s).caption() + "\"");
+                 form(control::P1Counter, s).caption() + "\"");
     }
-    const auto shots = platform::TextToInteger(form("Turncounter").caption());
+    const auto shots = platform::TextToInteger(form(control::Turncounter).caption());
     rule(shots && *shots == field.skulls + field.crosses,
-         "shot counter \"" + form("Turncounter").caption() + "\" but " +
+         "shot counter \"" + form(control::Turncounter).caption() + "\" but " +
              platform::IntegerToText(field.skulls + field.crosses) + " shot marks");
     rule(field.placedCells() + field.hiddenCells() + field.skulls <= 18,
          "more than 18 ship cells on the field");
@@ -134,13 +120,13 @@ inline std::vector<std::string> BrokenRules(const platform::Form& form) {
     int selected = 0;
     for (const auto& ship : kShips) selected += form(ship.optionButton).value() == 1 ? 1 : 0;
     rule(selected <= 1, "more than one ship selected");
-    const bool picks = form("VerticalPick").enabled();
-    rule(picks == form("HorizontalPick").enabled(), "only one orientation button works");
-    const bool war = form("WarButton").enabled();
+    const bool picks = form(control::VerticalPick).enabled();
+    rule(picks == form(control::HorizontalPick).enabled(), "only one orientation button works");
+    const bool war = form(control::WarButton).enabled();
     int openOptions = 0;
     for (const auto& ship : kShips) openOptions += form(ship.optionButton).enabled() ? 1 : 0;
 
-    const bool over = form("NotificationBox1").caption() == "Game over!";
+    const bool over = form(control::NotificationBox1).caption() == "Game over!";
     rule(over == (field.skulls == 18),
          "\"Game over!\" with " + platform::IntegerToText(field.skulls) + " of 18 ship cells hit");
 
@@ -180,9 +166,9 @@ inline std::vector<std::string> BrokenRules(const platform::Form& form) {
         for (int s = 0; s < int(kShips.size()); ++s)
             rule(counters[size_t(s)] == kShips[size_t(s)].length,
                  "counters not restored after the game");
-        rule(shots && form("NotificationBox2").caption() == Rating(*shots),
-             "rating \"" + form("NotificationBox2").caption() + "\" after " +
-                 form("Turncounter").caption() + " shots");
+        rule(shots && form(control::NotificationBox2).caption() == Rating(*shots),
+             "rating \"" + form(control::NotificationBox2).caption() + "\" after " +
+                 form(control::Turncounter).caption() + " shots");
         return broken;
     }
     rule(field.hiddenCells() + field.skulls == 18, "the fleet does not have 18 cells");

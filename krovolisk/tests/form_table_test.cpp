@@ -5,6 +5,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "krovolisk/vocabulary.h"
 
 namespace krovolisk {
 namespace {
@@ -25,10 +28,10 @@ class FormTable : public ::testing::Test {
     void SetUp() override {
         for (const auto& c : table.controls) byName[{c.name, c.index}] = &c;
     }
-    const ControlRow& at(const std::string& name, int index = -1) {
-        auto it = byName.find({name, index});
+    const ControlRow& at(std::string_view name, int index = -1) {
+        auto it = byName.find({std::string(name), index});
         if (it == byName.end())
-            throw std::out_of_range(name);
+            throw std::out_of_range(std::string(name));
         return *it->second;
     }
     platform::FormTable table = krovolisk::Form1Table();
@@ -50,7 +53,7 @@ TEST_F(FormTable, WindowCaptionSizeColourPictureAndFont) {
 // Controls of the window as the game's layout gives them: kind, place, size, caption and
 // whether the control starts enabled. Arrays are sampled at their ends and a middle element.
 struct Placed {
-    const char* name;
+    std::string_view name;
     int index;
     Kind kind;
     int left, top, width, height;
@@ -59,55 +62,56 @@ struct Placed {
 };
 
 constexpr Placed kPlaced[] = {
-    {"NotificationBox1", -1, Kind::Label, 240, 960, 4575, 255,
+    {control::NotificationBox1, -1, Kind::Label, 240, 960, 4575, 255,
      "In Soviet Russia, Battleship sink you!", true},
-    {"NotificationBox2", -1, Kind::Label, 240, 1200, 4575, 255, "Prepare for epic guessing action!",
+    {control::NotificationBox2, -1, Kind::Label, 240, 1200, 4575, 255,
+     "Prepare for epic guessing action!", true},
+    {control::Picture1, -1, Kind::PictureBox, 1560, 480, 1935, 375, "", true},
+    {control::Label38, -1, Kind::Label, 720, 1680, 1695, 255, "YOUR FIELD", true},
+    {control::Label39, -1, Kind::Label, 3120, 1680, 1695, 255, "YOUR FLEET", true},
+    {control::Label42, -1, Kind::Label, 240, 2040, 255, 255, "", true},
+    {control::ColumnNumbers[0], -1, Kind::Label, 480, 2040, 255, 255, "1", true},
+    {control::ColumnNumbers[1], -1, Kind::Label, 720, 2040, 255, 255, "2", true},
+    {control::ColumnNumbers[4], -1, Kind::Label, 1440, 2040, 255, 255, "5", true},
+    {control::ColumnNumbers[9], -1, Kind::Label, 2640, 2040, 255, 255, "10", true},
+    {control::RowLetters[0], -1, Kind::Label, 240, 2280, 255, 255, "A", true},
+    {control::RowLetters[1], -1, Kind::Label, 240, 2520, 255, 255, "B", true},
+    {control::RowLetters[2], -1, Kind::Label, 240, 2760, 255, 255, "C", true},
+    {control::RowLetters[9], -1, Kind::Label, 240, 4440, 255, 255, "J", true},
+    {control::Abox, 0, Kind::Label, 480, 2280, 255, 255, "", false},
+    {control::Abox, 9, Kind::Label, 2640, 2280, 255, 255, "", false},
+    {control::Abox, 10, Kind::Label, 480, 2520, 255, 255, "", false},
+    {control::Abox, 55, Kind::Label, 1680, 3480, 255, 255, "", false},
+    {control::Abox, 99, Kind::Label, 2640, 4440, 255, 255, "", false},
+    {control::P1Counter, 0, Kind::Label, 3120, 2040, 255, 255, "5", true},
+    {control::P1Counter, 1, Kind::Label, 3120, 2280, 255, 255, "4", true},
+    {control::P1Counter, 2, Kind::Label, 3120, 2520, 255, 255, "3", true},
+    {control::P1Counter, 3, Kind::Label, 3120, 2760, 255, 255, "2", true},
+    {control::P1Counter, 4, Kind::Label, 3120, 3000, 255, 255, "2", true},
+    {control::P1Counter, 5, Kind::Label, 3120, 3240, 255, 255, "1", true},
+    {control::P1Counter, 6, Kind::Label, 3120, 3480, 255, 255, "1", true},
+    {kShips[kSupercarrier].fleetLabel, -1, Kind::Label, 3600, 2040, 1215, 255, "Supercarrier",
      true},
-    {"Picture1", -1, Kind::PictureBox, 1560, 480, 1935, 375, "", true},
-    {"Label38", -1, Kind::Label, 720, 1680, 1695, 255, "YOUR FIELD", true},
-    {"Label39", -1, Kind::Label, 3120, 1680, 1695, 255, "YOUR FLEET", true},
-    {"Label42", -1, Kind::Label, 240, 2040, 255, 255, "", true},
-    {"Row1", -1, Kind::Label, 480, 2040, 255, 255, "1", true},
-    {"Row2", -1, Kind::Label, 720, 2040, 255, 255, "2", true},
-    {"Row5", -1, Kind::Label, 1440, 2040, 255, 255, "5", true},
-    {"Row10", -1, Kind::Label, 2640, 2040, 255, 255, "10", true},
-    {"Label3", -1, Kind::Label, 240, 2280, 255, 255, "A", true},
-    {"Label2", -1, Kind::Label, 240, 2520, 255, 255, "B", true},
-    {"Label4", -1, Kind::Label, 240, 2760, 255, 255, "C", true},
-    {"Label11", -1, Kind::Label, 240, 4440, 255, 255, "J", true},
-    {"Abox", 0, Kind::Label, 480, 2280, 255, 255, "", false},
-    {"Abox", 9, Kind::Label, 2640, 2280, 255, 255, "", false},
-    {"Abox", 10, Kind::Label, 480, 2520, 255, 255, "", false},
-    {"Abox", 55, Kind::Label, 1680, 3480, 255, 255, "", false},
-    {"Abox", 99, Kind::Label, 2640, 4440, 255, 255, "", false},
-    {"P1Counter", 0, Kind::Label, 3120, 2040, 255, 255, "5", true},
-    {"P1Counter", 1, Kind::Label, 3120, 2280, 255, 255, "4", true},
-    {"P1Counter", 2, Kind::Label, 3120, 2520, 255, 255, "3", true},
-    {"P1Counter", 3, Kind::Label, 3120, 2760, 255, 255, "2", true},
-    {"P1Counter", 4, Kind::Label, 3120, 3000, 255, 255, "2", true},
-    {"P1Counter", 5, Kind::Label, 3120, 3240, 255, 255, "1", true},
-    {"P1Counter", 6, Kind::Label, 3120, 3480, 255, 255, "1", true},
-    {"YourCarrier", -1, Kind::Label, 3600, 2040, 1215, 255, "Supercarrier", true},
-    {"YourKrovolisk", -1, Kind::Label, 3600, 2280, 975, 255, "Krovolisk", true},
-    {"YourCruiser", -1, Kind::Label, 3600, 2520, 735, 255, "Cruiser", true},
-    {"YourD1", -1, Kind::Label, 3600, 2760, 495, 255, "Dstr", true},
-    {"YourD2", -1, Kind::Label, 3600, 3000, 495, 255, "EBoat", true},
-    {"YourS1", -1, Kind::Label, 3600, 3240, 255, 255, "UB", true},
-    {"YourS2", -1, Kind::Label, 3600, 3480, 255, 255, "PT", true},
-    {"Reset", -1, Kind::CommandButton, 3120, 3840, 1695, 375, "Start!", true},
-    {"WarButton", -1, Kind::CommandButton, 3120, 4320, 1695, 375, "Make With War", false},
-    {"Label1", -1, Kind::Label, 3120, 4800, 1695, 255, "Shot Counter", true},
-    {"Turncounter", -1, Kind::Label, 3120, 5040, 1695, 375, "0", true},
-    {"VerticalPick", -1, Kind::CommandButton, 480, 4800, 975, 255, "Vertical", false},
-    {"HorizontalPick", -1, Kind::CommandButton, 1920, 4800, 975, 255, "Horizontal", false},
-    {"Option1", -1, Kind::OptionButton, 480, 5160, 255, 255, "", false},
-    {"Option3", -1, Kind::OptionButton, 840, 5160, 255, 255, "", false},
-    {"Option2", -1, Kind::OptionButton, 1200, 5160, 255, 255, "", false},
-    {"Option4", -1, Kind::OptionButton, 1560, 5160, 255, 255, "", false},
-    {"Option5", -1, Kind::OptionButton, 1920, 5160, 255, 255, "", false},
-    {"Option6", -1, Kind::OptionButton, 2280, 5160, 255, 255, "", false},
-    {"Option7", -1, Kind::OptionButton, 2640, 5160, 255, 255, "", false},
-    {"HelpButton", -1, Kind::CommandButton, 4680, 5400, 255, 255, "?", true},
+    {kShips[kKrovolisk].fleetLabel, -1, Kind::Label, 3600, 2280, 975, 255, "Krovolisk", true},
+    {kShips[kCruiser].fleetLabel, -1, Kind::Label, 3600, 2520, 735, 255, "Cruiser", true},
+    {kShips[kDestroyer].fleetLabel, -1, Kind::Label, 3600, 2760, 495, 255, "Dstr", true},
+    {kShips[kEBoat].fleetLabel, -1, Kind::Label, 3600, 3000, 495, 255, "EBoat", true},
+    {kShips[kUBoat].fleetLabel, -1, Kind::Label, 3600, 3240, 255, 255, "UB", true},
+    {kShips[kPTBoat].fleetLabel, -1, Kind::Label, 3600, 3480, 255, 255, "PT", true},
+    {control::Reset, -1, Kind::CommandButton, 3120, 3840, 1695, 375, "Start!", true},
+    {control::WarButton, -1, Kind::CommandButton, 3120, 4320, 1695, 375, "Make With War", false},
+    {control::Label1, -1, Kind::Label, 3120, 4800, 1695, 255, "Shot Counter", true},
+    {control::Turncounter, -1, Kind::Label, 3120, 5040, 1695, 375, "0", true},
+    {control::VerticalPick, -1, Kind::CommandButton, 480, 4800, 975, 255, "Vertical", false},
+    {control::HorizontalPick, -1, Kind::CommandButton, 1920, 4800, 975, 255, "Horizontal", false},
+    {kShips[kSupercarrier].optionButton, -1, Kind::OptionButton, 480, 5160, 255, 255, "", false},
+    {kShips[kKrovolisk].optionButton, -1, Kind::OptionButton, 840, 5160, 255, 255, "", false},
+    {kShips[kCruiser].optionButton, -1, Kind::OptionButton, 1200, 5160, 255, 255, "", false},
+    {kShips[kDestroyer].optionButton, -1, Kind::OptionButton, 1560, 5160, 255, 255, "", false},
+    {kShips[kEBoat].optionButton, -1, Kind::OptionButton, 1920, 5160, 255, 255, "", false},
+    {kShips[kUBoat].optionButton, -1, Kind::OptionButton, 2280, 5160, 255, 255, "", false},
+    {kShips[kPTBoat].optionButton, -1, Kind::OptionButton, 2640, 5160, 255, 255, "", false},
+    {control::HelpButton, -1, Kind::CommandButton, 4680, 5400, 255, 255, "?", true},
 };
 
 TEST_F(FormTable, ControlsSitWhereTheLayoutPutsThem) {
@@ -135,12 +139,10 @@ TEST_F(FormTable, HasEveryControlOnceAndNothingElse) {
 // Each cell lies under its column header and beside its row letter, one 240-twip pitch apart,
 // and is named by that coordinate.
 TEST_F(FormTable, CellsFormTheGridUnderTheirHeadersAndAreNamedByCoordinate) {
-    const char* rowLabels[] = {"Label3", "Label2", "Label4", "Label5",  "Label6",
-                               "Label7", "Label8", "Label9", "Label10", "Label11"};
     for (int i = 0; i < 100; ++i) {
-        const auto& cell = at("Abox", i);
-        const auto& column = at("Row" + std::to_string(i % 10 + 1));
-        const auto& row = at(rowLabels[i / 10]);
+        const auto& cell = at(control::Abox, i);
+        const auto& column = at(control::ColumnNumbers[size_t(i % 10)]);
+        const auto& row = at(control::RowLetters[size_t(i / 10)]);
         SCOPED_TRACE(i);
         EXPECT_EQ(cell.left, column.left);
         EXPECT_EQ(cell.top, row.top);
@@ -149,30 +151,33 @@ TEST_F(FormTable, CellsFormTheGridUnderTheirHeadersAndAreNamedByCoordinate) {
         EXPECT_EQ(cell.accessibleName, row.caption + column.caption);
         EXPECT_FALSE(cell.enabled);
     }
-    EXPECT_EQ(at("Abox", 0).accessibleName, "A1");
-    EXPECT_EQ(at("Abox", 9).accessibleName, "A10");
-    EXPECT_EQ(at("Abox", 10).accessibleName, "B1");
-    EXPECT_EQ(at("Abox", 99).accessibleName, "J10");
-    EXPECT_EQ(at("Abox", 1).left - at("Abox", 0).left, 240);
-    EXPECT_EQ(at("Abox", 10).top - at("Abox", 0).top, 240);
+    EXPECT_EQ(at(control::Abox, 0).accessibleName, "A1");
+    EXPECT_EQ(at(control::Abox, 9).accessibleName, "A10");
+    EXPECT_EQ(at(control::Abox, 10).accessibleName, "B1");
+    EXPECT_EQ(at(control::Abox, 99).accessibleName, "J10");
+    EXPECT_EQ(at(control::Abox, 1).left - at(control::Abox, 0).left, 240);
+    EXPECT_EQ(at(control::Abox, 10).top - at(control::Abox, 0).top, 240);
 }
 
 TEST_F(FormTable, OptionButtonsAreNamedByTheirShipWithItsLetterBelow) {
     struct Option {
-        const char* name;
-        const char* ship;
+        int ship;
+        const char* accessibleName;
         const char* letter;
     };
     const Option options[] = {
-        {"Option1", "Supercarrier", "S"}, {"Option3", "Krovolisk", "K"},
-        {"Option2", "Cruiser", "C"},      {"Option4", "Destroyer", "D"},
-        {"Option5", "E-Boat", "E"},       {"Option6", "U-Boat", "U"},
-        {"Option7", "PT Boat", "P"},
+        {kSupercarrier, "Supercarrier", "S"},
+        {kKrovolisk, "Krovolisk", "K"},
+        {kCruiser, "Cruiser", "C"},
+        {kDestroyer, "Destroyer", "D"},
+        {kEBoat, "E-Boat", "E"},
+        {kUBoat, "U-Boat", "U"},
+        {kPTBoat, "PT Boat", "P"},
     };
     for (const auto& o : options) {
-        SCOPED_TRACE(o.name);
-        const auto& button = at(o.name);
-        EXPECT_EQ(button.accessibleName, o.ship);
+        SCOPED_TRACE(o.accessibleName);
+        const auto& button = at(kShips[size_t(o.ship)].optionButton);
+        EXPECT_EQ(button.accessibleName, o.accessibleName);
         EXPECT_EQ(button.backColor, kForm);
         EXPECT_EQ(button.value, 0);
         int letters = 0;
@@ -189,13 +194,13 @@ TEST_F(FormTable, OptionButtonsAreNamedByTheirShipWithItsLetterBelow) {
         }
         EXPECT_EQ(letters, 1);
     }
-    EXPECT_EQ(at("HelpButton").accessibleName, "Help");
+    EXPECT_EQ(at(control::HelpButton).accessibleName, "Help");
 }
 
 // The look of each kind of control: font size and weight, colours, clear background, frame and
 // alignment. Absent size means the form's 8.25 pt.
 struct Look {
-    const char* name;
+    std::string_view name;
     int index;
     double points;
     bool bold;
@@ -207,23 +212,23 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {"NotificationBox1", -1, 9.75, false, kWhite, 0, true, false, Align::Center},
-    {"NotificationBox2", -1, 9.75, false, kWhite, 0, true, false, Align::Center},
-    {"Label38", -1, 8.25, true, kText, kWindow, false, true, Align::Center},
-    {"Label39", -1, 8.25, true, kText, kWindow, false, true, Align::Center},
-    {"Label42", -1, 8.25, false, kText, kFace, false, true, Align::Center},
-    {"Row1", -1, 8.25, true, kText, kFace, false, true, Align::Center},
-    {"Row10", -1, 8.25, true, kText, kFace, false, true, Align::Center},
-    {"Label3", -1, 8.25, true, kText, kFace, false, true, Align::Center},
-    {"Label11", -1, 8.25, true, kText, kFace, false, true, Align::Center},
-    {"Abox", 0, 8.25, true, kFace, kFace, false, true, Align::Center},
-    {"Abox", 99, 8.25, true, kFace, kFace, false, true, Align::Center},
-    {"P1Counter", 0, 8.25, false, kText, kFace, false, true, Align::Center},
-    {"P1Counter", 6, 8.25, false, kText, kFace, false, true, Align::Center},
-    {"YourCarrier", -1, 8.25, false, kText, kFace, false, true, Align::Left},
-    {"YourS2", -1, 8.25, false, kText, kFace, false, true, Align::Left},
-    {"Label1", -1, 9.75, false, kWhite, 0, true, false, Align::Center},
-    {"Turncounter", -1, 15.75, true, kWhite, 0, true, false, Align::Center},
+    {control::NotificationBox1, -1, 9.75, false, kWhite, 0, true, false, Align::Center},
+    {control::NotificationBox2, -1, 9.75, false, kWhite, 0, true, false, Align::Center},
+    {control::Label38, -1, 8.25, true, kText, kWindow, false, true, Align::Center},
+    {control::Label39, -1, 8.25, true, kText, kWindow, false, true, Align::Center},
+    {control::Label42, -1, 8.25, false, kText, kFace, false, true, Align::Center},
+    {control::ColumnNumbers[0], -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {control::ColumnNumbers[9], -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {control::RowLetters[0], -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {control::RowLetters[9], -1, 8.25, true, kText, kFace, false, true, Align::Center},
+    {control::Abox, 0, 8.25, true, kFace, kFace, false, true, Align::Center},
+    {control::Abox, 99, 8.25, true, kFace, kFace, false, true, Align::Center},
+    {control::P1Counter, 0, 8.25, false, kText, kFace, false, true, Align::Center},
+    {control::P1Counter, 6, 8.25, false, kText, kFace, false, true, Align::Center},
+    {kShips[kSupercarrier].fleetLabel, -1, 8.25, false, kText, kFace, false, true, Align::Left},
+    {kShips[kPTBoat].fleetLabel, -1, 8.25, false, kText, kFace, false, true, Align::Left},
+    {control::Label1, -1, 9.75, false, kWhite, 0, true, false, Align::Center},
+    {control::Turncounter, -1, 15.75, true, kWhite, 0, true, false, Align::Center},
 };
 
 TEST_F(FormTable, FontsColoursFramesAndAlignment) {
@@ -243,11 +248,11 @@ TEST_F(FormTable, FontsColoursFramesAndAlignment) {
         EXPECT_EQ(p.framed, look.framed);
         EXPECT_EQ(p.align, look.align);
     }
-    EXPECT_TRUE(form("Reset").font().bold);
-    EXPECT_TRUE(form("WarButton").font().bold);
-    EXPECT_FALSE(form("VerticalPick").font().bold);
-    EXPECT_FALSE(form("HelpButton").font().bold);
-    EXPECT_EQ(form("Picture1").properties().picture, ":/krovolisk/banner.png");
+    EXPECT_TRUE(form(control::Reset).font().bold);
+    EXPECT_TRUE(form(control::WarButton).font().bold);
+    EXPECT_FALSE(form(control::VerticalPick).font().bold);
+    EXPECT_FALSE(form(control::HelpButton).font().bold);
+    EXPECT_EQ(form(control::Picture1).properties().picture, ":/krovolisk/banner.png");
 }
 
 }  // namespace

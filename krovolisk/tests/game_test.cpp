@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "krovolisk/vocabulary.h"
 #include "model/displayed_text.h"
+#include "placements.h"
 #include "services/numbers.h"
 #include "services/random.h"
 
@@ -17,6 +19,9 @@ namespace krovolisk {
 namespace {
 
 using platform::Control;
+using testing::CellsOf;
+using testing::Placement;
+using testing::PlacementsOf;
 
 // One character per cell, rows A to J:
 //   '.' empty, enabled      '#' empty, locked      'S'... placed ship, locked
@@ -24,17 +29,17 @@ using platform::Control;
 char CellChar(const Control& cell) {
     const std::string& caption = cell.caption();
     const std::string& font = cell.fontName();
-    if (font == "Wingdings") {
+    if (font == kShotFont) {
         if (cell.enabled())
             return '?';
-        return caption == "N" ? 'X' : caption == "\u00FB" ? 'o' : '?';
+        return caption == kHit.caption ? 'X' : caption == kMiss.caption ? 'o' : '?';
     }
     if (caption.empty())
         return cell.enabled() ? '.' : '#';
-    if (caption == " ")
-        return cell.enabled() && font == "Marlett" ? '~' : '?';
+    if (caption == kWater.caption)
+        return cell.enabled() && font == kWater.font ? '~' : '?';
     if (caption.size() == 1 && caption[0] >= 'A' && caption[0] <= 'Z') {
-        if (font == "Marlett")
+        if (font == kHidingFont)
             return cell.enabled() ? char(caption[0] - 'A' + 'a') : '?';
         return cell.enabled() ? '?' : caption[0];
     }
@@ -43,7 +48,7 @@ char CellChar(const Control& cell) {
 
 std::string Board(const Game& game) {
     std::string board;
-    for (int i = 0; i < 100; ++i) board += CellChar(game.form()("Abox", i));
+    for (int i = 0; i < 100; ++i) board += CellChar(game.form()(control::Abox, i));
     return board;
 }
 
@@ -60,9 +65,8 @@ class FieldAtMessage final : public platform::MessageSink {
     explicit FieldAtMessage(const Game& game) : game_(game) {}
     void showMessage(const std::string& title, const std::string& text) override {
         int options = 0;
-        for (const char* name :
-             {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"})
-            options += game_.form()(name).enabled() ? 1 : 0;
+        for (const auto& ship : kShips)
+            options += game_.form()(ship.optionButton).enabled() ? 1 : 0;
         shown.push_back({title, text, Board(game_), options});
     }
     std::vector<std::string> texts() const {
@@ -76,21 +80,15 @@ class FieldAtMessage final : public platform::MessageSink {
     const Game& game_;
 };
 
-struct Placement {
-    const char* option;
-    const char* pick;
-    int cell;
-};
-
 // One of each ship, in both orientations.
 constexpr Placement kFleet[] = {
-    {"Option1", "HorizontalPick", 0},   // Supercarrier A1-A5
-    {"Option3", "VerticalPick", 20},    // Krovolisk C1-F1
-    {"Option2", "HorizontalPick", 22},  // Cruiser C3-C5
-    {"Option4", "VerticalPick", 38},    // Destroyer D9-E9
-    {"Option5", "HorizontalPick", 64},  // E-Boat G5-G6
-    {"Option6", "VerticalPick", 81},    // U-Boat I2
-    {"Option7", "HorizontalPick", 99},  // PT Boat J10
+    {kSupercarrier, control::HorizontalPick, 0},  // Supercarrier A1-A5
+    {kKrovolisk, control::VerticalPick, 20},      // Krovolisk C1-F1
+    {kCruiser, control::HorizontalPick, 22},      // Cruiser C3-C5
+    {kDestroyer, control::VerticalPick, 38},      // Destroyer D9-E9
+    {kEBoat, control::HorizontalPick, 64},        // E-Boat G5-G6
+    {kUBoat, control::VerticalPick, 81},          // U-Boat I2
+    {kPTBoat, control::HorizontalPick, 99},       // PT Boat J10
 };
 
 constexpr const char* kFleetBoard =
@@ -118,23 +116,13 @@ constexpr const char* kEmpty =
     "..........";
 
 // Ship cells in the order the ships are listed, and the water cells.
-std::vector<int> CellsOf(const std::string& board, std::string_view letters) {
-    std::vector<int> cells;
-    for (char letter : letters) {
-        for (int i = 0; i < 100; ++i) {
-            if (board[size_t(i)] == letter)
-                cells.push_back(i);
-        }
-    }
-    return cells;
-}
-
-const std::vector<int> kShipCells = CellsOf(kFleetBoard, "SKCDEUP");
-const std::vector<int> kWater = CellsOf(kFleetBoard, ".");
+const std::vector<int> kShipCells = CellsOf(kFleetBoard, testing::ShipCodes());
+const std::vector<int> kWaterCells = CellsOf(kFleetBoard, ".");
 
 std::vector<std::string> Counters(const Game& game) {
     std::vector<std::string> out;
-    for (int i = 0; i < 7; ++i) out.push_back(game.form()("P1Counter", i).caption());
+    for (int i = 0; i < int(kShips.size()); ++i)
+        out.push_back(game.form()(control::P1Counter, i).caption());
     return out;
 }
 
@@ -150,26 +138,27 @@ class GameTest : public ::testing::Test {
     GameTest() { form.setMessageSink(&messages); }
 
     void Place(const Placement& p) {
-        form.click(p.option);
+        form.click(kShips[size_t(p.ship)].optionButton);
         form.click(p.pick);
-        form.click("Abox", p.cell);
+        form.click(control::Abox, p.cell);
     }
     void PlaceFleet() {
         for (const auto& p : kFleet) Place(p);
     }
     void StartGuessing() {
-        form.click("Reset");
+        form.click(control::Reset);
         PlaceFleet();
-        ASSERT_TRUE(form.click("WarButton"));
+        ASSERT_TRUE(form.click(control::WarButton));
     }
-    void Shoot(int cell) { ASSERT_TRUE(form.click("Abox", cell)) << "cell " << cell; }
+    void Shoot(int cell) { ASSERT_TRUE(form.click(control::Abox, cell)) << "cell " << cell; }
     std::pair<std::string, std::string> Notices() const {
-        return {form("NotificationBox1").caption(), form("NotificationBox2").caption()};
+        return {form(control::NotificationBox1).caption(),
+                form(control::NotificationBox2).caption()};
     }
     // Whatever a player can see or hear of an enabled cell, it is never a ship's letter.
     void ExpectNoLetterShows() const {
         for (int i = 0; i < 100; ++i) {
-            const auto& cell = form("Abox", i);
+            const auto& cell = form(control::Abox, i);
             if (!cell.enabled())
                 continue;
             EXPECT_EQ(platform::DisplayedText(cell), "") << "cell " << i;
@@ -183,32 +172,32 @@ class GameTest : public ::testing::Test {
 };
 
 TEST_F(GameTest, BeforeTheFirstStartOnlyStartHelpAndTheInformationLabelsRespond) {
-    std::set<std::string> responding;
+    std::set<std::string_view> responding;
     for (const auto& c : form.controls()) {
         if (c.enabled() && c.visible() && form.answersClick(c.name()))
             responding.insert(c.name());
     }
-    const std::set<std::string> expected{
-        "Reset",   "HelpButton", "YourCarrier", "YourKrovolisk", "YourCruiser",
-        "YourD1",  "YourD2",     "YourS1",      "YourS2",        "Label38",
-        "Label39", "Picture1",   "Turncounter"};
+    std::set<std::string_view> expected{control::Reset,    control::HelpButton,
+                                        control::Label38,  control::Label39,
+                                        control::Picture1, control::Turncounter};
+    for (const auto& ship : kShips) expected.insert(ship.fleetLabel);
     EXPECT_EQ(responding, expected);
     EXPECT_EQ(Board(game), std::string(100, '#'));
-    EXPECT_FALSE(form.click("VerticalPick"));
-    EXPECT_FALSE(form.click("Option1"));
-    EXPECT_FALSE(form.click("Abox", 0));
+    EXPECT_FALSE(form.click(control::VerticalPick));
+    EXPECT_FALSE(form.click(kShips[kSupercarrier].optionButton));
+    EXPECT_FALSE(form.click(control::Abox, 0));
 }
 
 TEST_F(GameTest, StartClearsAndOpensTheFieldForPlacement) {
-    form.click("Reset");
+    form.click(control::Reset);
     EXPECT_EQ(Board(game), kEmpty);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(form("Abox", i).fontName(), "Arial Unicode MS");
-    for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
-                             "Option7", "VerticalPick", "HorizontalPick"})
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(form(control::Abox, i).fontName(), kPlacingFont);
+    for (const auto& ship : kShips) EXPECT_TRUE(form(ship.optionButton).enabled()) << ship.name;
+    for (std::string_view name : {control::VerticalPick, control::HorizontalPick})
         EXPECT_TRUE(form(name).enabled()) << name;
-    EXPECT_FALSE(form("WarButton").enabled());
+    EXPECT_FALSE(form(control::WarButton).enabled());
     EXPECT_EQ(Notices(), Lines("Prepare for krovolisk battle!", "Select ships to place."));
-    EXPECT_EQ(form("Turncounter").caption(), "0");
+    EXPECT_EQ(form(control::Turncounter).caption(), "0");
     EXPECT_EQ(Counters(game), kFullCounters);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -218,35 +207,36 @@ TEST_F(GameTest, StartClearsAndOpensTheFieldForPlacement) {
 TEST_F(GameTest, StartDuringGuessingResetsThePhaseButKeepsTheSelection) {
     StartGuessing();
     for (int cell : {0, 1, 2, 3, 4, 20, 9}) Shoot(cell);  // sinks S, hits K, misses
-    form.click("HelpButton");
+    form.click(control::HelpButton);
     const GameState before = game.state();
     ASSERT_EQ(before.ShotCount, 7);
-    ASSERT_EQ(before.GuessMode, 1);
+    ASSERT_EQ(before.GuessMode, kGuessing);
 
-    form.click("Reset");
+    form.click(control::Reset);
     const GameState& after = game.state();
     EXPECT_EQ(Board(game), kEmpty);
-    EXPECT_EQ(form("Turncounter").caption(), "0");
+    EXPECT_EQ(form(control::Turncounter).caption(), "0");
     EXPECT_EQ(after.ShotCount, 0);
-    EXPECT_EQ(after.GuessMode, 0);
+    EXPECT_EQ(after.GuessMode, kPlacing);
     EXPECT_EQ(after.PlaceArmed, 0);
-    EXPECT_FALSE(form("WarButton").enabled());
-    EXPECT_TRUE(form("VerticalPick").enabled());
-    EXPECT_TRUE(form("HorizontalPick").enabled());
-    EXPECT_TRUE(form("Option1").enabled());
+    EXPECT_FALSE(form(control::WarButton).enabled());
+    EXPECT_TRUE(form(control::VerticalPick).enabled());
+    EXPECT_TRUE(form(control::HorizontalPick).enabled());
+    EXPECT_TRUE(form(kShips[kSupercarrier].optionButton).enabled());
 
     EXPECT_EQ(after.ShipSpan, before.ShipSpan);
-    EXPECT_EQ(after.ShipLetter, "P");
-    EXPECT_EQ(after.HorizontalFlag, "True");
+    EXPECT_EQ(after.ShipLetter, kShips[kPTBoat].code);
+    EXPECT_EQ(after.HorizontalFlag, kHorizontal);
     EXPECT_EQ(after.StartCell, 9);
     EXPECT_EQ(after.EndCell, before.EndCell);
-    EXPECT_EQ(after.FitResult, "Pass");
-    EXPECT_EQ(after.HitLetter, "K");
+    EXPECT_EQ(after.FitResult, kPass);
+    EXPECT_EQ(after.HitLetter, kShips[kKrovolisk].code);
     EXPECT_EQ(after.TipNumber, before.TipNumber);
-    EXPECT_EQ(form("Option7").value(), 1) << "the last selected ship stays selected";
+    EXPECT_EQ(form(kShips[kPTBoat].optionButton).value(), 1)
+        << "the last selected ship stays selected";
 }
 
-TEST_F(GameTest, AbandonedGameNoLongerLeavesLowCountersForTheNextOne) {
+TEST_F(GameTest, StartRefillsTheCountersOfAnAbandonedGame) {
     StartGuessing();
     for (int cell : {0, 1, 2, 3, 4, 20}) Shoot(cell);
     ASSERT_EQ(Counters(game), (std::vector<std::string>{"0", "3", "3", "2", "2", "1", "1"}));
@@ -260,37 +250,41 @@ TEST_F(GameTest, AbandonedGameNoLongerLeavesLowCountersForTheNextOne) {
 
 TEST_F(GameTest, SelectingAShipSetsItsSpanAndLetterAndSaysSo) {
     struct Case {
-        const char* option;
+        int ship;
         int span;
-        const char* letter;
         const char* notice;
     };
     const Case cases[] = {
-        {"Option1", 4, "S", "Supercarrier Selected."}, {"Option3", 3, "K", "Krovolisk Selected."},
-        {"Option2", 2, "C", "Cruiser Selected."},      {"Option4", 1, "D", "Destroyer Selected."},
-        {"Option5", 1, "E", "E-Boat Selected."},       {"Option6", 0, "U", "U-Boat Selected."},
-        {"Option7", 0, "P", "PT Boat Selected."},
+        {kSupercarrier, 4, "Supercarrier Selected."},
+        {kKrovolisk, 3, "Krovolisk Selected."},
+        {kCruiser, 2, "Cruiser Selected."},
+        {kDestroyer, 1, "Destroyer Selected."},
+        {kEBoat, 1, "E-Boat Selected."},
+        {kUBoat, 0, "U-Boat Selected."},
+        {kPTBoat, 0, "PT Boat Selected."},
     };
-    form.click("Reset");
+    form.click(control::Reset);
     for (const auto& c : cases) {
-        ASSERT_TRUE(form.click(c.option));
-        EXPECT_EQ(game.state().ShipSpan, c.span) << c.option;
-        EXPECT_EQ(game.state().ShipLetter, c.letter);
+        const Ship& ship = kShips[size_t(c.ship)];
+        ASSERT_TRUE(form.click(ship.optionButton));
+        EXPECT_EQ(game.state().ShipSpan, c.span) << ship.name;
+        EXPECT_EQ(game.state().ShipLetter, ship.code);
         EXPECT_EQ(Notices(), Lines(c.notice, "Choose angle and place."));
-        EXPECT_EQ(form(c.option).value(), 1);
+        EXPECT_EQ(form(ship.optionButton).value(), 1);
     }
 }
 
 TEST_F(GameTest, PlacingTheFleetInBothOrientationsOpensTheWar) {
-    form.click("Reset");
+    form.click(control::Reset);
     for (const auto& p : kFleet) {
-        EXPECT_FALSE(form("WarButton").enabled());
+        EXPECT_FALSE(form(control::WarButton).enabled());
         Place(p);
-        EXPECT_FALSE(form(p.option).enabled()) << p.option << " is on the field";
+        const Ship& ship = kShips[size_t(p.ship)];
+        EXPECT_FALSE(form(ship.optionButton).enabled()) << ship.name << " is on the field";
         EXPECT_EQ(game.state().PlaceArmed, 0);
     }
     EXPECT_EQ(Board(game), kFleetBoard);
-    EXPECT_TRUE(form("WarButton").enabled());
+    EXPECT_TRUE(form(control::WarButton).enabled());
     EXPECT_EQ(Notices(), Lines("All ships placed.", "Prepare for guessing action!"));
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -306,25 +300,25 @@ struct PlacementCase {
 constexpr const char* kRestart = "Good job douche. The game will restart now.";
 
 const PlacementCase kPlacements[] = {
-    {{"Option1", "VerticalPick", 55}, {55, 65, 75, 85, 95}, nullptr},
-    {{"Option1", "VerticalPick", 60}, {}, kRestart},
-    {{"Option3", "VerticalPick", 69}, {69, 79, 89, 99}, nullptr},
-    {{"Option3", "VerticalPick", 70}, {}, kRestart},
-    {{"Option2", "HorizontalPick", 7}, {7, 8, 9}, nullptr},
-    {{"Option2", "HorizontalPick", 8}, {}, kRestart},
-    {{"Option1", "HorizontalPick", 95}, {95, 96, 97, 98, 99}, nullptr},
-    {{"Option1", "HorizontalPick", 96}, {}, kRestart},
-    {{"Option4", "HorizontalPick", 19}, {}, kRestart},
-    {{"Option6", "VerticalPick", 99}, {99}, nullptr},
-    {{"Option7", "HorizontalPick", 0}, {0}, nullptr},
+    {{kSupercarrier, control::VerticalPick, 55}, {55, 65, 75, 85, 95}, nullptr},
+    {{kSupercarrier, control::VerticalPick, 60}, {}, kRestart},
+    {{kKrovolisk, control::VerticalPick, 69}, {69, 79, 89, 99}, nullptr},
+    {{kKrovolisk, control::VerticalPick, 70}, {}, kRestart},
+    {{kCruiser, control::HorizontalPick, 7}, {7, 8, 9}, nullptr},
+    {{kCruiser, control::HorizontalPick, 8}, {}, kRestart},
+    {{kSupercarrier, control::HorizontalPick, 95}, {95, 96, 97, 98, 99}, nullptr},
+    {{kSupercarrier, control::HorizontalPick, 96}, {}, kRestart},
+    {{kDestroyer, control::HorizontalPick, 19}, {}, kRestart},
+    {{kUBoat, control::VerticalPick, 99}, {99}, nullptr},
+    {{kPTBoat, control::HorizontalPick, 0}, {0}, nullptr},
 };
 
 TEST_F(GameTest, PlacementLaysTheShipOrRefusesAfterWipingTheField) {
     for (const auto& c : kPlacements) {
-        SCOPED_TRACE(std::string(c.placement.option) + " " + c.placement.pick + " " +
-                     std::to_string(c.placement.cell));
-        form.click("Reset");
-        Place({"Option5", "HorizontalPick", 50});  // something for a refusal to wipe
+        SCOPED_TRACE(std::string(kShips[size_t(c.placement.ship)].name) + " " +
+                     std::string(c.placement.pick) + " " + std::to_string(c.placement.cell));
+        form.click(control::Reset);
+        Place({kEBoat, control::HorizontalPick, 50});  // something for a refusal to wipe
         messages.shown.clear();
         Place(c.placement);
         if (c.refusal == nullptr) {
@@ -346,98 +340,99 @@ TEST_F(GameTest, PlacementLaysTheShipOrRefusesAfterWipingTheField) {
 }
 
 TEST_F(GameTest, VerticalPlacementStepsTenCellsAndKeepsTheSpan) {
-    form.click("Reset");
-    Place({"Option1", "VerticalPick", 55});
+    form.click(control::Reset);
+    Place({kSupercarrier, control::VerticalPick, 55});
     EXPECT_EQ(game.state().StartCell, 55);
     EXPECT_EQ(game.state().EndCell, 95);
     EXPECT_EQ(game.state().ShipSpan, 4);
-    EXPECT_EQ(game.state().HorizontalFlag, "False");
+    EXPECT_EQ(game.state().HorizontalFlag, kVertical);
 }
 
 TEST_F(GameTest, CrossingAPlacedShipWipesTheFieldButKeepsTheSelection) {
-    form.click("Reset");
-    Place({"Option1", "HorizontalPick", 20});
-    Place({"Option3", "VerticalPick", 2});  // free start, but 22 is taken
+    form.click(control::Reset);
+    Place({kSupercarrier, control::HorizontalPick, 20});
+    Place({kKrovolisk, control::VerticalPick, 2});  // free start, but 22 is taken
     ASSERT_EQ(messages.texts(),
               std::vector<std::string>{"Good one, maestro. The game will reset now."});
     EXPECT_EQ(messages.shown[0].board, kEmpty);
     EXPECT_EQ(messages.shown[0].enabledOptions, 7);
-    EXPECT_EQ(game.state().FitResult, "Fail");
-    EXPECT_EQ(game.state().ShipLetter, "K");
+    EXPECT_EQ(game.state().FitResult, kFail);
+    EXPECT_EQ(game.state().ShipLetter, kShips[kKrovolisk].code);
     EXPECT_EQ(game.state().ShipSpan, 3);
-    EXPECT_EQ(game.state().HorizontalFlag, "False");
-    EXPECT_EQ(form("Option3").value(), 1);
+    EXPECT_EQ(game.state().HorizontalFlag, kVertical);
+    EXPECT_EQ(form(kShips[kKrovolisk].optionButton).value(), 1);
     EXPECT_EQ(Notices(), Lines("Prepare for krovolisk battle!", "Select ships to place."));
     // The same ship is laid again after choosing an orientation once more.
-    form.click("VerticalPick");
-    form.click("Abox", 2);
-    EXPECT_EQ(form("Abox", 32).caption(), "K");
+    form.click(control::VerticalPick);
+    form.click(control::Abox, 2);
+    EXPECT_EQ(form(control::Abox, 32).caption(), kShips[kKrovolisk].code);
 }
 
 TEST_F(GameTest, CellClickWithoutAnOrientationLaysNothing) {
-    form.click("Reset");
-    form.click("Option2");
-    EXPECT_TRUE(form.click("Abox", 44));
+    form.click(control::Reset);
+    form.click(kShips[kCruiser].optionButton);
+    EXPECT_TRUE(form.click(control::Abox, 44));
     EXPECT_EQ(Board(game), kEmpty);
     EXPECT_EQ(game.state().StartCell, 44);
 }
 
-// --- mended placement faults ---
+// --- arming and laying ---
 
-TEST_F(GameTest, OrientationForOneShipThenSelectingAnotherNoLongerSkipsTheFirst) {
-    form.click("Reset");
-    form.click("Option1");
-    form.click("VerticalPick");
-    EXPECT_TRUE(form("Option1").enabled()) << "choosing an orientation does not use the ship";
-    form.click("Option3");
-    form.click("Abox", 20);  // the armed click lays the ship selected now
-    EXPECT_EQ(form("Abox", 50).caption(), "K");
-    EXPECT_TRUE(form("Option1").enabled());
-    EXPECT_FALSE(form("Option3").enabled());
+TEST_F(GameTest, AShipCountsAsPlacedOnlyOnceItIsLaid) {
+    form.click(control::Reset);
+    form.click(kShips[kSupercarrier].optionButton);
+    form.click(control::VerticalPick);
+    EXPECT_TRUE(form(kShips[kSupercarrier].optionButton).enabled())
+        << "choosing an orientation does not use the ship";
+    form.click(kShips[kKrovolisk].optionButton);
+    form.click(control::Abox, 20);  // the armed click lays the ship selected now
+    EXPECT_EQ(form(control::Abox, 50).caption(), kShips[kKrovolisk].code);
+    EXPECT_TRUE(form(kShips[kSupercarrier].optionButton).enabled());
+    EXPECT_FALSE(form(kShips[kKrovolisk].optionButton).enabled());
     for (const auto& p : kFleet) {
-        if (std::string(p.option) != "Option1" && std::string(p.option) != "Option3")
+        if (p.ship != kSupercarrier && p.ship != kKrovolisk)
             Place(p);
     }
-    EXPECT_FALSE(form("WarButton").enabled()) << "the Supercarrier is not on the field yet";
+    EXPECT_FALSE(form(control::WarButton).enabled()) << "the Supercarrier is not on the field yet";
     Place(kFleet[0]);
-    EXPECT_TRUE(form("WarButton").enabled());
+    EXPECT_TRUE(form(control::WarButton).enabled());
     EXPECT_EQ(Board(game), kFleetBoard);
 }
 
-TEST_F(GameTest, OrientationAfterAShipIsPlacedNoLongerLaysASecondCopy) {
-    form.click("Reset");
+TEST_F(GameTest, OrientationArmsOnlyAShipNotYetLaid) {
+    form.click(control::Reset);
     PlaceFleet();
-    for (const char* pick : {"HorizontalPick", "VerticalPick"}) {
+    for (std::string_view pick : {control::HorizontalPick, control::VerticalPick}) {
         form.click(pick);
         EXPECT_EQ(game.state().PlaceArmed, 0);
-        form.click("Abox", 77);
+        form.click(control::Abox, 77);
         EXPECT_EQ(Board(game), kFleetBoard);
-        EXPECT_EQ(game.state().HorizontalFlag, "True") << "a refused press changes nothing";
+        EXPECT_EQ(game.state().HorizontalFlag, kHorizontal) << "a refused press changes nothing";
     }
-    // ...so the game can still end.
-    form.click("WarButton");
+    // The fleet is as laid, so the game ends as usual.
+    form.click(control::WarButton);
     for (int cell : kShipCells) Shoot(cell);
     EXPECT_EQ(Notices(), Lines("Game over!", "You did well."));
 }
 
-TEST_F(GameTest, OrientationBeforeAnyShipIsChosenNoLongerLocksALetterlessCell) {
-    form.click("Reset");
-    form.click("VerticalPick");
-    form.click("Abox", 5);
+TEST_F(GameTest, OrientationBeforeAnyShipIsChosenArmsNothing) {
+    form.click(control::Reset);
+    form.click(control::VerticalPick);
+    form.click(control::Abox, 5);
     EXPECT_EQ(Board(game), kEmpty);
     EXPECT_EQ(game.state().PlaceArmed, 0);
     EXPECT_EQ(game.state().HorizontalFlag, "");
 }
 
-TEST_F(GameTest, StrayVerticalClickNoLongerLengthensTheNextShip) {
-    form.click("Reset");
-    Place({"Option1", "VerticalPick", 9});  // leaves vertical mode on
-    form.click("Option3");
-    form.click("Abox", 60);  // stray click before choosing the orientation
-    form.click("Abox", 61);
+TEST_F(GameTest, StrayCellClicksKeepTheShipsSpan) {
+    form.click(control::Reset);
+    Place({kSupercarrier, control::VerticalPick, 9});  // leaves vertical mode on
+    form.click(kShips[kKrovolisk].optionButton);
+    form.click(control::Abox, 60);  // stray click before choosing the orientation
+    form.click(control::Abox, 61);
     EXPECT_EQ(game.state().ShipSpan, 3);
-    form.click("VerticalPick");
-    form.click("Abox", 20);
+    form.click(control::VerticalPick);
+    form.click(control::Abox, 20);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(game.state().ShipSpan, 3);
     EXPECT_EQ(game.state().EndCell, 50);
@@ -454,12 +449,12 @@ TEST_F(GameTest, StrayVerticalClickNoLongerLengthensTheNextShip) {
               "..........");
 }
 
-TEST_F(GameTest, HorizontalShipNoLongerBendsIntoTheNextRow) {
-    form.click("Reset");
-    Place({"Option2", "HorizontalPick", 8});
+TEST_F(GameTest, HorizontalShipRunningPastTheEndOfItsRowIsRefused) {
+    form.click(control::Reset);
+    Place({kCruiser, control::HorizontalPick, 8});
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kRestart});
     EXPECT_EQ(messages.shown[0].board, kEmpty);
-    EXPECT_EQ(form("Abox", 10).caption(), "");
+    EXPECT_EQ(form(control::Abox, 10).caption(), "");
 }
 
 // --- shooting ---
@@ -478,8 +473,9 @@ TEST_F(GameTest, MakeWithWarHidesTheFleetAndOpensTheField) {
               "~u~~~~~~~~"
               "~~~~~~~~~p");
     EXPECT_EQ(Notices(), Lines("Go get someone else to guess.", "Or something..."));
-    EXPECT_EQ(game.state().GuessMode, 1);
-    for (const char* name : {"WarButton", "VerticalPick", "HorizontalPick"})
+    EXPECT_EQ(game.state().GuessMode, kGuessing);
+    for (std::string_view name :
+         {control::WarButton, control::VerticalPick, control::HorizontalPick})
         EXPECT_FALSE(form(name).enabled()) << name;
     ExpectNoLetterShows();
 }
@@ -488,56 +484,55 @@ TEST_F(GameTest, ShotsAreCountedAndMarkedAsHitOrMiss) {
     StartGuessing();
     Shoot(10);
     EXPECT_EQ(Notices(), Lines("A Miss!", "lol"));
-    EXPECT_EQ(form("Turncounter").caption(), "1");
+    EXPECT_EQ(form(control::Turncounter).caption(), "1");
     Shoot(22);
     EXPECT_EQ(Notices(), Lines("A Hit!", "Way to hit something."));
-    EXPECT_EQ(form("Turncounter").caption(), "2");
-    EXPECT_EQ(game.state().HitLetter, "C");
+    EXPECT_EQ(form(control::Turncounter).caption(), "2");
+    EXPECT_EQ(game.state().HitLetter, kShips[kCruiser].code);
     EXPECT_EQ(game.state().StartCell, 22);
     EXPECT_EQ(Counters(game), (std::vector<std::string>{"5", "4", "2", "2", "2", "1", "1"}));
     EXPECT_EQ(Board(game).substr(10, 20), "o~~~~~~~~~k~Xcc~~~~~");
-    EXPECT_FALSE(form.click("Abox", 22)) << "a cell is shot once";
+    EXPECT_FALSE(form.click(control::Abox, 22)) << "a cell is shot once";
     EXPECT_EQ(game.state().ShotCount, 2);
-    EXPECT_EQ(form.description(form("Abox", 10)), "miss");
-    EXPECT_EQ(form.description(form("Abox", 22)), "hit");
-    EXPECT_EQ(platform::DisplayedText(form("Abox", 10)), "\u2716");
-    EXPECT_EQ(platform::DisplayedText(form("Abox", 22)), "\u2620");
+    EXPECT_EQ(form.description(form(control::Abox, 10)), "miss");
+    EXPECT_EQ(form.description(form(control::Abox, 22)), "hit");
+    EXPECT_EQ(platform::DisplayedText(form(control::Abox, 10)), "\u2716");
+    EXPECT_EQ(platform::DisplayedText(form(control::Abox, 22)), "\u2620");
     ExpectNoLetterShows();
 }
 
 TEST_F(GameTest, SinkingEachShipAnnouncesIt) {
     struct Case {
-        char letter;
-        int counter;
+        int ship;
         const char* first;
         const char* second;
     };
     const Case cases[] = {
-        {'S', 0, "Supercarrier sunk!", "Oops."},
-        {'K', 1, "Krovolisk sunk!", "lol, Russian pun"},
-        {'C', 2, "Cruiser sunk!", "Oops."},
-        {'D', 3, "Destroyer sunk!", "Oops."},
-        {'E', 4, "E-Boat sunk!", "Oops."},
-        {'U', 5, "U-Boat sunk!", "It was already under water."},
-        {'P', 6, "PT Boat sunk!", "I guess."},
+        {kSupercarrier, "Supercarrier sunk!", "Oops."},
+        {kKrovolisk, "Krovolisk sunk!", "lol, Russian pun"},
+        {kCruiser, "Cruiser sunk!", "Oops."},
+        {kDestroyer, "Destroyer sunk!", "Oops."},
+        {kEBoat, "E-Boat sunk!", "Oops."},
+        {kUBoat, "U-Boat sunk!", "It was already under water."},
+        {kPTBoat, "PT Boat sunk!", "I guess."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.letter);
+        SCOPED_TRACE(kShips[size_t(c.ship)].name);
         StartGuessing();
-        const auto cells = CellsOf(kFleetBoard, std::string(1, c.letter));
+        const auto cells = CellsOf(kFleetBoard, kShips[size_t(c.ship)].code);
         for (size_t i = 0; i + 1 < cells.size(); ++i) {
             Shoot(cells[i]);
             EXPECT_EQ(Notices(), Lines("A Hit!", "Way to hit something."));
         }
         Shoot(cells.back());
         EXPECT_EQ(Notices(), Lines(c.first, c.second));
-        EXPECT_EQ(form("P1Counter", c.counter).caption(), "0");
-        Shoot(kWater[0]);
+        EXPECT_EQ(form(control::P1Counter, c.ship).caption(), "0");
+        Shoot(kWaterCells[0]);
         EXPECT_EQ(Notices(), Lines("A Miss!", "lol"));
     }
 }
 
-TEST_F(GameTest, AlreadySunkShipsNoLongerAnnouncedOnEveryLaterHit) {
+TEST_F(GameTest, AHitAnnouncesOnlyTheShipItSinks) {
     StartGuessing();
     for (int cell : {0, 1, 2, 3, 4, 99}) Shoot(cell);  // Supercarrier and PT Boat down
     EXPECT_EQ(Notices(), Lines("PT Boat sunk!", "I guess."));
@@ -562,43 +557,40 @@ TEST_F(GameTest, WholeGamesAreRatedByTheirShots) {
     for (const auto& c : kRatings) {
         SCOPED_TRACE(c.misses + 18);
         StartGuessing();
-        for (int i = 0; i < c.misses; ++i) Shoot(kWater[size_t(i)]);
+        for (int i = 0; i < c.misses; ++i) Shoot(kWaterCells[size_t(i)]);
         for (size_t i = 0; i < kShipCells.size(); ++i) {
             EXPECT_NE(Notices().first, "Game over!");
             Shoot(kShipCells[i]);
             ExpectNoLetterShows();
         }
-        EXPECT_EQ(form("Turncounter").caption(), platform::IntegerToText(c.misses + 18));
+        EXPECT_EQ(form(control::Turncounter).caption(), platform::IntegerToText(c.misses + 18));
         EXPECT_EQ(Notices(), Lines("Game over!", c.rating));
         EXPECT_EQ(Counters(game), kFullCounters);
         // Shot marks stay, the unshot water goes blank, and nothing more can be clicked.
         std::string expected(100, '#');
-        for (int i = 0; i < c.misses; ++i) expected[size_t(kWater[size_t(i)])] = 'o';
+        for (int i = 0; i < c.misses; ++i) expected[size_t(kWaterCells[size_t(i)])] = 'o';
         for (int cell : kShipCells) expected[size_t(cell)] = 'X';
         EXPECT_EQ(Board(game), expected);
-        EXPECT_FALSE(form.click("Abox", kWater.back()));
+        EXPECT_FALSE(form.click(control::Abox, kWaterCells.back()));
         EXPECT_TRUE(messages.shown.empty());
     }
 }
 
-TEST_F(GameTest, GameEndingOnTheHundredthShotIsStillRated) {
+TEST_F(GameTest, GameEndingOnTheHundredthShotIsRated) {
     StartGuessing();
-    for (int cell : kWater) Shoot(cell);
+    for (int cell : kWaterCells) Shoot(cell);
     for (int cell : kShipCells) Shoot(cell);
-    EXPECT_EQ(form("Turncounter").caption(), "100");
+    EXPECT_EQ(form(control::Turncounter).caption(), "100");
     EXPECT_EQ(Notices(), Lines("Game over!", "You sucked!"));
     std::string expected(100, 'o');
     for (int cell : kShipCells) expected[size_t(cell)] = 'X';
     EXPECT_EQ(Board(game), expected);
 }
 
-TEST_F(GameTest, GameOverRatesFewerThanEighteenShotsAsCheating) {
-    // With every ship laid exactly once no real game ends this early; the procedure still knows
-    // the rating.
-    StartGuessing();
-    for (int cell : {0, 1, 2}) Shoot(cell);
-    game.GameOver();
-    EXPECT_EQ(Notices(), Lines("Game over!", "You cheated!"));
+// Every ship is laid exactly once, so no game ends in fewer than 18 shots; the rating still
+// calls it cheating.
+TEST(RatingTest, FewerThanEighteenShotsRateAsCheating) {
+    for (int shots : {0, 3, 17}) EXPECT_EQ(Rating(shots), "You cheated!") << shots;
 }
 
 TEST_F(GameTest, StartAfterGameOverBeginsANewGame) {
@@ -607,24 +599,25 @@ TEST_F(GameTest, StartAfterGameOverBeginsANewGame) {
     ASSERT_EQ(Notices().first, "Game over!");
     StartGuessing();
     EXPECT_EQ(game.state().ShotCount, 0);
-    Shoot(kWater[0]);
-    EXPECT_EQ(form("Turncounter").caption(), "1");
+    Shoot(kWaterCells[0]);
+    EXPECT_EQ(form(control::Turncounter).caption(), "1");
 }
 
 // --- accessible descriptions ---
 
 TEST_F(GameTest, CellDescriptionsSayWhatASightedPlayerSees) {
     const auto describe = [&](int cell) {
-        return form.description(form("Abox", cell));
+        return form.description(form(control::Abox, cell));
     };
     EXPECT_EQ(describe(0), "empty");
-    form.click("Reset");
+    form.click(control::Reset);
     Place(kFleet[0]);
-    EXPECT_EQ(describe(0), "S") << "a placed ship shows greyed on its locked cell";
+    EXPECT_EQ(describe(0), kShips[kSupercarrier].code)
+        << "a placed ship shows greyed on its locked cell";
     EXPECT_EQ(describe(5), "empty");
-    EXPECT_EQ(form.description(form("Reset")), "");
+    EXPECT_EQ(form.description(form(control::Reset)), "");
     PlaceFleet();
-    form.click("WarButton");
+    form.click(control::WarButton);
     EXPECT_EQ(describe(0), "empty") << "never the hidden letter";
     Shoot(0);
     Shoot(5);
@@ -634,19 +627,6 @@ TEST_F(GameTest, CellDescriptionsSayWhatASightedPlayerSees) {
 }
 
 // --- tips and information messages ---
-
-const char* const kTips[] = {
-    "Tips: If something messes up, hit reset or repeat the function.",
-    "Tips: In Soviet Russia, help needs you.",
-    "Tips: It's zhelvonik.  It means Krovolisk and Battleship.",
-    "Tips: You won't read anything useful here.",
-    "Tips: You forgot Poland.",
-    "Tips: Help?  Who needs help?",
-    "Tips: lol, no one is ever going to read this but I'm wasting my time on it anyways.",
-    "Tips: Battleship isn't a series of tubes.",
-    "Tips: [insert stupid inside joke]",
-    "Tips: This is the last tip.",
-};
 
 // The tips the program's unseeded sequence gives, draw by draw.
 std::vector<int> ExpectedDraws(int count) {
@@ -666,7 +646,7 @@ TEST_F(GameTest, HelpShowsTheTipOfEachDrawAndNothingForEleven) {
     for (int draw : draws) {
         const size_t before = messages.shown.size();
         form.takeChanges();
-        form.click("HelpButton");
+        form.click(control::HelpButton);
         EXPECT_EQ(game.state().TipNumber, draw);
         if (draw == 11) {
             EXPECT_EQ(messages.shown.size(), before) << "a draw of 11 shows nothing";
@@ -684,8 +664,8 @@ TEST_F(GameTest, EveryLaunchShowsTheSameSeriesOfTips) {
     FieldAtMessage otherMessages(other);
     other.form().setMessageSink(&otherMessages);
     for (int i = 0; i < 60; ++i) {
-        form.click("HelpButton");
-        other.form().click("HelpButton");
+        form.click(control::HelpButton);
+        other.form().click(control::HelpButton);
         EXPECT_EQ(game.state().TipNumber, other.state().TipNumber);
     }
     EXPECT_EQ(messages.texts(), otherMessages.texts());
@@ -694,38 +674,40 @@ TEST_F(GameTest, EveryLaunchShowsTheSameSeriesOfTips) {
 
 TEST_F(GameTest, InformationLabelsShowTheirMessageAndNoOtherLabelReacts) {
     struct Case {
-        const char* control;
+        std::string_view name;
         const char* message;
     };
     const Case cases[] = {
-        {"YourCarrier", "Supercarrier: A huge ship which takes up 5 squares."},
-        {"YourKrovolisk", "Krovolisk: Greatest of all Russian naval vessels."},
-        {"YourCruiser", "Cruiser: A speedy but medium sized ship."},
-        {"YourD1", "Destroyer: A small ship with guns and stuff."},
-        {"YourD2", "E-Boat: I needed a name for a small boat."},
-        {"YourS1", "U-Boat: Submersibles have been used to great effect by the German navy."},
-        {"YourS2", "PT Boat: I have no clue what a PT Boat is, but it's a classic."},
-        {"Label39", "These are the great naval vessels represented in this crappy game."},
-        {"Label38", "There may or may not be ships placed in this field."},
-        {"Picture1", "You forgot Poland!"},
-        {"Turncounter", "You'd click anything wouldn't you?"},
+        {kShips[kSupercarrier].fleetLabel, "Supercarrier: A huge ship which takes up 5 squares."},
+        {kShips[kKrovolisk].fleetLabel, "Krovolisk: Greatest of all Russian naval vessels."},
+        {kShips[kCruiser].fleetLabel, "Cruiser: A speedy but medium sized ship."},
+        {kShips[kDestroyer].fleetLabel, "Destroyer: A small ship with guns and stuff."},
+        {kShips[kEBoat].fleetLabel, "E-Boat: I needed a name for a small boat."},
+        {kShips[kUBoat].fleetLabel,
+         "U-Boat: Submersibles have been used to great effect by the German navy."},
+        {kShips[kPTBoat].fleetLabel,
+         "PT Boat: I have no clue what a PT Boat is, but it's a classic."},
+        {control::Label39, "These are the great naval vessels represented in this crappy game."},
+        {control::Label38, "There may or may not be ships placed in this field."},
+        {control::Picture1, "You forgot Poland!"},
+        {control::Turncounter, "You'd click anything wouldn't you?"},
     };
     StartGuessing();  // they answer in every phase
     Shoot(0);
     const std::string board = Board(game);
     form.takeChanges();
-    std::set<std::string> informative;
+    std::set<std::string_view> informative;
     for (const auto& c : cases) {
-        informative.insert(c.control);
+        informative.insert(c.name);
         messages.shown.clear();
-        ASSERT_TRUE(form.click(c.control));
-        ASSERT_EQ(messages.shown.size(), 1u) << c.control;
+        ASSERT_TRUE(form.click(c.name));
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
         EXPECT_EQ(messages.shown[0].title, "krovolisk");
         EXPECT_EQ(messages.shown[0].text, c.message);
     }
     messages.shown.clear();
     for (auto& c : form.controls()) {
-        if (c.name() == "Abox" || informative.contains(c.name()))
+        if (c.name() == control::Abox || informative.contains(c.name()))
             continue;
         if (c.kind() != platform::Kind::Label && c.kind() != platform::Kind::PictureBox)
             continue;
@@ -739,9 +721,3 @@ TEST_F(GameTest, InformationLabelsShowTheirMessageAndNoOtherLabelReacts) {
 
 }  // namespace
 }  // namespace krovolisk
-
-int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");  // reruns under a German locale must read and write the same
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -12,6 +12,7 @@
 
 #include "fleet_rules.h"
 #include "krovolisk/game.h"
+#include "krovolisk/vocabulary.h"
 #include "model/displayed_text.h"
 #include "testing/soak.h"
 
@@ -21,7 +22,6 @@ namespace {
 using platform::Control;
 using testing::BrokenRules;
 using testing::Field;
-using testing::ShipOfLetter;
 
 struct ControlState {
     std::string caption, font;
@@ -47,7 +47,7 @@ struct Snapshot {
         return controls == o.controls && Tie(state) == Tie(o.state);
     }
     const ControlState& cell(const Game& game, int i) const {
-        return controls[size_t(game.form()("Abox", i).id())];
+        return controls[size_t(game.form()(control::Abox, i).id())];
     }
 
     std::vector<ControlState> controls;
@@ -61,7 +61,7 @@ class Messages final : public platform::MessageSink {
     void showMessage(const std::string& title, const std::string& text) override {
         bool cleared = true;
         for (int i = 0; i < kCells; ++i) {
-            const auto& cell = game_.form()("Abox", i);
+            const auto& cell = game_.form()(control::Abox, i);
             cleared = cleared && cell.enabled() && cell.caption().empty();
         }
         shown.push_back({title, text, cleared});
@@ -78,8 +78,8 @@ class Messages final : public platform::MessageSink {
 
 bool FieldCleared(const Game& game) {
     for (int i = 0; i < kCells; ++i) {
-        const auto& cell = game.form()("Abox", i);
-        if (!cell.enabled() || !cell.caption().empty() || cell.fontName() != "Arial Unicode MS")
+        const auto& cell = game.form()(control::Abox, i);
+        if (!cell.enabled() || !cell.caption().empty() || cell.fontName() != kEmptyCell.font)
             return false;
     }
     return true;
@@ -90,7 +90,8 @@ bool IsAbout(std::string_view name) {
     for (const auto& ship : kShips)
         if (ship.fleetLabel == name)
             return true;
-    return name == "Label38" || name == "Label39" || name == "Picture1" || name == "Turncounter";
+    return name == control::Label38 || name == control::Label39 || name == control::Picture1 ||
+           name == control::Turncounter;
 }
 
 int OptionShip(std::string_view name) {
@@ -158,16 +159,16 @@ class Soak {
         const GameState& s = before.state;
         const GameState& t = game_.state();
 
-        if (name == "Abox" && !fieldBefore.guessing) {
+        if (name == control::Abox && !fieldBefore.guessing) {
             checkPlacement(c.index(), before, after, shown, rule);
-        } else if (name == "Abox") {
+        } else if (name == control::Abox) {
             ++stats_.shots;
-            const int ship = ShipOfLetter(before.cell(game_, c.index()).caption);
+            const int ship = ShipOfCode(before.cell(game_, c.index()).caption);
             const std::string mark = platform::DisplayedText(c);
             rule(mark == (ship >= 0 ? testing::kSkull : testing::kCross), "wrong mark for a shot");
             rule(t.ShotCount == s.ShotCount + 1, "the shot was not counted");
             rule(shown.empty(), "a message box for a shot");
-            const std::string& first = game_.form()("NotificationBox1").caption();
+            const std::string& first = game_.form()(control::NotificationBox1).caption();
             if (first == "Game over!") {
                 ++stats_.gamesOver;
             } else if (ship < 0) {
@@ -182,38 +183,40 @@ class Soak {
             rule(t.ShipLetter == kShips[size_t(ship)].code &&
                      t.ShipSpan == kShips[size_t(ship)].span(),
                  "the clicked ship is not the one to place");
-            rule(game_.form()("NotificationBox1").caption() == kShips[size_t(ship)].selected,
+            rule(game_.form()(control::NotificationBox1).caption() == kShips[size_t(ship)].selected,
                  "selection message");
             rule(shown.empty(), "a message box for a selection");
-        } else if (name == "VerticalPick" || name == "HorizontalPick") {
+        } else if (name == control::VerticalPick || name == control::HorizontalPick) {
             rule(after.controls == before.controls && shown.empty(),
                  "an orientation changed the window");
-            const int ship = ShipOfLetter(s.ShipLetter);
+            const int ship = ShipOfCode(s.ShipLetter);
             const bool waiting =
                 ship >= 0 &&
                 before.controls[size_t(game_.form()(kShips[size_t(ship)].optionButton).id())]
                     .enabled;
             if (waiting)
                 rule(t.PlaceArmed == 1 &&
-                         t.HorizontalFlag == (name == "VerticalPick" ? "False" : "True"),
+                         t.HorizontalFlag ==
+                             (name == control::VerticalPick ? kVertical : kHorizontal),
                      "an orientation did not arm the ship waiting to be placed");
             else
                 rule(Snapshot::Tie(t) == Snapshot::Tie(s), "armed a ship that is not waiting");
-        } else if (name == "Reset") {
-            rule(FieldCleared(game_) && game_.form()("Turncounter").caption() == "0" &&
-                     game_.form()("NotificationBox1").caption() == "Prepare for krovolisk battle!",
+        } else if (name == control::Reset) {
+            rule(FieldCleared(game_) && game_.form()(control::Turncounter).caption() == "0" &&
+                     game_.form()(control::NotificationBox1).caption() ==
+                         "Prepare for krovolisk battle!",
                  "\"Start!\" did not clear the field");
             rule(shown.empty(), "a message box for \"Start!\"");
-        } else if (name == "WarButton") {
+        } else if (name == control::WarButton) {
             ++stats_.wars;
             for (int i = 0; i < kCells; ++i) {
                 const std::string& was = before.cell(game_, i).caption;
-                const auto& cell = game_.form()("Abox", i);
+                const auto& cell = game_.form()(control::Abox, i);
                 rule(cell.enabled() && cell.caption() == (was.empty() ? " " : was),
                      "the fleet moved when the war began");
             }
             rule(shown.empty(), "a message box for the war");
-        } else if (name == "HelpButton") {
+        } else if (name == control::HelpButton) {
             rule(after.controls == before.controls, "a tip changed the window");
             rule(t.TipNumber >= 1 && t.TipNumber <= 11, "tip number out of range");
             rule(shown.size() == (t.TipNumber <= 10 ? 1u : 0u), "a tip shown for draw 11");
@@ -245,11 +248,11 @@ class Soak {
                  "a cell click with no ship armed changed the window");
             return;
         }
-        const int ship = ShipOfLetter(s.ShipLetter);
+        const int ship = ShipOfCode(s.ShipLetter);
         rule(ship >= 0, "armed with no ship selected");
         if (ship < 0)
             return;
-        const int step = s.HorizontalFlag == "False" ? 10 : 1;
+        const int step = s.HorizontalFlag == kVertical ? 10 : 1;
         const int end = start + step * kShips[size_t(ship)].span();
         std::string refusal;
         if (end >= kCells || (step == 1 && end / 10 != start / 10)) {
@@ -269,7 +272,7 @@ class Soak {
         ++stats_.planted;
         rule(shown.empty(), "a message box for a good placement");
         for (int i = 0; i < kCells; ++i) {
-            const auto& cell = game_.form()("Abox", i);
+            const auto& cell = game_.form()(control::Abox, i);
             const bool part = i >= start && i <= end && (i - start) % step == 0;
             const auto& was = before.cell(game_, i);
             rule(part ? !cell.enabled() && cell.caption() == kShips[size_t(ship)].code
@@ -290,12 +293,12 @@ class Soak {
     }
 
     static double Preference(const std::string& name) {
-        return name == "Abox"                                       ? 1
-               : OptionShip(name) >= 0                              ? 6
-               : name == "VerticalPick" || name == "HorizontalPick" ? 6
-               : name == "WarButton"                                ? 30
-               : name == "Reset"                                    ? 0.3
-                                                                    : 0.5;
+        return name == control::Abox                                              ? 1
+               : OptionShip(name) >= 0                                            ? 6
+               : name == control::VerticalPick || name == control::HorizontalPick ? 6
+               : name == control::WarButton                                       ? 30
+               : name == control::Reset                                           ? 0.3
+                                                                                  : 0.5;
     }
 
     Game game_;

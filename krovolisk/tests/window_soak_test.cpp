@@ -17,6 +17,7 @@
 
 #include "fleet_rules.h"
 #include "krovolisk/game.h"
+#include "krovolisk/vocabulary.h"
 #include "testing/recording_messages.h"
 #include "testing/soak.h"
 #include "testing/view_match.h"
@@ -45,12 +46,13 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
     std::vector<double> preference, weights;
     for (auto& c : game.form().controls()) {
         all.push_back(&c);
-        preference.push_back(c.name() == "Abox"                                           ? 1
-                             : c.kind() == platform::Kind::OptionButton                   ? 6
-                             : c.name() == "VerticalPick" || c.name() == "HorizontalPick" ? 6
-                             : c.name() == "WarButton"                                    ? 30
-                             : c.name() == "Reset"                                        ? 0.3
-                                                                                          : 0.5);
+        preference.push_back(
+            c.name() == control::Abox                                                  ? 1
+            : c.kind() == platform::Kind::OptionButton                                 ? 6
+            : c.name() == control::VerticalPick || c.name() == control::HorizontalPick ? 6
+            : c.name() == control::WarButton                                           ? 30
+            : c.name() == control::Reset                                               ? 0.3
+                                                                                       : 0.5);
     }
     weights.resize(all.size());
     std::mt19937_64 random(seed);
@@ -72,7 +74,7 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
         return false;
     };
     for (std::uint64_t n = 1; n <= clicks; ++n) {
-        const bool wasOver = game.form()("NotificationBox1").caption() == "Game over!";
+        const bool wasOver = game.form()(control::NotificationBox1).caption() == "Game over!";
         if (std::bernoulli_distribution(0.1)(random)) {
             // A key to whatever has the focus: Space presses it, arrows and Tab move on.
             static constexpr std::pair<Qt::Key, const char*> kKeys[] = {
@@ -89,7 +91,8 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
             keyPresses += viewmatch::Snapshot(game.form()) != before;
             if (!holds(n, false))
                 return;
-            gamesOver += !wasOver && game.form()("NotificationBox1").caption() == "Game over!";
+            gamesOver +=
+                !wasOver && game.form()(control::NotificationBox1).caption() == "Game over!";
             continue;
         }
         platform::Control* c;
@@ -109,7 +112,7 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
 
         if (!holds(n, !open && viewmatch::Snapshot(game.form()) != before))
             return;
-        gamesOver += !wasOver && game.form()("NotificationBox1").caption() == "Game over!";
+        gamesOver += !wasOver && game.form()(control::NotificationBox1).caption() == "Game over!";
     }
     std::printf(
         "%llu steps on the window, seed %llu: %ld by keys, %ld games over, %zu message boxes\n",
@@ -124,13 +127,14 @@ TEST(KrovoliskWindowSoak, ClickingTheSelectedShipAgainKeepsItsButtonTicked) {
     platform::FormWindow window(game.form());
     platform::RecordingMessages messages;
     game.form().setMessageSink(&messages);
-    auto* option = qobject_cast<QAbstractButton*>(window.widget("Option1"));
-    QTest::mouseClick(window.widget("Reset"), Qt::LeftButton);
+    auto* option =
+        qobject_cast<QAbstractButton*>(window.widget(kShips[kSupercarrier].optionButton));
+    QTest::mouseClick(window.widget(control::Reset), Qt::LeftButton);
     QTest::mouseClick(option, Qt::LeftButton);
-    ASSERT_EQ(game.form()("Option1").value(), 1);
+    ASSERT_EQ(game.form()(kShips[kSupercarrier].optionButton).value(), 1);
     ASSERT_TRUE(option->isChecked());
     QTest::mouseClick(option, Qt::LeftButton);
-    EXPECT_EQ(game.form()("Option1").value(), 1);
+    EXPECT_EQ(game.form()(kShips[kSupercarrier].optionButton).value(), 1);
     EXPECT_TRUE(option->isChecked()) << "the window shows no ship selected";
 }
 

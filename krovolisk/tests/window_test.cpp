@@ -13,32 +13,36 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "krovolisk/game.h"
+#include "krovolisk/vocabulary.h"
+#include "placements.h"
 #include "testing/recording_messages.h"
 #include "view/form_window.h"
 
 namespace krovolisk {
 namespace {
 
-struct Placement {
-    const char* option;
-    const char* pick;
-    int cell;
-};
+using testing::CellsOf;
+using testing::PlacementsOf;
 
-constexpr Placement kFleet[] = {
-    {"Option1", "VerticalPick", 5},     // Supercarrier A6-E6
-    {"Option3", "HorizontalPick", 90},  // Krovolisk J1-J4
-    {"Option2", "VerticalPick", 29},    // Cruiser C10-E10
-    {"Option4", "HorizontalPick", 62},  // Destroyer G3-G4
-    {"Option5", "VerticalPick", 77},    // E-Boat H8-I8
-    {"Option6", "HorizontalPick", 11},  // U-Boat B2
-    {"Option7", "VerticalPick", 0},     // PT Boat A1
-};
+// The fleet in both orientations.
+constexpr const char* kFleetBoard =
+    "P....S...."
+    ".U...S...."
+    ".....S...C"
+    ".....S...C"
+    ".....S...C"
+    ".........."
+    "..DD......"
+    ".......E.."
+    ".......E.."
+    "KKKK......";
 
-constexpr int kShipCells[] = {5, 15, 25, 35, 45, 90, 91, 92, 93, 29, 39, 49, 62, 63, 77, 87, 11, 0};
+// Its cells, ship after ship.
+const std::vector<int> kShipCells = CellsOf(kFleetBoard, testing::ShipCodes());
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -46,19 +50,19 @@ class WindowTest : public ::testing::Test {
         game.form().setMessageSink(window.get());
     }
 
-    void Click(const char* name, int index = -1) {
+    void Click(std::string_view name, int index = -1) {
         QWidget* w = window->widget(name, index);
         ASSERT_NE(w, nullptr) << name;
         ASSERT_TRUE(w->isEnabled()) << name << " " << index;
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    QLabel* Label(const char* name, int index = -1) const {
+    QLabel* Label(std::string_view name, int index = -1) const {
         return qobject_cast<QLabel*>(window->widget(name, index));
     }
-    QString Shown(const char* name) const { return Label(name)->text(); }
+    QString Shown(std::string_view name) const { return Label(name)->text(); }
     void ExpectNoLetterOnAnEnabledCell() const {
         for (int i = 0; i < 100; ++i) {
-            const QLabel* cell = Label("Abox", i);
+            const QLabel* cell = Label(control::Abox, i);
             if (!cell->isEnabled())
                 continue;
             EXPECT_EQ(cell->text(), "") << i;
@@ -76,66 +80,67 @@ TEST_F(WindowTest, PicturesAreCompiledIn) {
     EXPECT_EQ(QPixmap(":/krovolisk/background.png").size(), QSize(158, 153));
     EXPECT_EQ(QPixmap(":/krovolisk/banner.png").size(), QSize(129, 25));
     EXPECT_EQ(window->windowTitle(), "Krovolisk! - Epic Soviet Guessing Game!");
-    EXPECT_EQ(window->widget("Abox", 99)->accessibleName(), "J10");
-    EXPECT_EQ(window->widget("Option3")->accessibleName(), "Krovolisk");
-    EXPECT_EQ(window->widget("HelpButton")->accessibleName(), "Help");
+    EXPECT_EQ(window->widget(control::Abox, 99)->accessibleName(), "J10");
+    EXPECT_EQ(window->widget(kShips[kKrovolisk].optionButton)->accessibleName(), "Krovolisk");
+    EXPECT_EQ(window->widget(control::HelpButton)->accessibleName(), "Help");
 }
 
 // A whole game by clicks on the real widgets: lay the fleet, go to war, miss a dozen times,
 // then sink everything.
 TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
     game.form().setMessageSink(&messages);
-    EXPECT_FALSE(window->widget("Abox", 0)->isEnabled());
-    Click("Reset");
-    EXPECT_TRUE(window->widget("Abox", 0)->isEnabled());
-    EXPECT_EQ(Shown("NotificationBox1"), "Prepare for krovolisk battle!");
+    EXPECT_FALSE(window->widget(control::Abox, 0)->isEnabled());
+    Click(control::Reset);
+    EXPECT_TRUE(window->widget(control::Abox, 0)->isEnabled());
+    EXPECT_EQ(Shown(control::NotificationBox1), "Prepare for krovolisk battle!");
 
-    for (const auto& p : kFleet) {
-        Click(p.option);
-        EXPECT_TRUE(qobject_cast<QRadioButton*>(window->widget(p.option))->isChecked());
+    for (const auto& p : PlacementsOf(kFleetBoard)) {
+        const std::string_view option = kShips[size_t(p.ship)].optionButton;
+        Click(option);
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(window->widget(option))->isChecked());
         Click(p.pick);
-        Click("Abox", p.cell);
-        EXPECT_FALSE(window->widget(p.option)->isEnabled());
+        Click(control::Abox, p.cell);
+        EXPECT_FALSE(window->widget(option)->isEnabled());
     }
-    EXPECT_EQ(Label("Abox", 45)->text(), "S") << "a placed ship shows on its locked cell";
-    EXPECT_EQ(Label("Abox", 93)->text(), "K");
-    EXPECT_EQ(Label("Abox", 45)->accessibleDescription(), "S");
-    EXPECT_EQ(Shown("NotificationBox1"), "All ships placed.");
+    EXPECT_EQ(Label(control::Abox, 45)->text(), "S") << "a placed ship shows on its locked cell";
+    EXPECT_EQ(Label(control::Abox, 93)->text(), "K");
+    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "S");
+    EXPECT_EQ(Shown(control::NotificationBox1), "All ships placed.");
     EXPECT_TRUE(messages.shown.empty());
 
-    Click("WarButton");
-    EXPECT_FALSE(window->widget("WarButton")->isEnabled());
-    EXPECT_FALSE(window->widget("VerticalPick")->isEnabled());
+    Click(control::WarButton);
+    EXPECT_FALSE(window->widget(control::WarButton)->isEnabled());
+    EXPECT_FALSE(window->widget(control::VerticalPick)->isEnabled());
     ExpectNoLetterOnAnEnabledCell();
 
     const int misses[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14};
-    for (int cell : misses) Click("Abox", cell);
-    EXPECT_EQ(Shown("NotificationBox1"), "A Miss!");
-    EXPECT_EQ(Label("Abox", 1)->text(), QString::fromUtf8("\u2716"));
-    EXPECT_EQ(Label("Abox", 1)->accessibleDescription(), "miss");
+    for (int cell : misses) Click(control::Abox, cell);
+    EXPECT_EQ(Shown(control::NotificationBox1), "A Miss!");
+    EXPECT_EQ(Label(control::Abox, 1)->text(), QString::fromUtf8("\u2716"));
+    EXPECT_EQ(Label(control::Abox, 1)->accessibleDescription(), "miss");
 
     for (int cell : kShipCells) {
-        EXPECT_NE(Shown("NotificationBox1"), "Game over!");
-        Click("Abox", cell);
+        EXPECT_NE(Shown(control::NotificationBox1), "Game over!");
+        Click(control::Abox, cell);
         ExpectNoLetterOnAnEnabledCell();
         if (cell == 45) {
-            EXPECT_EQ(Shown("NotificationBox1"), "Supercarrier sunk!");
-            EXPECT_EQ(Label("P1Counter", 0)->text(), "0");
+            EXPECT_EQ(Shown(control::NotificationBox1), "Supercarrier sunk!");
+            EXPECT_EQ(Label(control::P1Counter, kSupercarrier)->text(), "0");
         }
     }
-    EXPECT_EQ(Label("Abox", 45)->text(), QString::fromUtf8("\u2620"));
-    EXPECT_EQ(Label("Abox", 45)->accessibleDescription(), "hit");
-    EXPECT_EQ(Shown("Turncounter"), "30");
-    EXPECT_EQ(Shown("NotificationBox1"), "Game over!");
-    EXPECT_EQ(Shown("NotificationBox2"), "You did ok.");
-    EXPECT_EQ(Label("P1Counter", 0)->text(), "5");
-    for (int i = 0; i < 100; ++i) EXPECT_FALSE(window->widget("Abox", i)->isEnabled()) << i;
-    EXPECT_EQ(Label("Abox", 50)->text(), "") << "unshot water stays blank";
+    EXPECT_EQ(Label(control::Abox, 45)->text(), QString::fromUtf8("\u2620"));
+    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "hit");
+    EXPECT_EQ(Shown(control::Turncounter), "30");
+    EXPECT_EQ(Shown(control::NotificationBox1), "Game over!");
+    EXPECT_EQ(Shown(control::NotificationBox2), "You did ok.");
+    EXPECT_EQ(Label(control::P1Counter, kSupercarrier)->text(), "5");
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(window->widget(control::Abox, i)->isEnabled()) << i;
+    EXPECT_EQ(Label(control::Abox, 50)->text(), "") << "unshot water stays blank";
     EXPECT_TRUE(messages.shown.empty());
 
-    Click("Picture1");
-    Click("Turncounter");
-    Click("Label1");  // says nothing
+    Click(control::Picture1);
+    Click(control::Turncounter);
+    Click(control::Label1);  // says nothing
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0], (platform::ShownMessage{"krovolisk", "You forgot Poland!"}));
     EXPECT_EQ(messages.shown[1],
@@ -144,11 +149,11 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
 
 // The refusal's message box comes up over a field that is already wiped.
 TEST_F(WindowTest, RefusalBoxShowsOverTheWipedField) {
-    Click("Reset");
-    Click("Option1");
-    Click("HorizontalPick");
-    Click("Abox", 0);
-    ASSERT_EQ(Label("Abox", 4)->text(), "S");
+    Click(control::Reset);
+    Click(kShips[kSupercarrier].optionButton);
+    Click(control::HorizontalPick);
+    Click(control::Abox, 0);
+    ASSERT_EQ(Label(control::Abox, 4)->text(), "S");
 
     QString title, text, cellWhileShown;
     bool cellEnabledWhileShown = false;
@@ -157,18 +162,18 @@ TEST_F(WindowTest, RefusalBoxShowsOverTheWipedField) {
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
-        cellWhileShown = Label("Abox", 4)->text();
-        cellEnabledWhileShown = Label("Abox", 4)->isEnabled();
+        cellWhileShown = Label(control::Abox, 4)->text();
+        cellEnabledWhileShown = Label(control::Abox, 4)->isEnabled();
         box->accept();
     });
-    Click("Option2");
-    Click("HorizontalPick");
-    Click("Abox", 58);  // C would run on into row G
+    Click(kShips[kCruiser].optionButton);
+    Click(control::HorizontalPick);
+    Click(control::Abox, 58);  // C would run on into row G
     EXPECT_EQ(title, "krovolisk");
     EXPECT_EQ(text, "Good job douche. The game will restart now.");
     EXPECT_EQ(cellWhileShown, "");
     EXPECT_TRUE(cellEnabledWhileShown);
-    EXPECT_TRUE(window->widget("Option1")->isEnabled());
+    EXPECT_TRUE(window->widget(kShips[kSupercarrier].optionButton)->isEnabled());
 }
 
 }  // namespace
