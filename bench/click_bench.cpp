@@ -26,6 +26,7 @@
 #include "calculator/calculator.h"
 #include "floors.h"
 #include "krovolisk/game.h"
+#include "krovolisk/vocabulary.h"
 #include "model/displayed_text.h"
 #include "model/form.h"
 #include "services/numbers.h"
@@ -213,8 +214,6 @@ void Register(const Scenario<Floor>& s, const Dress<Floor>& dress) {
 
 // --- krovolisk ---------------------------------------------------------------------------------
 
-constexpr int kLengths[] = {5, 4, 3, 2, 2, 1, 1};
-
 Clicks Then(Clicks clicks, const Clicks& more) {
     clicks.insert(clicks.end(), more.begin(), more.end());
     return clicks;
@@ -222,41 +221,42 @@ Clicks Then(Clicks clicks, const Clicks& more) {
 
 // The fleet laid row by row from the left edge: ship k on row k.
 Clicks PlaceFleet() {
-    const char* options[] = {"Option1", "Option3", "Option2", "Option4",
-                             "Option5", "Option6", "Option7"};
-    Clicks clicks{{"Reset"}};
-    for (int k = 0; k < 7; ++k) {
-        clicks.push_back({options[k]});
-        clicks.push_back({"HorizontalPick"});
-        clicks.push_back({"Abox", 10 * k});
+    using namespace krovolisk;
+    Clicks clicks{{control::Reset}};
+    for (int k = 0; k < int(kShips.size()); ++k) {
+        clicks.push_back({kShips[size_t(k)].optionButton});
+        clicks.push_back({control::HorizontalPick});
+        clicks.push_back({control::Abox, 10 * k});
     }
     return clicks;
 }
 
 Clicks Shots(std::initializer_list<int> cells) {
     Clicks clicks;
-    for (int cell : cells) clicks.push_back({"Abox", cell});
+    for (int cell : cells) clicks.push_back({krovolisk::control::Abox, cell});
     return clicks;
 }
 
 void DressKrovolisk(const Form& form, const Control& c, QWidget& w, floors::KrovoliskFloor& floor) {
-    if (c.name() != "Abox")
+    using namespace krovolisk;
+    if (c.name() != control::Abox)
         return;
     const std::string& family = c.fontName();
-    w.setFont(family == "Marlett"     ? floor.waterFont
-              : family == "Wingdings" ? floor.markFont
-                                      : floor.cellFont);
+    w.setFont(family == kHidingFont ? floor.waterFont
+              : family == kShotFont ? floor.markFont
+                                    : floor.cellFont);
     w.setAccessibleDescription(QString::fromStdString(form.description(c)));
 }
 
 void RegisterKrovolisk() {
+    using namespace krovolisk;
     using Floor = floors::KrovoliskFloor;
-    const Clicks war = Then(PlaceFleet(), {{"WarButton"}});
+    const Clicks war = Then(PlaceFleet(), {{control::WarButton}});
 
     Register<krovolisk::Game, Floor>(
         {"krovolisk_start",
          Then(war, Shots({0, 1, 2, 3, 4, 99, 98, 10})),
-         {{"Reset"}},
+         {{control::Reset}},
          [](Floor& f) {
              for (QLabel* cell : f.cells) {
                  cell->setEnabled(true);
@@ -271,14 +271,14 @@ void RegisterKrovolisk() {
              f.vertical->setEnabled(true);
              f.horizontal->setEnabled(true);
              f.shots->setText("0");
-             for (int i = 0; i < 7; ++i)
-                 f.counters[size_t(i)]->setText(QString::number(kLengths[i]));
+             for (int i = 0; i < int(kShips.size()); ++i)
+                 f.counters[size_t(i)]->setText(QString::number(kShips[size_t(i)].length));
          }},
         DressKrovolisk);
 
     Register<krovolisk::Game, Floor>({"krovolisk_war",
                                       PlaceFleet(),
-                                      {{"WarButton"}},
+                                      {{control::WarButton}},
                                       [](Floor& f) {
                                           f.vertical->setEnabled(false);
                                           f.horizontal->setEnabled(false);
@@ -297,11 +297,12 @@ void RegisterKrovolisk() {
     // Every ship cell but the PT boat's hit, six misses; the last shot ends the game.
     Clicks endgame = Then(war, Shots({90, 91, 92, 93, 94, 95}));
     for (int k = 0; k < 6; ++k)
-        for (int i = 0; i < kLengths[k]; ++i) endgame.push_back({"Abox", 10 * k + i});
+        for (int i = 0; i < kShips[size_t(k)].length; ++i)
+            endgame.push_back({control::Abox, 10 * k + i});
     Register<krovolisk::Game, Floor>(
         {"krovolisk_last_shot",
          endgame,
-         {{"Abox", 60}},
+         {{control::Abox, 60}},
          [](Floor& f) {
              f.shots->setText(QString::number(24));
              QLabel* hit = f.cells[60];
@@ -309,8 +310,8 @@ void RegisterKrovolisk() {
              hit->setText("\u2620");
              hit->setAccessibleDescription("hit");
              for (QLabel* cell : f.cells) cell->setEnabled(false);
-             for (int i = 0; i < 7; ++i)
-                 f.counters[size_t(i)]->setText(QString::number(kLengths[i]));
+             for (int i = 0; i < int(kShips.size()); ++i)
+                 f.counters[size_t(i)]->setText(QString::number(kShips[size_t(i)].length));
              f.notice1->setText("Game over!");
              f.notice2->setText("You did well.");
          }},

@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testing/view_match.h"
@@ -28,7 +29,7 @@ std::string Label(const std::string& name, int index) {
 
 struct RoleRow {
     const char* program;
-    const char* control;
+    std::string_view control;
     int index;
     QAccessible::Role role;
     const char* name;
@@ -39,25 +40,32 @@ struct RoleRow {
 TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
     using Q = QAccessible;
     const RoleRow rows[] = {
-        {"krovolisk", "Abox", 0, Q::Button, "A1", false},
-        {"krovolisk", "Abox", 9, Q::Button, "A10", false},
-        {"krovolisk", "Abox", 99, Q::Button, "J10", false},
-        {"krovolisk", "Option1", -1, Q::RadioButton, "Supercarrier", true},
-        {"krovolisk", "Option3", -1, Q::RadioButton, "Krovolisk", true},
-        {"krovolisk", "Option7", -1, Q::RadioButton, "PT Boat", true},
-        {"krovolisk", "P1Counter", 0, Q::StaticText, "Supercarrier: cells afloat", false},
-        {"krovolisk", "P1Counter", 3, Q::StaticText, "Destroyer: cells afloat", false},
-        {"krovolisk", "P1Counter", 6, Q::StaticText, "PT Boat: cells afloat", false},
-        {"krovolisk", "Turncounter", -1, Q::Button, "Shots fired", false},
-        {"krovolisk", "NotificationBox1", -1, Q::Notification,
-         "In Soviet Russia, Battleship sink you!", false},
-        {"krovolisk", "NotificationBox2", -1, Q::Notification, "Prepare for epic guessing action!",
+        {"krovolisk", krovolisk::control::Abox, 0, Q::Button, "A1", false},
+        {"krovolisk", krovolisk::control::Abox, 9, Q::Button, "A10", false},
+        {"krovolisk", krovolisk::control::Abox, 99, Q::Button, "J10", false},
+        {"krovolisk", krovolisk::kShips[krovolisk::kSupercarrier].optionButton, -1, Q::RadioButton,
+         "Supercarrier", true},
+        {"krovolisk", krovolisk::kShips[krovolisk::kKrovolisk].optionButton, -1, Q::RadioButton,
+         "Krovolisk", true},
+        {"krovolisk", krovolisk::kShips[krovolisk::kPTBoat].optionButton, -1, Q::RadioButton,
+         "PT Boat", true},
+        {"krovolisk", krovolisk::control::P1Counter, 0, Q::StaticText, "Supercarrier: cells afloat",
          false},
-        {"krovolisk", "YourD1", -1, Q::Button, "Dstr", false},
-        {"krovolisk", "Picture1", -1, Q::Button, "KROVOLISK", false},
-        {"krovolisk", "Label1", -1, Q::StaticText, "Shot Counter", false},
-        {"krovolisk", "Reset", -1, Q::Button, "Start!", false},
-        {"krovolisk", "HelpButton", -1, Q::Button, "Help", false},
+        {"krovolisk", krovolisk::control::P1Counter, 3, Q::StaticText, "Destroyer: cells afloat",
+         false},
+        {"krovolisk", krovolisk::control::P1Counter, 6, Q::StaticText, "PT Boat: cells afloat",
+         false},
+        {"krovolisk", krovolisk::control::Turncounter, -1, Q::Button, "Shots fired", false},
+        {"krovolisk", krovolisk::control::NotificationBox1, -1, Q::Notification,
+         "In Soviet Russia, Battleship sink you!", false},
+        {"krovolisk", krovolisk::control::NotificationBox2, -1, Q::Notification,
+         "Prepare for epic guessing action!", false},
+        {"krovolisk", krovolisk::kShips[krovolisk::kDestroyer].fleetLabel, -1, Q::Button, "Dstr",
+         false},
+        {"krovolisk", krovolisk::control::Picture1, -1, Q::Button, "KROVOLISK", false},
+        {"krovolisk", krovolisk::control::Label1, -1, Q::StaticText, "Shot Counter", false},
+        {"krovolisk", krovolisk::control::Reset, -1, Q::Button, "Start!", false},
+        {"krovolisk", krovolisk::control::HelpButton, -1, Q::Button, "Help", false},
         {"zorbalune", "Aone", -1, Q::Button, "top left", false},
         {"zorbalune", "Btwo", -1, Q::Button, "centre", false},
         {"zorbalune", "Cthree", -1, Q::Button, "bottom right", false},
@@ -72,8 +80,9 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         for (const auto& row : rows) {
             if (program != row.program)
                 continue;
-            SCOPED_TRACE(Label(row.control, row.index));
-            QAccessibleInterface* iface = Interface(*running, row.control, row.index);
+            const std::string control(row.control);
+            SCOPED_TRACE(Label(control, row.index));
+            QAccessibleInterface* iface = Interface(*running, control, row.index);
             ASSERT_NE(iface, nullptr);
             EXPECT_EQ(iface->role(), row.role);
             if (*row.name != '\0') {
@@ -90,7 +99,7 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
 TEST(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
     for (auto program : kPrograms) {
         auto running = Start(program);
-        Play(*running, program == "krovolisk"   ? "Reset"
+        Play(*running, program == "krovolisk"   ? krovolisk::control::Reset
                        : program == "zorbalune" ? "Thebutton"
                                                 : "");
         for (const auto& control : running->form().controls()) {
@@ -121,10 +130,13 @@ struct Walk {
 // control, message by message, with the window showing its model, over walks that press every
 // control that takes a click (those disabled at the time must refuse).
 TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
+    const std::string armed = NavalClicks({krovolisk::control::Reset,
+                                           krovolisk::kShips[krovolisk::kSupercarrier].optionButton,
+                                           krovolisk::control::HorizontalPick});
     const Walk walks[] = {
         {"krovolisk", ""},
-        {"krovolisk", "Reset Option1 HorizontalPick"},
-        {"krovolisk", kFleetAndWar.data()},
+        {"krovolisk", armed.c_str()},  // the Supercarrier armed to lie across
+        {"krovolisk", kFleetAndWar.c_str()},
         {"zorbalune", ""},
         {"zorbalune", "Thebutton"},
         {"zorbalune", "CPU Thebutton"},
@@ -176,16 +188,18 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
 // An enabled naval cell reads the same whether a ship lies under it or water: nothing but its
 // coordinate tells one from another.
 TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
+    using namespace krovolisk;
     auto running = Start("krovolisk");
     Play(*running, kFleetAndWar);
-    Play(*running, "Abox:1 Abox:5");  // a miss and a hit, so that the others are not all alike
+    // A miss and a hit, so that the others are not all alike.
+    Play(*running, NavalClicks({NavalCell(1), NavalCell(5)}));
     std::set<std::vector<QString>> seen;
     int hiddenShips = 0;
     for (int i = 0; i < 100; ++i) {
-        QWidget* cell = running->window().widget("Abox", i);
+        QWidget* cell = running->window().widget(control::Abox, i);
         if (!cell->isEnabled())
             continue;
-        hiddenShips += running->form()("Abox", i).caption() != " ";
+        hiddenShips += running->form()(control::Abox, i).caption() != kWater.caption;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell);
         const QString coordinate = QString(QChar('A' + i / 10)) + QString::number(i % 10 + 1);
         EXPECT_EQ(iface->text(QAccessible::Name), coordinate);

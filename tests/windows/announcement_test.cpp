@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "windows.h"
@@ -63,7 +64,7 @@ class Announcements : public ::testing::Test {
 // The status lines tell a screen reader of every change as it happens, without the focus going
 // anywhere: their name changes, and they show themselves as notifications with that name, which
 // is what a screen reader speaks from a control that does not have the focus.
-bool HeardStatus(AnyRunning& running, const char* control, const QString& text) {
+bool HeardStatus(AnyRunning& running, std::string_view control, const QString& text) {
     const QObject* widget = running.window().widget(control);
     bool named = false;
     for (const Heard& heard : Events()) {
@@ -77,7 +78,7 @@ bool HeardStatus(AnyRunning& running, const char* control, const QString& text) 
     return false;
 }
 
-bool HeardShown(AnyRunning& running, const char* control) {
+bool HeardShown(AnyRunning& running, std::string_view control) {
     const QObject* widget = running.window().widget(control);
     for (const Heard& heard : Events())
         if (heard.object == widget && heard.type == QAccessible::ObjectShow)
@@ -99,30 +100,31 @@ bool HeardFocus() {
 }
 
 TEST_F(Announcements, AShotAndTheEndOfTheNavalGameAreAnnounced) {
+    using namespace krovolisk;
     auto running = Start("krovolisk");
     Show(*running);
     Play(*running, kFleetAndWar);
-    running->window().widget("Reset")->setFocus();
+    running->window().widget(control::Reset)->setFocus();
     Events().clear();
 
     auto press = [&](int cell) {
-        QAccessible::queryAccessibleInterface(running->window().widget("Abox", cell))
+        QAccessible::queryAccessibleInterface(running->window().widget(control::Abox, cell))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
     };
     press(1);
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "A Miss!"));
+    EXPECT_TRUE(HeardStatus(*running, control::NotificationBox1, "A Miss!"));
     Events().clear();
     press(2);
-    EXPECT_TRUE(HeardShown(*running, "NotificationBox1")) << "the same message again";
+    EXPECT_TRUE(HeardShown(*running, control::NotificationBox1)) << "the same message again";
     Events().clear();
     press(5);
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "A Hit!"));
+    EXPECT_TRUE(HeardStatus(*running, control::NotificationBox1, "A Hit!"));
     for (int cell : kShipCells) press(cell);
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox1", "Game over!"));
-    EXPECT_TRUE(HeardStatus(*running, "NotificationBox2", "You did well."));
+    EXPECT_TRUE(HeardStatus(*running, control::NotificationBox1, "Game over!"));
+    EXPECT_TRUE(HeardStatus(*running, control::NotificationBox2, "You did well."));
     EXPECT_FALSE(HeardFocus());
-    EXPECT_TRUE(running->window().widget("Reset")->hasFocus());
+    EXPECT_TRUE(running->window().widget(control::Reset)->hasFocus());
 }
 
 TEST_F(Announcements, TurnsAndTheWinOfThreeInARowAreAnnounced) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "view/qt_look.h"
 #include "windows.h"
@@ -25,7 +26,7 @@ class Keyboard {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
 
-    QWidget* widget(const std::string& name, int index = -1) { return window_.widget(name, index); }
+    QWidget* widget(std::string_view name, int index = -1) { return window_.widget(name, index); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     int keys() const { return keys_; }
 
@@ -116,38 +117,29 @@ class Keyboard {
     int keys_ = 0;
 };
 
-struct Placement {
-    const char* option;
-    const char* pick;
-    int cell;
-};
-
 TEST(KeyboardOnly, AWholeNavalGame) {
+    using namespace krovolisk;
     auto running = Start("krovolisk");
     Keyboard keyboard(*running);
-    keyboard.pressOn(keyboard.widget("Reset"));
-    const Placement fleet[] = {
-        {"Option1", "VerticalPick", 5},  {"Option3", "HorizontalPick", 90},
-        {"Option2", "VerticalPick", 29}, {"Option4", "HorizontalPick", 62},
-        {"Option5", "VerticalPick", 77}, {"Option6", "HorizontalPick", 11},
-        {"Option7", "VerticalPick", 0},
-    };
-    for (const auto& ship : fleet) {
-        SCOPED_TRACE(ship.option);
-        keyboard.pressOn(keyboard.widget(ship.option));
-        keyboard.pressOn(keyboard.widget(ship.pick));
-        keyboard.pressOn(keyboard.widget("Abox", ship.cell));
-        EXPECT_FALSE(keyboard.widget(ship.option)->isEnabled()) << "laid";
+    keyboard.pressOn(keyboard.widget(control::Reset));
+    for (const auto& placement : kNavalFleet) {
+        const std::string_view option = kShips[size_t(placement.ship)].optionButton;
+        SCOPED_TRACE(option);
+        keyboard.pressOn(keyboard.widget(option));
+        keyboard.pressOn(keyboard.widget(placement.pick));
+        keyboard.pressOn(keyboard.widget(control::Abox, placement.cell));
+        EXPECT_FALSE(keyboard.widget(option)->isEnabled()) << "laid";
     }
-    EXPECT_EQ(running->form()("NotificationBox1").caption(), "All ships placed.");
-    keyboard.pressOn(keyboard.widget("WarButton"));
-    EXPECT_EQ(running->form()("NotificationBox1").caption(), "Go get someone else to guess.");
+    EXPECT_EQ(running->form()(control::NotificationBox1).caption(), "All ships placed.");
+    keyboard.pressOn(keyboard.widget(control::WarButton));
+    EXPECT_EQ(running->form()(control::NotificationBox1).caption(),
+              "Go get someone else to guess.");
 
     for (int cell : {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14})
-        keyboard.pressOn(keyboard.widget("Abox", cell));
-    for (int cell : kShipCells) keyboard.pressOn(keyboard.widget("Abox", cell));
-    EXPECT_EQ(running->form()("NotificationBox1").caption(), "Game over!");
-    EXPECT_EQ(running->form()("Turncounter").caption(), "30");
+        keyboard.pressOn(keyboard.widget(control::Abox, cell));
+    for (int cell : kShipCells) keyboard.pressOn(keyboard.widget(control::Abox, cell));
+    EXPECT_EQ(running->form()(control::NotificationBox1).caption(), "Game over!");
+    EXPECT_EQ(running->form()(control::Turncounter).caption(), "30");
     EXPECT_TRUE(running->messages.shown.empty());
     RecordProperty("keys", keyboard.keys());
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "view/qt_look.h"
@@ -34,18 +35,23 @@ struct State {
 
 std::string AllShots() {
     std::string shots;
-    for (int cell : kShipCells) shots += " Abox:" + std::to_string(cell);
+    for (int cell : kShipCells) shots += " " + NavalCell(cell);
     return shots;
 }
 
 // Every state in which the windows show something disabled or coloured differently.
 std::vector<State> States() {
-    const std::string war(kFleetAndWar);
+    namespace naval = krovolisk::control;
+    const auto& ships = krovolisk::kShips;
+    const std::string& war = kFleetAndWar;
     return {
         {"krovolisk", ""},
-        {"krovolisk", "Reset Option1 VerticalPick Abox:5 Option3"},
-        {"krovolisk", war + " Abox:1 Abox:5 Abox:50 Abox:15"},
-        {"krovolisk", war + " Abox:1" + AllShots()},
+        {"krovolisk", NavalClicks({naval::Reset, ships[krovolisk::kSupercarrier].optionButton,
+                                   naval::VerticalPick, NavalCell(5),
+                                   ships[krovolisk::kKrovolisk].optionButton})},
+        {"krovolisk",
+         war + " " + NavalClicks({NavalCell(1), NavalCell(5), NavalCell(50), NavalCell(15)})},
+        {"krovolisk", war + " " + NavalCell(1) + AllShots()},
         {"zorbalune", ""},
         {"zorbalune", "Thebutton Aone Bone Atwo Btwo Athree"},                          // X wins
         {"zorbalune", "Thebutton Bone Aone Btwo Atwo Cthree Athree"},                   // O wins
@@ -213,7 +219,7 @@ double Differing(const QImage& a, const QImage& b) {
 
 struct Pair {
     const char* program;
-    const char* control;
+    std::string_view control;
     const char* enabled;   // clicks that leave it enabled
     const char* disabled;  // clicks that leave it disabled, in the same checked state
 };
@@ -221,15 +227,21 @@ struct Pair {
 // A disabled option button or check box looks disabled: its circle or box and mark are greyed,
 // so that its picture differs from the enabled one in the same checked state.
 TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
+    using krovolisk::kShips;
+    namespace naval = krovolisk::control;
+    const std::string_view supercarrier = kShips[krovolisk::kSupercarrier].optionButton;
+    const std::string started = NavalClicks({naval::Reset});
+    const std::string selected = NavalClicks({started, supercarrier});
+    const std::string laid = NavalClicks({selected, naval::VerticalPick, NavalCell(5)});
     const Pair pairs[] = {
-        {"krovolisk", "Option2", "Reset", ""},
-        {"krovolisk", "Option1", "Reset Option1", "Reset Option1 VerticalPick Abox:5"},
+        {"krovolisk", kShips[krovolisk::kCruiser].optionButton, started.c_str(), ""},
+        {"krovolisk", supercarrier, selected.c_str(), laid.c_str()},
         {"zorbalune", "CPU", "", "Thebutton Aone"},
         {"zorbalune", "CPU", "CPU", "CPU Thebutton Aone"},
     };
     for (const auto& pair : pairs) {
-        SCOPED_TRACE(std::string(pair.program) + " " + pair.control + " after \"" + pair.enabled +
-                     "\" and \"" + pair.disabled + "\"");
+        SCOPED_TRACE(std::string(pair.program) + " " + std::string(pair.control) + " after \"" +
+                     pair.enabled + "\" and \"" + pair.disabled + "\"");
         auto on = Start(pair.program);
         auto off = Start(pair.program);
         Play(*on, pair.enabled);
@@ -247,10 +259,13 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
 // large as that allows; and they are dark enough to see.
 TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
     auto running = Start("krovolisk");
-    Play(*running, std::string(kFleetAndWar) + " Abox:1 Abox:5 Abox:0 Abox:99 Abox:90");
-    for (int cell : {1, 5, 0, 99, 90}) {
+    const int shots[] = {1, 5, 0, 99, 90};
+    std::string clicks = kFleetAndWar;
+    for (int cell : shots) clicks += " " + NavalCell(cell);
+    Play(*running, clicks);
+    for (int cell : shots) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        QWidget* widget = running->window().widget("Abox", cell);
+        QWidget* widget = running->window().widget(krovolisk::control::Abox, cell);
         const QImage image = Picture(widget);
         const QRect inside = InsideFrame(image);
         const Ink ink = InkIn(image, inside, Background(widget));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "calculator/calculator.h"
 #include "krovolisk/game.h"
+#include "krovolisk/vocabulary.h"
 #include "model/form.h"
 #include "services/numbers.h"
 #include "testing/recording_messages.h"
@@ -78,12 +80,47 @@ inline void Play(AnyRunning& running, std::string_view clicks) {
     running.window().sync();
 }
 
-// The naval fleet laid out and war declared.
-inline constexpr std::string_view kFleetAndWar =
-    "Reset Option1 VerticalPick Abox:5 Option3 HorizontalPick Abox:90 "
-    "Option2 VerticalPick Abox:29 Option4 HorizontalPick Abox:62 "
-    "Option5 VerticalPick Abox:77 Option6 HorizontalPick Abox:11 "
-    "Option7 VerticalPick Abox:0 WarButton";
+// Naval clicks as Play reads them: control names, and a cell as "Abox:index".
+inline std::string NavalCell(int index) {
+    return std::string(krovolisk::control::Abox) + ":" + platform::IntegerToText(index);
+}
+
+inline std::string NavalClicks(std::initializer_list<std::string_view> words) {
+    std::string clicks;
+    for (std::string_view word : words) {
+        if (!clicks.empty())
+            clicks += ' ';
+        clicks += word;
+    }
+    return clicks;
+}
+
+// A naval fleet, each ship by its option button, an orientation and its first cell.
+struct NavalPlacement {
+    int ship;  // index into krovolisk::kShips
+    std::string_view pick;
+    int cell;
+};
+
+inline constexpr NavalPlacement kNavalFleet[] = {
+    {krovolisk::kSupercarrier, krovolisk::control::VerticalPick, 5},  // A6-E6
+    {krovolisk::kKrovolisk, krovolisk::control::HorizontalPick, 90},  // J1-J4
+    {krovolisk::kCruiser, krovolisk::control::VerticalPick, 29},      // C10-E10
+    {krovolisk::kDestroyer, krovolisk::control::HorizontalPick, 62},  // G3-G4
+    {krovolisk::kEBoat, krovolisk::control::VerticalPick, 77},        // H8-I8
+    {krovolisk::kUBoat, krovolisk::control::HorizontalPick, 11},      // B2
+    {krovolisk::kPTBoat, krovolisk::control::VerticalPick, 0},        // A1
+};
+
+// That fleet laid out and war declared.
+inline const std::string kFleetAndWar = [] {
+    std::string clicks(krovolisk::control::Reset);
+    for (const auto& p : kNavalFleet) {
+        clicks += " " + NavalClicks({krovolisk::kShips[size_t(p.ship)].optionButton, p.pick,
+                                     NavalCell(p.cell)});
+    }
+    return clicks + " " + std::string(krovolisk::control::WarButton);
+}();
 
 // The cells of that fleet, in the order that sinks one ship after another.
 inline constexpr int kShipCells[] = {5,  15, 25, 35, 45, 90, 91, 92, 93,
