@@ -100,7 +100,7 @@ constexpr int ShipOfCode(std::string_view code) {
     return -1;
 }
 
-inline constexpr int kCells = 100;
+inline constexpr int kCells = 100;  // A1 to J10
 
 // HorizontalFlag, the orientation last chosen: anything but kVertical lays a ship rightwards.
 inline constexpr std::string_view kHorizontal = "True";

@@ -160,31 +160,17 @@ TEST_F(FormTable, CellsFormTheGridUnderTheirHeadersAndAreNamedByCoordinate) {
 }
 
 TEST_F(FormTable, OptionButtonsAreNamedByTheirShipWithItsLetterBelow) {
-    struct Option {
-        int ship;
-        const char* accessibleName;
-        const char* letter;
-    };
-    const Option options[] = {
-        {kSupercarrier, "Supercarrier", "S"},
-        {kKrovolisk, "Krovolisk", "K"},
-        {kCruiser, "Cruiser", "C"},
-        {kDestroyer, "Destroyer", "D"},
-        {kEBoat, "E-Boat", "E"},
-        {kUBoat, "U-Boat", "U"},
-        {kPTBoat, "PT Boat", "P"},
-    };
-    for (const auto& o : options) {
-        SCOPED_TRACE(o.accessibleName);
-        const auto& button = at(kShips[size_t(o.ship)].optionButton);
-        EXPECT_EQ(button.accessibleName, o.accessibleName);
+    for (const Ship& ship : kShips) {
+        SCOPED_TRACE(ship.name);
+        const auto& button = at(ship.optionButton);
+        EXPECT_EQ(button.accessibleName, ship.name);
         EXPECT_EQ(button.backColor, kForm);
         EXPECT_EQ(button.value, 0);
         int letters = 0;
         for (const auto& c : table.controls) {
             if (c.kind == Kind::Label && c.left == button.left && c.top == 5400) {
                 ++letters;
-                EXPECT_EQ(c.caption, o.letter);
+                EXPECT_EQ(c.caption, ship.code);
                 EXPECT_EQ(c.width, 255);
                 EXPECT_EQ(c.height, 255);
                 EXPECT_TRUE(c.transparent);

@@ -21,7 +21,6 @@ namespace {
 using platform::Control;
 using testing::CellsOf;
 using testing::Placement;
-using testing::PlacementsOf;
 
 // One character per cell, rows A to J:
 //   '.' empty, enabled      '#' empty, locked      'S'... placed ship, locked

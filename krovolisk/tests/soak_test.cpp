@@ -212,7 +212,8 @@ class Soak {
             for (int i = 0; i < kCells; ++i) {
                 const std::string& was = before.cell(game_, i).caption;
                 const auto& cell = game_.form()(control::Abox, i);
-                rule(cell.enabled() && cell.caption() == (was.empty() ? " " : was),
+                rule(cell.enabled() &&
+                         cell.caption() == (was.empty() ? std::string(kWater.caption) : was),
                      "the fleet moved when the war began");
             }
             rule(shown.empty(), "a message box for the war");

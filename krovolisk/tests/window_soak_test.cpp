@@ -84,7 +84,7 @@ TEST(KrovoliskWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
             const auto& [key, keyName] = kKeys[std::uniform_int_distribution<size_t>(0, 6)(random)];
             QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
             if (key == Qt::Key_Space && IsTickedOption(focus))
-                continue;  // the same fault as a click, see below
+                continue;  // the ticked ship pressed again has a test of its own, below
             trail.add(std::string(keyName) + " on " + focus->objectName().toStdString());
             const auto before = viewmatch::Snapshot(game.form());
             QTest::keyClick(focus, key);
