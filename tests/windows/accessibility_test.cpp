@@ -90,7 +90,7 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
 TEST(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
     for (auto program : kPrograms) {
         auto running = Start(program);
-        Play(*running, program == "krovolisk"   ? "Reset"
+        PlaySteps(*running, program == "krovolisk"   ? "Reset"
                        : program == "zorbalune" ? "Thebutton"
                                                 : "");
         for (const auto& control : running->form().controls()) {
@@ -135,8 +135,8 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
         SCOPED_TRACE(std::string(walk.program) + " after \"" + walk.before + "\"");
         auto pressed = Start(walk.program);
         auto clicked = Start(walk.program);
-        Play(*pressed, walk.before);
-        Play(*clicked, walk.before);
+        PlaySteps(*pressed, walk.before);
+        PlaySteps(*clicked, walk.before);
         for (int round = 0; round < 2; ++round) {
             for (auto& control : pressed->form().controls()) {
                 const platform::ControlRow& p = control.properties();
@@ -177,8 +177,8 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
 // coordinate tells one from another.
 TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     auto running = Start("krovolisk");
-    Play(*running, kFleetAndWar);
-    Play(*running, "Abox:1 Abox:5");  // a miss and a hit, so that the others are not all alike
+    PlaySteps(*running, kFleetAndWar);
+    PlaySteps(*running, "Abox:1 Abox:5");  // a miss and a hit, so that the others are not all alike
     std::set<std::vector<QString>> seen;
     int hiddenShips = 0;
     for (int i = 0; i < 100; ++i) {

@@ -101,7 +101,7 @@ bool HeardFocus() {
 TEST_F(Announcements, AShotAndTheEndOfTheNavalGameAreAnnounced) {
     auto running = Start("krovolisk");
     Show(*running);
-    Play(*running, kFleetAndWar);
+    PlaySteps(*running, kFleetAndWar);
     running->window().widget("Reset")->setFocus();
     Events().clear();
 
@@ -130,11 +130,11 @@ TEST_F(Announcements, TurnsAndTheWinOfThreeInARowAreAnnounced) {
     Show(*running);
     running->window().widget("Thebutton")->setFocus();
     Events().clear();
-    Play(*running, "Thebutton");
+    PlaySteps(*running, "Thebutton");
     EXPECT_TRUE(HeardStatus(*running, "Display", "X's Turn!"));
-    Play(*running, "Aone");
+    PlaySteps(*running, "Aone");
     EXPECT_TRUE(HeardStatus(*running, "Display", "O's Turn!"));
-    Play(*running, "Atwo Bone Btwo Cone");
+    PlaySteps(*running, "Atwo Bone Btwo Cone");
     EXPECT_TRUE(HeardStatus(*running, "Display", "X Wins!"));
     EXPECT_FALSE(HeardFocus());
     EXPECT_TRUE(running->window().widget("Thebutton")->hasFocus());

@@ -107,7 +107,7 @@ TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
     int checked = 0;
     for (const State& state : States()) {
         auto running = Start(state.program);
-        Play(*running, state.clicks);
+        PlaySteps(*running, state.clicks);
         const QPalette& window = running->window().palette();
         for (const auto& control : running->form().controls()) {
             QWidget* w = running->window().widget(control.name(), control.index());
@@ -182,7 +182,7 @@ TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
     int measured = 0;
     for (const State& state : States()) {
         auto running = Start(state.program);
-        Play(*running, state.clicks);
+        PlaySteps(*running, state.clicks);
         for (const auto& control : running->form().controls()) {
             auto* label =
                 qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
@@ -232,8 +232,8 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
                      "\" and \"" + pair.disabled + "\"");
         auto on = Start(pair.program);
         auto off = Start(pair.program);
-        Play(*on, pair.enabled);
-        Play(*off, pair.disabled);
+        PlaySteps(*on, pair.enabled);
+        PlaySteps(*off, pair.disabled);
         auto* a = qobject_cast<QAbstractButton*>(on->window().widget(pair.control));
         auto* b = qobject_cast<QAbstractButton*>(off->window().widget(pair.control));
         ASSERT_TRUE(a->isEnabled());
@@ -247,7 +247,7 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
 // large as that allows; and they are dark enough to see.
 TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
     auto running = Start("krovolisk");
-    Play(*running, std::string(kFleetAndWar) + " Abox:1 Abox:5 Abox:0 Abox:99 Abox:90");
+    PlaySteps(*running, std::string(kFleetAndWar) + " Abox:1 Abox:5 Abox:0 Abox:99 Abox:90");
     for (int cell : {1, 5, 0, 99, 90}) {
         SCOPED_TRACE("cell " + std::to_string(cell));
         QWidget* widget = running->window().widget("Abox", cell);
@@ -274,7 +274,7 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
     int measured = 0;
     for (const State& state : States()) {
         auto running = Start(state.program);
-        Play(*running, state.clicks);
+        PlaySteps(*running, state.clicks);
         for (const auto& control : running->form().controls()) {
             auto* label =
                 qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
@@ -319,7 +319,7 @@ TEST(Look, WinLinesAlongRowsAndColumnsAreSharp) {
     for (const auto& win : wins) {
         SCOPED_TRACE(win.line);
         auto running = Start("zorbalune");
-        Play(*running, win.moves);
+        PlaySteps(*running, win.moves);
         const auto& line = running->form()(win.line);
         ASSERT_TRUE(line.visible());
         const QImage image = Picture(&running->window());
