@@ -209,12 +209,9 @@ TEST(Computer, TakesNoTurnOnceTheGameIsWonOrDrawn) {
                     << "game " << game << ": " << Board(g.form);
                 break;
             }
-            const auto cpuBoard = Board(g.form);
-            const auto board = Board(twoPlayers.form());
             for (const Cell& cell : kCells) {
-                const size_t at = size_t(cell.index + cell.index / 3);
-                if (cpuBoard[at] != board[at]) {
-                    ASSERT_TRUE(Click(twoPlayers, cell.index));  // the computer's answer
+                if (g.form(cell).caption() != twoPlayers.form()(cell).caption()) {
+                    ASSERT_TRUE(twoPlayers.form().click(cell));  // the computer's answer
                 }
             }
         }

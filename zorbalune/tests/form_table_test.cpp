@@ -13,7 +13,7 @@ using platform::Align;
 using platform::Kind;
 namespace colors = platform::colors;
 
-TEST(FormTable, Window) {
+TEST(FormTable, WindowIsTitledZorbaluneWithTwentyEightControls) {
     const auto table = Form1Table();
     EXPECT_EQ(table.caption, "Zorbalune");
     EXPECT_EQ(table.messageTitle, "zorbalune");
@@ -128,7 +128,7 @@ struct ControlRow {
     bool visible;
 };
 
-TEST(FormTable, StateHoldersAndOptionsRow) {
+TEST(FormTable, StateHoldersAreHiddenAndTheOptionsRowIsOnShow) {
     const ControlRow rows[] = {
         {Counter, Kind::Label, 2760, 4320, 135, 255, "X", false},
         {Turns, Kind::TextBox, 3000, 4320, 375, 285, "0", false},
