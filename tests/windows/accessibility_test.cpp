@@ -58,12 +58,12 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"krovolisk", "Label1", -1, Q::StaticText, "Shot Counter", false},
         {"krovolisk", "Reset", -1, Q::Button, "Start!", false},
         {"krovolisk", "HelpButton", -1, Q::Button, "Help", false},
-        {"zorbalune", "Aone", -1, Q::Button, "top left", false},
-        {"zorbalune", "Btwo", -1, Q::Button, "centre", false},
-        {"zorbalune", "Cthree", -1, Q::Button, "bottom right", false},
-        {"zorbalune", "CPU", -1, Q::CheckBox, "CPU", true},
-        {"zorbalune", "Display", -1, Q::Notification, "Push start to begin.", false},
-        {"zorbalune", "Thebutton", -1, Q::Button, "Start", false},
+        {"zorbalune", zorbalune::Aone.name, -1, Q::Button, "top left", false},
+        {"zorbalune", zorbalune::Btwo.name, -1, Q::Button, "centre", false},
+        {"zorbalune", zorbalune::Cthree.name, -1, Q::Button, "bottom right", false},
+        {"zorbalune", zorbalune::CPU, -1, Q::CheckBox, "CPU", true},
+        {"zorbalune", zorbalune::Display, -1, Q::Notification, "Push start to begin.", false},
+        {"zorbalune", zorbalune::Thebutton, -1, Q::Button, "Start", false},
         {"calculator", "Seven", -1, Q::Button, "Seven", false},
         {"calculator", "Calc", -1, Q::EditableText, "Display", false},
     };
@@ -91,8 +91,8 @@ TEST(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
     for (auto program : kPrograms) {
         auto running = Start(program);
         PlaySteps(*running, program == "krovolisk"   ? "Reset"
-                       : program == "zorbalune" ? "Thebutton"
-                                                : "");
+                            : program == "zorbalune" ? zorbalune::Thebutton
+                                                     : "");
         for (const auto& control : running->form().controls()) {
             if (!control.visible())
                 continue;
@@ -126,7 +126,7 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
         {"krovolisk", "Reset Option1 HorizontalPick"},
         {"krovolisk", kFleetAndWar.data()},
         {"zorbalune", ""},
-        {"zorbalune", "Thebutton"},
+        {"zorbalune", zorbalune::Thebutton},
         {"zorbalune", "CPU Thebutton"},
     };
     int delivered = 0;

@@ -128,16 +128,16 @@ TEST_F(Announcements, AShotAndTheEndOfTheNavalGameAreAnnounced) {
 TEST_F(Announcements, TurnsAndTheWinOfThreeInARowAreAnnounced) {
     auto running = Start("zorbalune");
     Show(*running);
-    running->window().widget("Thebutton")->setFocus();
+    running->window().widget(zorbalune::Thebutton)->setFocus();
     Events().clear();
-    PlaySteps(*running, "Thebutton");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "X's Turn!"));
-    PlaySteps(*running, "Aone");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "O's Turn!"));
+    PlaySteps(*running, zorbalune::Thebutton);
+    EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "X's Turn!"));
+    PlaySteps(*running, zorbalune::Aone.name);
+    EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "O's Turn!"));
     PlaySteps(*running, "Atwo Bone Btwo Cone");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "X Wins!"));
+    EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "X Wins!"));
     EXPECT_FALSE(HeardFocus());
-    EXPECT_TRUE(running->window().widget("Thebutton")->hasFocus());
+    EXPECT_TRUE(running->window().widget(zorbalune::Thebutton)->hasFocus());
 }
 
 }  // namespace

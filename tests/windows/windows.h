@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "model/form.h"
+#include "calculator/vocabulary.h"
 #include "render.h"
+#include "zorbalune/vocabulary.h"
 
 namespace windows {
 
