@@ -14,6 +14,7 @@
 #include "board.h"
 #include "testing/recording_messages.h"
 #include "view/form_window.h"
+#include "view/picture.h"
 #include "zorbalune/game.h"
 
 namespace zorbalune {
@@ -106,7 +107,7 @@ TEST(Window, WinLineAndBoardShowInTheirColours) {
     Window w;
     w.click(Thebutton);
     w.play("14253");
-    const QImage image = w.window.grab().toImage();
+    const QImage image = platform::Picture(w.window);
     auto at = [&](int twipsX, int twipsY) {
         return image.pixelColor(w.window.toPixels(twipsX), w.window.toPixels(twipsY));
     };
@@ -123,7 +124,7 @@ TEST(Window, DrawShowsTheMarksWhiteOnBlack) {
     EXPECT_EQ(w.board(), "XOX/XOX/OXO");
     EXPECT_EQ(w.text(Display), "CAT!");
     EXPECT_EQ(w.text(Thebutton), "Start Over");
-    const QImage image = w.window.grab().toImage();
+    const QImage image = platform::Picture(w.window);
     EXPECT_EQ(image.pixelColor(w.window.toPixels(1320 + 60), w.window.toPixels(1320 + 900)),
               QColor(0, 0, 0));
 }
