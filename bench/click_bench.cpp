@@ -342,12 +342,13 @@ void DressZorbalune(const Form& form, const Control& c, QWidget& w, floors::Zorb
 
 void RegisterZorbalune() {
     using Floor = floors::ZorbaluneFloor;
+    using zorbalune::Aone, zorbalune::Atwo, zorbalune::Bone, zorbalune::Btwo, zorbalune::Cone;
     Register<zorbalune::Game, Floor>(
         {"zorbalune_win",
-         {{"Thebutton"}, {"Aone"}, {"Atwo"}, {"Bone"}, {"Btwo"}},
-         {{"Cone"}},
+         {{zorbalune::Thebutton}, {Aone.name}, {Atwo.name}, {Bone.name}, {Btwo.name}},
+         {{Cone.name}},
          [](Floor& f) {
-             QLabel* marked = f.cells[2];
+             QLabel* marked = f.cells[size_t(Cone.index)];
              marked->setText("X");
              marked->setAccessibleDescription("X");
              for (QLabel* cell : f.cells) {

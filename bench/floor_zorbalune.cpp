@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "floors.h"
+#include "zorbalune/vocabulary.h"
 
 namespace floors {
 
@@ -41,14 +42,13 @@ ZorbaluneFloor::ZorbaluneFloor() {
     setFont(base);
 
     QFont cellFont("DejaVu Sans", 36, QFont::Bold);
-    const char* names[] = {"Aone", "Bone",   "Cone",   "Atwo",  "Btwo",
-                           "Ctwo", "Athree", "Bthree", "Cthree"};
     const char* letters = "ZORBALUNE";
     const char* places[] = {"top left",     "top centre",  "top right",     "middle left", "centre",
                             "middle right", "bottom left", "bottom centre", "bottom right"};
     for (int i = 0; i < 9; ++i) {
-        QLabel* cell = Label(this, names[i], {8 + 80 * (i % 3), 8 + 80 * (i / 3), 65, 65},
-                             QString(QChar(letters[i])));
+        QLabel* cell =
+            Label(this, zorbalune::kCells[size_t(i)].name,
+                  {8 + 80 * (i % 3), 8 + 80 * (i / 3), 65, 65}, QString(QChar(letters[i])));
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cell->setAutoFillBackground(true);
@@ -64,8 +64,6 @@ ZorbaluneFloor::ZorbaluneFloor() {
         cells[size_t(i)] = cell;
     }
 
-    const char* lineNames[] = {"LineOne",  "LineTwo", "LineThree", "LineFour",
-                               "LineFive", "LineSix", "LineSeven", "LineEight"};
     const QPoint ends[8][2] = {
         {{40, 8}, {40, 232}}, {{120, 8}, {120, 232}}, {{200, 8}, {200, 232}},
         {{8, 40}, {232, 40}}, {{8, 120}, {232, 120}}, {{8, 200}, {232, 200}},
@@ -73,20 +71,20 @@ ZorbaluneFloor::ZorbaluneFloor() {
     };
     for (int i = 0; i < 8; ++i) {
         auto* line = new LineWidget(this, ends[i][0], ends[i][1]);
-        line->setObjectName(lineNames[i]);
+        line->setObjectName(zorbalune::kWinLines[size_t(i)].line);
         line->hide();
         lines[size_t(i)] = line;
     }
 
-    counter = Label(this, "Counter", {184, 288, 9, 17}, "X");
+    counter = Label(this, zorbalune::Counter, {184, 288, 9, 17}, "X");
     counter->hide();
     turns = new QLineEdit("0", this);
-    turns->setObjectName("Turns");
+    turns->setObjectName(zorbalune::Turns);
     turns->setGeometry(200, 288, 25, 19);
     turns->hide();
 
     QFont paletteFont("DejaVu Sans Condensed", 36, QFont::Black);
-    const char* paletteNames[] = {"Bluebox", "Redbox", "Defaultbox"};
+    const char* paletteNames[] = {zorbalune::Bluebox, zorbalune::Redbox, zorbalune::Defaultbox};
     const char* captions[] = {"B", "R", "D"};
     const QColor fore[] = {Qt::blue, Qt::red, Qt::white};
     const QColor back[] = {QColor(0, 0, 128), QColor(128, 0, 0), Qt::black};
@@ -102,23 +100,24 @@ ZorbaluneFloor::ZorbaluneFloor() {
         palettes[size_t(i)] = box;
     }
 
-    display = Label(this, "Display", {8, 240, 225, 25}, "Push start to begin.");
+    display = Label(this, zorbalune::Display, {8, 240, 225, 25}, "Push start to begin.");
     display->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     display->setFont(QFont("Liberation Sans", 12));
-    QLabel* options = Label(this, "Label2", {8, 264, 57, 17}, "Options:");
+    QLabel* options = Label(this, zorbalune::Label2, {8, 264, 57, 17}, "Options:");
     QFont underlined = font();
     underlined.setUnderline(true);
     options->setFont(underlined);
     cpu = new QCheckBox(this);
-    cpu->setObjectName("CPU");
+    cpu->setObjectName(zorbalune::CPU);
     cpu->setGeometry(8, 280, 17, 17);
     cpu->setAutoFillBackground(true);
     cpu->setAccessibleName("CPU");
-    Label(this, "Label1", {24, 280, 49, 17}, "CPU");
+    Label(this, zorbalune::Label1, {24, 280, 49, 17}, "CPU");
     start = new QPushButton("Start", this);
-    start->setObjectName("Thebutton");
+    start->setObjectName(zorbalune::Thebutton);
     start->setGeometry(80, 272, 89, 25);
-    Label(this, "Label3", {168, 288, 73, 33}, "       Note:  CPU is stupid.")->setWordWrap(true);
+    Label(this, zorbalune::Label3, {168, 288, 73, 33}, "       Note:  CPU is stupid.")
+        ->setWordWrap(true);
 
     for (LineWidget* line : lines) line->raise();
 }

@@ -8,9 +8,10 @@ cd "$(dirname "$0")/.."
 target=${1:?usage: $0 TARGET [SECONDS]}
 seconds=${2:-60}
 bash scripts/install-deps.sh clang libclang-rt-14-dev
-CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKROVOLISK_FUZZ=ON \
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz --target "${target}_fuzz"
 scratch=build-fuzz/corpus-$target
 mkdir -p "$scratch" "fuzz/corpus/$target"
-exec "build-fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+exec "build-fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
     "$scratch" "fuzz/corpus/$target"

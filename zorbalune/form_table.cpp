@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "zorbalune/form_table.h"
 
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "model/displayed_text.h"
+#include "zorbalune/vocabulary.h"
 
 namespace zorbalune {
 namespace {
@@ -14,32 +17,26 @@ using platform::FontStyle;
 using platform::Kind;
 namespace colors = platform::colors;
 
-struct CellRow {
-    const char* name;
-    int left, top;
-    const char* letter;  // greyed until the first Start
-    const char* place;
-};
+// The board spells the program's name in greyed letters until the first Start.
+constexpr std::string_view kLetters = "ZORBALUNE";
+// How assistive technology names each cell, in reading order.
+constexpr const char* kPlaces[] = {"top left",    "top centre",    "top right",
+                                   "middle left", "centre",        "middle right",
+                                   "bottom left", "bottom centre", "bottom right"};
+// Cells are 975 twips square on a 1200-twip pitch from (120, 120).
+constexpr int kCellSize = 975, kCellPitch = 1200, kBoardEdge = 120;
 
-constexpr CellRow kCells[] = {
-    {"Aone", 120, 120, "Z", "top left"},         {"Bone", 1320, 120, "O", "top centre"},
-    {"Cone", 2520, 120, "R", "top right"},       {"Atwo", 120, 1320, "B", "middle left"},
-    {"Btwo", 1320, 1320, "A", "centre"},         {"Ctwo", 2520, 1320, "L", "middle right"},
-    {"Athree", 120, 2520, "U", "bottom left"},   {"Bthree", 1320, 2520, "N", "bottom centre"},
-    {"Cthree", 2520, 2520, "E", "bottom right"},
-};
-
-struct LineRow {
-    const char* name;
+struct LineEnds {
     int x1, y1, x2, y2;
 };
 
-constexpr LineRow kLines[] = {
-    {"LineOne", 600, 120, 600, 3480},     {"LineTwo", 1800, 120, 1800, 3480},
-    {"LineThree", 3000, 120, 3000, 3480}, {"LineFour", 120, 600, 3480, 600},
-    {"LineFive", 120, 1800, 3480, 1800},  {"LineSix", 120, 3000, 3480, 3000},
-    {"LineSeven", 120, 120, 3480, 3480},  {"LineEight", 3480, 120, 120, 3480},
+// End points of each win line's `Line` control, in the order of kWinLines.
+constexpr LineEnds kLineEnds[] = {
+    {600, 120, 600, 3480},  {1800, 120, 1800, 3480}, {3000, 120, 3000, 3480},
+    {120, 600, 3480, 600},  {120, 1800, 3480, 1800}, {120, 3000, 3480, 3000},
+    {120, 120, 3480, 3480}, {3480, 120, 120, 3480},
 };
+static_assert(std::size(kLineEnds) == kWinLines.size());
 
 struct PaletteRow {
     const char* name;
@@ -49,23 +46,15 @@ struct PaletteRow {
 };
 
 constexpr PaletteRow kPalettes[] = {
-    {"Bluebox", 120, "B", 0x00FF0000, 0x00800000},
-    {"Redbox", 1320, "R", 0x000000FF, 0x00000080},
-    {"Defaultbox", 2520, "D", 0x00FFFFFF, 0x00000000},
+    {Bluebox, 120, "B", 0x00FF0000, 0x00800000},
+    {Redbox, 1320, "R", 0x000000FF, 0x00000080},
+    {Defaultbox, 2520, "D", 0x00FFFFFF, 0x00000000},
 };
-
-bool IsCell(std::string_view name) {
-    for (const auto& cell : kCells) {
-        if (name == cell.name)
-            return true;
-    }
-    return false;
-}
 
 // What a sighted player reads on a cell: the greyed letter before the first Start, then the
 // mark or nothing.
 std::string Describe(const platform::Control& control) {
-    if (!IsCell(control.name()))
+    if (!CellNamed(control.name()))
         return {};
     std::string shown = platform::DisplayedText(control);
     return shown.empty() ? "empty" : shown;
@@ -83,29 +72,30 @@ platform::FormTable Form1Table() {
     form.describe = Describe;
     auto& c = form.controls;
 
-    for (const auto& cell : kCells) {
+    for (const Cell& cell : kCells) {
         c.push_back({.kind = Kind::Label,
                      .name = cell.name,
-                     .left = cell.left,
-                     .top = cell.top,
-                     .width = 975,
-                     .height = 975,
-                     .caption = cell.letter,
+                     .left = kBoardEdge + kCellPitch * (cell.index % 3),
+                     .top = kBoardEdge + kCellPitch * (cell.index / 3),
+                     .width = kCellSize,
+                     .height = kCellSize,
+                     .caption = std::string(1, kLetters[size_t(cell.index)]),
                      .font = FontStyle{"Tahoma", 36, true},
                      .foreColor = colors::Black,
                      .backColor = colors::Black,
                      .framed = true,
                      .align = Align::Center,
                      .enabled = false,
-                     .accessibleName = cell.place});
+                     .accessibleName = kPlaces[cell.index]});
     }
-    for (const auto& line : kLines) {
+    for (size_t i = 0; i < kWinLines.size(); ++i) {
+        const LineEnds& ends = kLineEnds[i];
         c.push_back({.kind = Kind::Line,
-                     .name = line.name,
-                     .x1 = line.x1,
-                     .y1 = line.y1,
-                     .x2 = line.x2,
-                     .y2 = line.y2,
+                     .name = kWinLines[i].line,
+                     .x1 = ends.x1,
+                     .y1 = ends.y1,
+                     .x2 = ends.x2,
+                     .y2 = ends.y2,
                      .visible = false,
                      .borderColor = colors::White,
                      .borderWidth = 5});
@@ -113,15 +103,15 @@ platform::FormTable Form1Table() {
 
     // State holders: the player to move and the number of moves made.
     c.push_back({.kind = Kind::Label,
-                 .name = "Counter",
+                 .name = Counter,
                  .left = 2760,
                  .top = 4320,
                  .width = 135,
                  .height = 255,
-                 .caption = "X",
+                 .caption = kMarkX,
                  .visible = false});
     c.push_back({.kind = Kind::TextBox,
-                 .name = "Turns",
+                 .name = Turns,
                  .left = 3000,
                  .top = 4320,
                  .width = 375,
@@ -147,7 +137,7 @@ platform::FormTable Form1Table() {
     }
 
     c.push_back({.kind = Kind::Label,
-                 .name = "Display",
+                 .name = Display,
                  .left = 120,
                  .top = 3600,
                  .width = 3375,
@@ -159,7 +149,7 @@ platform::FormTable Form1Table() {
                  .align = Align::Center,
                  .statusLine = true});
     c.push_back({.kind = Kind::Label,
-                 .name = "Label2",
+                 .name = Label2,
                  .left = 120,
                  .top = 3960,
                  .width = 855,
@@ -168,7 +158,7 @@ platform::FormTable Form1Table() {
                  .font = FontStyle{"MS Sans Serif", 8.25, false, false, true},
                  .transparent = true});
     c.push_back({.kind = Kind::CheckBox,
-                 .name = "CPU",
+                 .name = CPU,
                  .left = 120,
                  .top = 4200,
                  .width = 255,
@@ -176,7 +166,7 @@ platform::FormTable Form1Table() {
                  .value = 0,
                  .accessibleName = "CPU"});
     c.push_back({.kind = Kind::Label,
-                 .name = "Label1",
+                 .name = Label1,
                  .left = 360,
                  .top = 4200,
                  .width = 735,
@@ -184,14 +174,14 @@ platform::FormTable Form1Table() {
                  .caption = "CPU",
                  .transparent = true});
     c.push_back({.kind = Kind::CommandButton,
-                 .name = "Thebutton",
+                 .name = Thebutton,
                  .left = 1200,
                  .top = 4080,
                  .width = 1335,
                  .height = 375,
                  .caption = "Start"});
     c.push_back({.kind = Kind::Label,
-                 .name = "Label3",
+                 .name = Label3,
                  .left = 2520,
                  .top = 4320,
                  .width = 1095,

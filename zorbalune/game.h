@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string_view>
-
 #include "model/form.h"
 #include "services/random.h"
+#include "zorbalune/vocabulary.h"
 
 namespace zorbalune {
 
@@ -20,9 +19,16 @@ class Game {
     platform::Form& form() { return form_; }
     const platform::Form& form() const { return form_; }
 
+  private:
+    using Action = void (Game::*)();
+
     // Click of `Thebutton`: starts a game, abandoning any game in progress.
     void ThebuttonClick();
+    // Click of a cell: locks `CPU`, runs the cell's action and, with `CPU` ticked, the
+    // computer's answer.
+    void CellClick(Action action);
 
+    // Each cell's action marks it and runs the win tests through it.
     void A1Action();
     void A2Action();
     void A3Action();
@@ -32,7 +38,10 @@ class Game {
     void C1Action();
     void C2Action();
     void C3Action();
+    static Action ActionOf(Cell cell);
 
+    // Marks the cell for the player to move, passes the turn and counts the move.
+    void Mark(Cell cell);
     void TurnTurnTurn();
 
     void WinOne();
@@ -43,23 +52,14 @@ class Game {
     void WinSix();
     void WinSeven();
     void WinEight();
-
+    void WinTest(const WinLine& line);
     void Bluewins();
     void Redwins();
+    void Paint(const char* palette);
 
     // The computer's answer as O: the centre while it is free, otherwise a random free cell.
     void CPUAction();
     void CPUTryAgain();
-
-  private:
-    using Action = void (Game::*)();
-
-    void CellClick(Action action);
-    // Marks the cell for the player to move, passes the turn and counts the move.
-    void Mark(std::string_view cell);
-    void WinTest(std::string_view first, std::string_view second, std::string_view third,
-                 std::string_view line);
-    void Paint(std::string_view palette);
     // One draw of the computer's choice; false when the draw named no free cell.
     bool ComputerDraw();
 

@@ -18,6 +18,7 @@
 #include "keys.h"
 #include "testing/recording_messages.h"
 #include "view/form_window.h"
+#include "view/picture.h"
 
 namespace calculator {
 namespace {
@@ -178,9 +179,9 @@ TEST_F(CalculatorWindow, TheLongestNumbersFitTheDisplayWhole) {
         // Text wider than the box scrolls: the box would look different with the cursor at the
         // start and at the end.
         display()->setCursorPosition(0);
-        const QImage start = display()->grab().toImage();
+        const QImage start = platform::Picture(*display());
         display()->end(false);
-        EXPECT_EQ(display()->grab().toImage(), start);
+        EXPECT_EQ(platform::Picture(*display()), start);
         const qreal needed = QFontMetricsF(display()->font()).horizontalAdvance(display()->text());
         EXPECT_LE(needed, display()->width() - 4);
     }

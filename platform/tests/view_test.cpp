@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "view/form_window.h"
+#include "view/picture.h"
 #include "view/qt_look.h"
 
 #include <QAccessible>
@@ -181,7 +182,7 @@ TEST_F(ViewTest, AnEnabledCellNeverShowsALetterWrittenInItsBackgroundColour) {
 
 // Only colours that occur in a widget's own rendering.
 std::set<QRgb> ColoursOf(QWidget* w) {
-    const QImage image = w->grab().toImage();
+    const QImage image = Picture(*w);
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);

@@ -149,9 +149,28 @@ Qt::Alignment ToQtAlignment(Align align) {
 
 }  // namespace
 
+namespace {
+
+// The forms' lengths are twips: 1440 to the inch, so 15 to a pixel at 96 dpi.
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPixelAt96Dpi = 15.0;
+// A form's outer size counts a single frame (120 twips across both sides) and its title bar
+// (480 twips down, with the frame); the window is the inside.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameAndTitleHeight = 480;
+// Room kept beyond a control that would otherwise touch the window's right or bottom edge.
+constexpr int kEdgeMargin = 120;
+// Framed text keeps clear of its frame by this many pixels each side.
+constexpr int kFramedTextMargin = 2;
+// The arrow keys move the focus to the nearest control in their direction; a step across the
+// direction counts as much as this many steps along it, so the control in line wins.
+constexpr int kAcrossWeight = 4;
+
+}  // namespace
+
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    pixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / 1440.0;
+    pixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
     setWindowTitle(ToQString(form_.caption()));
     setAutoFillBackground(true);
     QPalette own = palette();
@@ -175,122 +194,147 @@ int FormWindow::toPixels(int twips) const {
 void FormWindow::build() {
     if (!form_.picture().empty())
         background_ = new QPixmap(ToQString(form_.picture()));
-    const auto controls = form_.controls();
-    widgets_.assign(controls.size(), nullptr);
+    widgets_.assign(form_.controls().size(), nullptr);
     auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
-    int right = 0;
-    int bottom = 0;
-    for (const Control& control : controls) {
-        const ControlRow& p = control.properties();
-        const int id = control.id();
-        const bool answers = form_.answersClick(control.name());
-        QWidget* w = nullptr;
-        switch (control.kind()) {
-            case Kind::Label:
-            case Kind::PictureBox: {
-                auto* label = new ClickLabel(this);
-                label->framed = p.framed;
-                // Framed text keeps clear of its frame.
-                if (p.framed)
-                    label->setContentsMargins(2, 0, 2, 0);
-                label->setWordWrap(true);
-                label->setAlignment(ToQtAlignment(p.align) | Qt::AlignTop);
-                label->setAutoFillBackground(!p.transparent);
-                if (!p.picture.empty()) {
-                    label->setPixmap(QPixmap(ToQString(p.picture)));
-                    label->setScaledContents(true);
-                }
-                label->clicked = [this, id] {
-                    deliverClick(id);
-                };
-                if (answers) {
-                    label->arrow = [this](ClickLabel* from, int dx, int dy) {
-                        moveFocusFrom(from, dx, dy);
-                    };
-                    label->setFocusPolicy(Qt::StrongFocus);
-                }
-                w = label;
-                break;
-            }
-            case Kind::CommandButton: {
-                auto* button = new FocusMarked<QPushButton>(this);
-                button->setAutoDefault(false);
-                connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
-                w = button;
-                break;
-            }
-            case Kind::OptionButton: {
-                auto* option = new FocusMarked<QRadioButton>(this);
-                option->setAutoExclusive(false);  // the model keeps one selected
-                option->setAutoFillBackground(!p.transparent);
-                connect(option, &QRadioButton::clicked, this, [this, id] { deliverClick(id); });
-                w = option;
-                break;
-            }
-            case Kind::CheckBox: {
-                auto* box = new FocusMarked<QCheckBox>(this);
-                box->setAutoFillBackground(!p.transparent);
-                connect(box, &QCheckBox::clicked, this, [this, id] { deliverClick(id); });
-                w = box;
-                break;
-            }
-            case Kind::TextBox: {
-                auto* edit = new TextBox(this, p.framed);
-                // The model's text has no length limit; the widget's default stops at 32767.
-                edit->setMaxLength(std::numeric_limits<int>::max());
-                edit->setAlignment(ToQtAlignment(p.align) | Qt::AlignVCenter);
-                connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-                    // What the user types is the text box's text; the widget already shows it.
-                    form_.edit(form_.controls()[size_t(id)], text.toStdString());
-                    sync();
-                });
-                w = edit;
-                break;
-            }
-            case Kind::Line: {
-                const QPoint from(toPixels(p.x1), toPixels(p.y1));
-                const QPoint to(toPixels(p.x2), toPixels(p.y2));
-                auto* line = new LineWidget(this, from, to);
-                const int pad = p.borderWidth + 1;
-                line->setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
-                w = line;
-                break;
-            }
-        }
-        // Before the widget gets its text, name or state, any of which makes Qt describe it.
-        ExposeControl(w, p, answers, [this, id] { deliverClick(id); });
-        if (control.kind() != Kind::Line)
-            w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width),
-                           toPixels(p.height));
-        if (!p.toolTip.empty())
-            w->setToolTip(ToQString(p.toolTip));
-        if (!p.accessibleName.empty())
-            w->setAccessibleName(ToQString(p.accessibleName));
-        w->setObjectName(ToQString(p.index >= 0 ? p.name + "_" + IntegerToText(p.index) : p.name));
-        widgets_[size_t(id)] = w;
+    for (const Control& control : form_.controls()) {
+        QWidget* w = makeWidget(control);
+        widgets_[size_t(control.id())] = w;
         apply(control);
-        if (p.visible) {
-            right = std::max(right, w->geometry().right() + 1);
-            bottom = std::max(bottom, w->geometry().bottom() + 1);
-        }
-        for (const std::string& key : p.keys) keys->add(key, id);
+        for (const std::string& key : control.properties().keys) keys->add(key, control.id());
     }
     if (!keys->empty()) {
         installEventFilter(keys);
         for (QWidget* w : widgets_) w->installEventFilter(keys);
     }
     // Lines are drawn over the controls they cross.
-    for (const Control& control : controls)
+    for (const Control& control : form_.controls())
         if (control.kind() == Kind::Line)
             widgets_[size_t(control.id())]->raise();
     form_.takeChanges();
+    fitToControls();
+}
 
-    // The outer size less a fixed single frame and title bar, grown where a control would
-    // otherwise be cut off at the right or bottom edge.
-    const int margin = toPixels(120);
-    const int width = std::max(toPixels(form_.width() - 120), right + margin);
-    const int height = std::max(toPixels(form_.height() - 480), bottom + margin);
-    setFixedSize(width, height);
+QWidget* FormWindow::makeWidget(const Control& control) {
+    const ControlRow& p = control.properties();
+    const int id = control.id();
+    QWidget* w = nullptr;
+    switch (control.kind()) {
+        case Kind::Label:
+        case Kind::PictureBox:
+            w = makeLabel(control);
+            break;
+        case Kind::CommandButton:
+            w = makeCommandButton(id);
+            break;
+        case Kind::OptionButton:
+        case Kind::CheckBox:
+            w = makeIndicatorButton(control);
+            break;
+        case Kind::TextBox:
+            w = makeTextBox(control);
+            break;
+        case Kind::Line:
+            w = makeLine(p);
+            break;
+    }
+    // Before the widget gets its text, name or state, any of which makes Qt describe it.
+    ExposeControl(w, p, form_.answersClick(control.name()), [this, id] { deliverClick(id); });
+    if (control.kind() != Kind::Line)
+        w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width), toPixels(p.height));
+    if (!p.toolTip.empty())
+        w->setToolTip(ToQString(p.toolTip));
+    if (!p.accessibleName.empty())
+        w->setAccessibleName(ToQString(p.accessibleName));
+    w->setObjectName(ToQString(p.index >= 0 ? p.name + "_" + IntegerToText(p.index) : p.name));
+    return w;
+}
+
+QWidget* FormWindow::makeLabel(const Control& control) {
+    const ControlRow& p = control.properties();
+    const int id = control.id();
+    auto* label = new ClickLabel(this);
+    label->framed = p.framed;
+    if (p.framed)
+        label->setContentsMargins(kFramedTextMargin, 0, kFramedTextMargin, 0);
+    label->setWordWrap(true);
+    label->setAlignment(ToQtAlignment(p.align) | Qt::AlignTop);
+    label->setAutoFillBackground(!p.transparent);
+    if (!p.picture.empty()) {
+        label->setPixmap(QPixmap(ToQString(p.picture)));
+        label->setScaledContents(true);
+    }
+    label->clicked = [this, id] {
+        deliverClick(id);
+    };
+    if (form_.answersClick(control.name())) {
+        label->arrow = [this](ClickLabel* from, int dx, int dy) {
+            moveFocusFrom(from, dx, dy);
+        };
+        label->setFocusPolicy(Qt::StrongFocus);
+    }
+    return label;
+}
+
+QWidget* FormWindow::makeCommandButton(int id) {
+    auto* button = new FocusMarked<QPushButton>(this);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
+    return button;
+}
+
+QWidget* FormWindow::makeIndicatorButton(const Control& control) {
+    const int id = control.id();
+    QAbstractButton* button = nullptr;
+    if (control.kind() == Kind::OptionButton) {
+        auto* option = new FocusMarked<QRadioButton>(this);
+        option->setAutoExclusive(false);  // the model keeps one selected
+        button = option;
+    } else {
+        button = new FocusMarked<QCheckBox>(this);
+    }
+    button->setAutoFillBackground(!control.properties().transparent);
+    connect(button, &QAbstractButton::clicked, this, [this, id] { deliverClick(id); });
+    return button;
+}
+
+QWidget* FormWindow::makeTextBox(const Control& control) {
+    const int id = control.id();
+    auto* edit = new TextBox(this, control.properties().framed);
+    // The model's text has no length limit; the widget's default stops at 32767.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
+    connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+        // What the user types is the text box's text; the widget already shows it.
+        form_.edit(form_.controls()[size_t(id)], text.toStdString());
+        sync();
+    });
+    return edit;
+}
+
+QWidget* FormWindow::makeLine(const ControlRow& p) {
+    const QPoint from(toPixels(p.x1), toPixels(p.y1));
+    const QPoint to(toPixels(p.x2), toPixels(p.y2));
+    auto* line = new LineWidget(this, from, to);
+    const int pad = p.borderWidth + 1;
+    line->setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+    return line;
+}
+
+// The form's outer size less its frame and title bar, grown where a visible control would
+// otherwise be cut off at the right or bottom edge.
+void FormWindow::fitToControls() {
+    int right = 0;
+    int bottom = 0;
+    for (const Control& control : form_.controls()) {
+        if (!control.properties().visible)
+            continue;
+        const QRect place = widgets_[size_t(control.id())]->geometry();
+        right = std::max(right, place.right() + 1);
+        bottom = std::max(bottom, place.bottom() + 1);
+    }
+    const int margin = toPixels(kEdgeMargin);
+    setFixedSize(std::max(toPixels(form_.width() - kFrameWidth), right + margin),
+                 std::max(toPixels(form_.height() - kFrameAndTitleHeight), bottom + margin));
 }
 
 namespace {
@@ -455,7 +499,7 @@ void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {
         const int across = std::abs(dx != 0 ? d.y() : d.x());
         if (along <= 0 || across > from->height() / 2 + from->width() / 2)
             continue;
-        const int distance = along + 4 * across;
+        const int distance = along + kAcrossWeight * across;
         if (distance < bestDistance) {
             bestDistance = distance;
             best = w;
@@ -489,7 +533,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     // The picture's own pixels are 96 dpi pixels.
-    const QSizeF size = QSizeF(background_->size()) * (pixelsPerTwip_ * 15.0);
+    const QSizeF size = QSizeF(background_->size()) * (pixelsPerTwip_ * kTwipsPerPixelAt96Dpi);
     painter.drawPixmap(QRectF(QPointF(0, 0), size), *background_, QRectF(background_->rect()));
 }
 

@@ -39,6 +39,14 @@ class FormWindow : public QWidget, public MessageSink {
 
   private:
     void build();
+    // One widget for one control, of the kind the control is, placed and named.
+    QWidget* makeWidget(const Control& control);
+    QWidget* makeLabel(const Control& control);
+    QWidget* makeCommandButton(int controlId);
+    QWidget* makeIndicatorButton(const Control& control);  // option button or check box
+    QWidget* makeTextBox(const Control& control);
+    QWidget* makeLine(const ControlRow& row);
+    void fitToControls();
     void apply(const Control& control);
     void deliverClick(int controlId);
     void moveFocusFrom(QWidget* from, int dx, int dy);

@@ -66,12 +66,12 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"krovolisk", krovolisk::control::Label1, -1, Q::StaticText, "Shot Counter", false},
         {"krovolisk", krovolisk::control::Reset, -1, Q::Button, "Start!", false},
         {"krovolisk", krovolisk::control::HelpButton, -1, Q::Button, "Help", false},
-        {"zorbalune", "Aone", -1, Q::Button, "top left", false},
-        {"zorbalune", "Btwo", -1, Q::Button, "centre", false},
-        {"zorbalune", "Cthree", -1, Q::Button, "bottom right", false},
-        {"zorbalune", "CPU", -1, Q::CheckBox, "CPU", true},
-        {"zorbalune", "Display", -1, Q::Notification, "Push start to begin.", false},
-        {"zorbalune", "Thebutton", -1, Q::Button, "Start", false},
+        {"zorbalune", zorbalune::Aone.name, -1, Q::Button, "top left", false},
+        {"zorbalune", zorbalune::Btwo.name, -1, Q::Button, "centre", false},
+        {"zorbalune", zorbalune::Cthree.name, -1, Q::Button, "bottom right", false},
+        {"zorbalune", zorbalune::CPU, -1, Q::CheckBox, "CPU", true},
+        {"zorbalune", zorbalune::Display, -1, Q::Notification, "Push start to begin.", false},
+        {"zorbalune", zorbalune::Thebutton, -1, Q::Button, "Start", false},
         {"calculator", "Seven", -1, Q::Button, "Seven", false},
         {"calculator", "Calc", -1, Q::EditableText, "Display", false},
     };
@@ -99,9 +99,9 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
 TEST(Accessibility, EveryControlThatAnswersAClickOffersAPressWhileEnabled) {
     for (auto program : kPrograms) {
         auto running = Start(program);
-        Play(*running, program == "krovolisk"   ? krovolisk::control::Reset
-                       : program == "zorbalune" ? "Thebutton"
-                                                : "");
+        PlaySteps(*running, program == "krovolisk"   ? krovolisk::control::Reset
+                            : program == "zorbalune" ? zorbalune::Thebutton
+                                                     : "");
         for (const auto& control : running->form().controls()) {
             if (!control.visible())
                 continue;
@@ -130,15 +130,15 @@ struct Walk {
 // control, message by message, with the window showing its model, over walks that press every
 // control that takes a click (those disabled at the time must refuse).
 TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
-    const std::string armed = NavalClicks({krovolisk::control::Reset,
-                                           krovolisk::kShips[krovolisk::kSupercarrier].optionButton,
-                                           krovolisk::control::HorizontalPick});
+    const std::string armed = NavalSteps({krovolisk::control::Reset,
+                                          krovolisk::kShips[krovolisk::kSupercarrier].optionButton,
+                                          krovolisk::control::HorizontalPick});
     const Walk walks[] = {
         {"krovolisk", ""},
         {"krovolisk", armed.c_str()},  // the Supercarrier armed to lie across
         {"krovolisk", kFleetAndWar.c_str()},
         {"zorbalune", ""},
-        {"zorbalune", "Thebutton"},
+        {"zorbalune", zorbalune::Thebutton},
         {"zorbalune", "CPU Thebutton"},
     };
     int delivered = 0;
@@ -147,8 +147,8 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
         SCOPED_TRACE(std::string(walk.program) + " after \"" + walk.before + "\"");
         auto pressed = Start(walk.program);
         auto clicked = Start(walk.program);
-        Play(*pressed, walk.before);
-        Play(*clicked, walk.before);
+        PlaySteps(*pressed, walk.before);
+        PlaySteps(*clicked, walk.before);
         for (int round = 0; round < 2; ++round) {
             for (auto& control : pressed->form().controls()) {
                 const platform::ControlRow& p = control.properties();
@@ -190,9 +190,9 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
 TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     using namespace krovolisk;
     auto running = Start("krovolisk");
-    Play(*running, kFleetAndWar);
+    PlaySteps(*running, kFleetAndWar);
     // A miss and a hit, so that the others are not all alike.
-    Play(*running, NavalClicks({NavalCell(1), NavalCell(5)}));
+    PlaySteps(*running, NavalSteps({NavalCell(1), NavalCell(5)}));
     std::set<std::vector<QString>> seen;
     int hiddenShips = 0;
     for (int i = 0; i < 100; ++i) {

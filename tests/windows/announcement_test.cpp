@@ -103,7 +103,7 @@ TEST_F(Announcements, AShotAndTheEndOfTheNavalGameAreAnnounced) {
     using namespace krovolisk;
     auto running = Start("krovolisk");
     Show(*running);
-    Play(*running, kFleetAndWar);
+    PlaySteps(*running, kFleetAndWar);
     running->window().widget(control::Reset)->setFocus();
     Events().clear();
 
@@ -130,16 +130,16 @@ TEST_F(Announcements, AShotAndTheEndOfTheNavalGameAreAnnounced) {
 TEST_F(Announcements, TurnsAndTheWinOfThreeInARowAreAnnounced) {
     auto running = Start("zorbalune");
     Show(*running);
-    running->window().widget("Thebutton")->setFocus();
+    running->window().widget(zorbalune::Thebutton)->setFocus();
     Events().clear();
-    Play(*running, "Thebutton");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "X's Turn!"));
-    Play(*running, "Aone");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "O's Turn!"));
-    Play(*running, "Atwo Bone Btwo Cone");
-    EXPECT_TRUE(HeardStatus(*running, "Display", "X Wins!"));
+    PlaySteps(*running, zorbalune::Thebutton);
+    EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "X's Turn!"));
+    PlaySteps(*running, zorbalune::Aone.name);
+    EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "O's Turn!"));
+    PlaySteps(*running, "Atwo Bone Btwo Cone");
+    EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "X Wins!"));
     EXPECT_FALSE(HeardFocus());
-    EXPECT_TRUE(running->window().widget("Thebutton")->hasFocus());
+    EXPECT_TRUE(running->window().widget(zorbalune::Thebutton)->hasFocus());
 }
 
 }  // namespace

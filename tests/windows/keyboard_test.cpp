@@ -147,30 +147,29 @@ TEST(KeyboardOnly, AWholeNavalGame) {
 TEST(KeyboardOnly, WholeGamesOfThreeInARow) {
     auto running = Start("zorbalune");
     Keyboard keyboard(*running);
-    keyboard.pressOn(keyboard.widget("Thebutton"));
-    for (const char* cell : {"Aone", "Atwo", "Bone", "Btwo", "Cone"})
-        keyboard.pressOn(keyboard.widget(cell));
-    EXPECT_EQ(running->form()("Display").caption(), "X Wins!");
+    keyboard.pressOn(keyboard.widget(zorbalune::Thebutton));
+    using zorbalune::Aone, zorbalune::Atwo, zorbalune::Bone, zorbalune::Btwo, zorbalune::Cone;
+    for (const zorbalune::Cell& cell : {Aone, Atwo, Bone, Btwo, Cone})
+        keyboard.pressOn(keyboard.widget(cell.name));
+    EXPECT_EQ(running->form()(zorbalune::Display).caption(), "X Wins!");
 
     // Against the computer, taking the first free cell in reading order until the game ends.
-    keyboard.pressOn(keyboard.widget("Thebutton"));
-    keyboard.pressOn(keyboard.widget("CPU"));
-    EXPECT_EQ(running->form()("CPU").value(), 1);
-    const char* cells[] = {"Aone", "Bone",   "Cone",   "Atwo",  "Btwo",
-                           "Ctwo", "Athree", "Bthree", "Cthree"};
+    keyboard.pressOn(keyboard.widget(zorbalune::Thebutton));
+    keyboard.pressOn(keyboard.widget(zorbalune::CPU));
+    EXPECT_EQ(running->form()(zorbalune::CPU).value(), 1);
     auto over = [&] {
-        const std::string shown = running->form()("Display").caption();
+        const std::string shown = running->form()(zorbalune::Display).caption();
         return shown == "X Wins!" || shown == "O Wins!" || shown == "CAT!";
     };
     for (int move = 0; move < 5 && !over(); ++move) {
-        for (const char* cell : cells) {
-            if (keyboard.widget(cell)->isEnabled()) {
-                keyboard.pressOn(keyboard.widget(cell));
+        for (const zorbalune::Cell& cell : zorbalune::kCells) {
+            if (keyboard.widget(cell.name)->isEnabled()) {
+                keyboard.pressOn(keyboard.widget(cell.name));
                 break;
             }
         }
     }
-    EXPECT_TRUE(over()) << running->form()("Display").caption();
+    EXPECT_TRUE(over()) << running->form()(zorbalune::Display).caption();
     EXPECT_TRUE(running->messages.shown.empty());
 }
 

@@ -46,11 +46,11 @@ std::vector<State> States() {
     const std::string& war = kFleetAndWar;
     return {
         {"krovolisk", ""},
-        {"krovolisk", NavalClicks({naval::Reset, ships[krovolisk::kSupercarrier].optionButton,
-                                   naval::VerticalPick, NavalCell(5),
-                                   ships[krovolisk::kKrovolisk].optionButton})},
+        {"krovolisk", NavalSteps({naval::Reset, ships[krovolisk::kSupercarrier].optionButton,
+                                  naval::VerticalPick, NavalCell(5),
+                                  ships[krovolisk::kKrovolisk].optionButton})},
         {"krovolisk",
-         war + " " + NavalClicks({NavalCell(1), NavalCell(5), NavalCell(50), NavalCell(15)})},
+         war + " " + NavalSteps({NavalCell(1), NavalCell(5), NavalCell(50), NavalCell(15)})},
         {"krovolisk", war + " " + NavalCell(1) + AllShots()},
         {"zorbalune", ""},
         {"zorbalune", "Thebutton Aone Bone Atwo Btwo Athree"},                          // X wins
@@ -113,7 +113,7 @@ TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
     int checked = 0;
     for (const State& state : States()) {
         auto running = Start(state.program);
-        Play(*running, state.clicks);
+        PlaySteps(*running, state.clicks);
         const QPalette& window = running->window().palette();
         for (const auto& control : running->form().controls()) {
             QWidget* w = running->window().widget(control.name(), control.index());
@@ -188,7 +188,7 @@ TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
     int measured = 0;
     for (const State& state : States()) {
         auto running = Start(state.program);
-        Play(*running, state.clicks);
+        PlaySteps(*running, state.clicks);
         for (const auto& control : running->form().controls()) {
             auto* label =
                 qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
@@ -230,9 +230,9 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
     using krovolisk::kShips;
     namespace naval = krovolisk::control;
     const std::string_view supercarrier = kShips[krovolisk::kSupercarrier].optionButton;
-    const std::string started = NavalClicks({naval::Reset});
-    const std::string selected = NavalClicks({started, supercarrier});
-    const std::string laid = NavalClicks({selected, naval::VerticalPick, NavalCell(5)});
+    const std::string started = NavalSteps({naval::Reset});
+    const std::string selected = NavalSteps({started, supercarrier});
+    const std::string laid = NavalSteps({selected, naval::VerticalPick, NavalCell(5)});
     const Pair pairs[] = {
         {"krovolisk", kShips[krovolisk::kCruiser].optionButton, started.c_str(), ""},
         {"krovolisk", supercarrier, selected.c_str(), laid.c_str()},
@@ -244,8 +244,8 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
                      pair.enabled + "\" and \"" + pair.disabled + "\"");
         auto on = Start(pair.program);
         auto off = Start(pair.program);
-        Play(*on, pair.enabled);
-        Play(*off, pair.disabled);
+        PlaySteps(*on, pair.enabled);
+        PlaySteps(*off, pair.disabled);
         auto* a = qobject_cast<QAbstractButton*>(on->window().widget(pair.control));
         auto* b = qobject_cast<QAbstractButton*>(off->window().widget(pair.control));
         ASSERT_TRUE(a->isEnabled());
@@ -260,9 +260,9 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
 TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
     auto running = Start("krovolisk");
     const int shots[] = {1, 5, 0, 99, 90};
-    std::string clicks = kFleetAndWar;
-    for (int cell : shots) clicks += " " + NavalCell(cell);
-    Play(*running, clicks);
+    std::string steps = kFleetAndWar;
+    for (int cell : shots) steps += " " + NavalCell(cell);
+    PlaySteps(*running, steps);
     for (int cell : shots) {
         SCOPED_TRACE("cell " + std::to_string(cell));
         QWidget* widget = running->window().widget(krovolisk::control::Abox, cell);
@@ -289,7 +289,7 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
     int measured = 0;
     for (const State& state : States()) {
         auto running = Start(state.program);
-        Play(*running, state.clicks);
+        PlaySteps(*running, state.clicks);
         for (const auto& control : running->form().controls()) {
             auto* label =
                 qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
@@ -334,7 +334,7 @@ TEST(Look, WinLinesAlongRowsAndColumnsAreSharp) {
     for (const auto& win : wins) {
         SCOPED_TRACE(win.line);
         auto running = Start("zorbalune");
-        Play(*running, win.moves);
+        PlaySteps(*running, win.moves);
         const auto& line = running->form()(win.line);
         ASSERT_TRUE(line.visible());
         const QImage image = Picture(&running->window());

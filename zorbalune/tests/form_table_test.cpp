@@ -13,7 +13,7 @@ using platform::Align;
 using platform::Kind;
 namespace colors = platform::colors;
 
-TEST(FormTable, Window) {
+TEST(FormTable, WindowIsTitledZorbaluneWithTwentyEightControls) {
     const auto table = Form1Table();
     EXPECT_EQ(table.caption, "Zorbalune");
     EXPECT_EQ(table.messageTitle, "zorbalune");
@@ -24,7 +24,7 @@ TEST(FormTable, Window) {
 }
 
 struct CellRow {
-    const char* name;
+    Cell cell;
     int left, top;
     const char* caption;
     const char* place;
@@ -32,16 +32,16 @@ struct CellRow {
 
 TEST(FormTable, CellsAreBlackFramedTahomaLettersLockedUntilStart) {
     const CellRow rows[] = {
-        {"Aone", 120, 120, "Z", "top left"},         {"Bone", 1320, 120, "O", "top centre"},
-        {"Cone", 2520, 120, "R", "top right"},       {"Atwo", 120, 1320, "B", "middle left"},
-        {"Btwo", 1320, 1320, "A", "centre"},         {"Ctwo", 2520, 1320, "L", "middle right"},
-        {"Athree", 120, 2520, "U", "bottom left"},   {"Bthree", 1320, 2520, "N", "bottom centre"},
-        {"Cthree", 2520, 2520, "E", "bottom right"},
+        {Aone, 120, 120, "Z", "top left"},         {Bone, 1320, 120, "O", "top centre"},
+        {Cone, 2520, 120, "R", "top right"},       {Atwo, 120, 1320, "B", "middle left"},
+        {Btwo, 1320, 1320, "A", "centre"},         {Ctwo, 2520, 1320, "L", "middle right"},
+        {Athree, 120, 2520, "U", "bottom left"},   {Bthree, 1320, 2520, "N", "bottom centre"},
+        {Cthree, 2520, 2520, "E", "bottom right"},
     };
     platform::Form form(Form1Table());
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        const auto& p = form(r.name).properties();
+        SCOPED_TRACE(r.cell.name);
+        const auto& p = form(r.cell).properties();
         EXPECT_EQ(p.kind, Kind::Label);
         EXPECT_EQ(p.index, -1);
         EXPECT_EQ(p.left, r.left);
@@ -98,9 +98,9 @@ struct PaletteRow {
 
 TEST(FormTable, PaletteLabelsLieOutsideTheWindowAndAreNeverShown) {
     const PaletteRow rows[] = {
-        {"Bluebox", "B", 0x00FF0000, 0x00800000},
-        {"Redbox", "R", 0x000000FF, 0x00000080},
-        {"Defaultbox", "D", 0x00FFFFFF, 0x00000000},
+        {Bluebox, "B", 0x00FF0000, 0x00800000},
+        {Redbox, "R", 0x000000FF, 0x00000080},
+        {Defaultbox, "D", 0x00FFFFFF, 0x00000000},
     };
     platform::Form form(Form1Table());
     for (const auto& r : rows) {
@@ -128,16 +128,16 @@ struct ControlRow {
     bool visible;
 };
 
-TEST(FormTable, StateHoldersAndOptionsRow) {
+TEST(FormTable, StateHoldersAreHiddenAndTheOptionsRowIsOnShow) {
     const ControlRow rows[] = {
-        {"Counter", Kind::Label, 2760, 4320, 135, 255, "X", false},
-        {"Turns", Kind::TextBox, 3000, 4320, 375, 285, "0", false},
-        {"Display", Kind::Label, 120, 3600, 3375, 375, "Push start to begin.", true},
-        {"Label2", Kind::Label, 120, 3960, 855, 255, "Options:", true},
-        {"CPU", Kind::CheckBox, 120, 4200, 255, 255, "", true},
-        {"Label1", Kind::Label, 360, 4200, 735, 255, "CPU", true},
-        {"Thebutton", Kind::CommandButton, 1200, 4080, 1335, 375, "Start", true},
-        {"Label3", Kind::Label, 2520, 4320, 1095, 495, "       Note:  CPU is stupid.", true},
+        {Counter, Kind::Label, 2760, 4320, 135, 255, "X", false},
+        {Turns, Kind::TextBox, 3000, 4320, 375, 285, "0", false},
+        {Display, Kind::Label, 120, 3600, 3375, 375, "Push start to begin.", true},
+        {Label2, Kind::Label, 120, 3960, 855, 255, "Options:", true},
+        {CPU, Kind::CheckBox, 120, 4200, 255, 255, "", true},
+        {Label1, Kind::Label, 360, 4200, 735, 255, "CPU", true},
+        {Thebutton, Kind::CommandButton, 1200, 4080, 1335, 375, "Start", true},
+        {Label3, Kind::Label, 2520, 4320, 1095, 495, "       Note:  CPU is stupid.", true},
     };
     platform::Form form(Form1Table());
     for (const auto& r : rows) {
@@ -152,33 +152,33 @@ TEST(FormTable, StateHoldersAndOptionsRow) {
         EXPECT_EQ(p.visible, r.visible);
         EXPECT_TRUE(p.enabled);
     }
-    const auto& display = form("Display").properties();
+    const auto& display = form(Display).properties();
     EXPECT_EQ(display.font->family, "@Arial Unicode MS");
     EXPECT_EQ(display.font->points, 12);
     EXPECT_EQ(display.foreColor, colors::Black);
     EXPECT_TRUE(display.transparent);
     EXPECT_EQ(display.align, Align::Center);
-    EXPECT_TRUE(form("Label2").font().underline);
-    EXPECT_TRUE(form("Label2").properties().transparent);
-    EXPECT_TRUE(form("Label1").properties().transparent);
-    EXPECT_TRUE(form("Label3").properties().transparent);
-    EXPECT_EQ(form("CPU").value(), 0);
-    EXPECT_EQ(form("CPU").properties().accessibleName, "CPU");
+    EXPECT_TRUE(form(Label2).font().underline);
+    EXPECT_TRUE(form(Label2).properties().transparent);
+    EXPECT_TRUE(form(Label1).properties().transparent);
+    EXPECT_TRUE(form(Label3).properties().transparent);
+    EXPECT_EQ(form(CPU).value(), 0);
+    EXPECT_EQ(form(CPU).properties().accessibleName, "CPU");
 }
 
 TEST(Describe, CellsReadWhatTheyShow) {
     Game game;
     auto& form = game.form();
-    EXPECT_EQ(form.description(form("Aone")), "Z") << "the greyed letter before the first Start";
-    EXPECT_EQ(form.description(form("Btwo")), "A");
-    form.click("Thebutton");
-    EXPECT_EQ(form.description(form("Aone")), "empty");
-    form.click("Btwo");
-    form.click("Aone");
-    EXPECT_EQ(form.description(form("Btwo")), "X");
-    EXPECT_EQ(form.description(form("Aone")), "O");
-    EXPECT_EQ(form.description(form("Cthree")), "empty");
-    EXPECT_EQ(form.description(form("Thebutton")), "") << "other controls say it themselves";
+    EXPECT_EQ(form.description(form(Aone)), "Z") << "the greyed letter before the first Start";
+    EXPECT_EQ(form.description(form(Btwo)), "A");
+    form.click(Thebutton);
+    EXPECT_EQ(form.description(form(Aone)), "empty");
+    form.click(Btwo);
+    form.click(Aone);
+    EXPECT_EQ(form.description(form(Btwo)), "X");
+    EXPECT_EQ(form.description(form(Aone)), "O");
+    EXPECT_EQ(form.description(form(Cthree)), "empty");
+    EXPECT_EQ(form.description(form(Thebutton)), "") << "other controls say it themselves";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "board.h"
 
 namespace zorbalune {
@@ -12,7 +15,7 @@ using namespace zorbalune::testing;
 namespace colors = platform::colors;
 
 struct Started {
-    Started() { game.form().click("Thebutton"); }
+    Started() { game.form().click(Thebutton); }
     Game game;
     platform::Form& form = game.form();
 };
@@ -23,10 +26,10 @@ TEST(Board, BeforeTheFirstStartShowsTheNameOnLockedCells) {
     EXPECT_EQ(Board(form), "ZOR/BAL/UNE");
     EXPECT_EQ(CountCells(form, true), 0);
     EXPECT_FALSE(Play(game, "5")) << "cells take no clicks before Start";
-    EXPECT_EQ(form("Display").caption(), "Push start to begin.");
-    EXPECT_EQ(form("Thebutton").caption(), "Start");
-    EXPECT_EQ(form("Counter").caption(), "X");
-    EXPECT_EQ(form("Turns").text(), "0");
+    EXPECT_EQ(form(Display).caption(), "Push start to begin.");
+    EXPECT_EQ(form(Thebutton).caption(), "Start");
+    EXPECT_EQ(form(Counter).caption(), "X");
+    EXPECT_EQ(form(Turns).text(), "0");
     EXPECT_EQ(ShownLines(form), "");
 }
 
@@ -34,34 +37,34 @@ TEST(Board, StartClearsAndOpensTheBoardForX) {
     Started s;
     EXPECT_EQ(Board(s.form), ".../.../...");
     EXPECT_EQ(CountCells(s.form, true), 9);
-    EXPECT_TRUE(CellsIn(s.form, "Defaultbox"));
-    EXPECT_EQ(s.form("Aone").foreColor(), colors::White);
-    EXPECT_EQ(s.form("Aone").backColor(), colors::Black);
-    EXPECT_EQ(s.form("Display").caption(), "X's Turn!");
-    EXPECT_EQ(s.form("Counter").caption(), "X");
-    EXPECT_EQ(s.form("Thebutton").caption(), "Start Over");
+    EXPECT_TRUE(CellsIn(s.form, Defaultbox));
+    EXPECT_EQ(s.form(Aone).foreColor(), colors::White);
+    EXPECT_EQ(s.form(Aone).backColor(), colors::Black);
+    EXPECT_EQ(s.form(Display).caption(), "X's Turn!");
+    EXPECT_EQ(s.form(Counter).caption(), "X");
+    EXPECT_EQ(s.form(Thebutton).caption(), "Start Over");
 }
 
 TEST(Board, PlayersAlternateAndEachMoveIsCountedAndLocked) {
     Started s;
     ASSERT_TRUE(Play(s.game, "5"));
     EXPECT_EQ(Board(s.form), ".../.X./...");
-    EXPECT_EQ(s.form("Display").caption(), "O's Turn!");
-    EXPECT_EQ(s.form("Counter").caption(), "O");
-    EXPECT_EQ(s.form("Turns").text(), "1");
-    EXPECT_FALSE(s.form("Btwo").enabled());
-    EXPECT_EQ(s.form("Btwo").foreColor(), s.form("Bluebox").foreColor());
-    EXPECT_EQ(s.form("Btwo").backColor(), s.form("Bluebox").backColor());
+    EXPECT_EQ(s.form(Display).caption(), "O's Turn!");
+    EXPECT_EQ(s.form(Counter).caption(), "O");
+    EXPECT_EQ(s.form(Turns).text(), "1");
+    EXPECT_FALSE(s.form(Btwo).enabled());
+    EXPECT_EQ(s.form(Btwo).foreColor(), s.form(Bluebox).foreColor());
+    EXPECT_EQ(s.form(Btwo).backColor(), s.form(Bluebox).backColor());
     EXPECT_FALSE(Play(s.game, "5")) << "a played cell takes no more clicks";
 
     ASSERT_TRUE(Play(s.game, "1"));
     EXPECT_EQ(Board(s.form), "O../.X./...");
-    EXPECT_EQ(s.form("Display").caption(), "X's Turn!");
-    EXPECT_EQ(s.form("Counter").caption(), "X");
-    EXPECT_EQ(s.form("Turns").text(), "2");
-    EXPECT_EQ(s.form("Aone").foreColor(), s.form("Redbox").foreColor());
-    EXPECT_EQ(s.form("Aone").backColor(), s.form("Redbox").backColor());
-    EXPECT_EQ(s.form("Bone").foreColor(), colors::White) << "free cells keep the fresh colours";
+    EXPECT_EQ(s.form(Display).caption(), "X's Turn!");
+    EXPECT_EQ(s.form(Counter).caption(), "X");
+    EXPECT_EQ(s.form(Turns).text(), "2");
+    EXPECT_EQ(s.form(Aone).foreColor(), s.form(Redbox).foreColor());
+    EXPECT_EQ(s.form(Aone).backColor(), s.form(Redbox).backColor());
+    EXPECT_EQ(s.form(Bone).foreColor(), colors::White) << "free cells keep the fresh colours";
 }
 
 struct WinCase {
@@ -101,26 +104,30 @@ TEST_P(Wins, DrawTheLineInTheLineColourAndPaintTheBoardForTheWinner) {
     EXPECT_EQ(Board(s.form), c.board);
     EXPECT_EQ(ShownLines(s.form), c.line);
     EXPECT_EQ(s.form(c.line).borderColor(), x ? colors::Red : colors::Blue);
-    EXPECT_TRUE(CellsIn(s.form, x ? "Bluebox" : "Redbox"));
+    EXPECT_TRUE(CellsIn(s.form, x ? Bluebox : Redbox));
     EXPECT_EQ(CountCells(s.form, true), 0) << "every cell is locked after a win";
-    EXPECT_EQ(s.form("Display").caption(), x ? "X Wins!" : "O Wins!");
-    EXPECT_EQ(s.form("Thebutton").caption(), "New Game");
-    EXPECT_EQ(s.form("Turns").text(), "0");
+    EXPECT_EQ(s.form(Display).caption(), x ? "X Wins!" : "O Wins!");
+    EXPECT_EQ(s.form(Thebutton).caption(), "New Game");
+    EXPECT_EQ(s.form(Turns).text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLineForBothPlayers, Wins, ::testing::ValuesIn(kWins));
+INSTANTIATE_TEST_SUITE_P(EveryLineForBothPlayers, Wins, ::testing::ValuesIn(kWins),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                             const bool x = std::string_view(info.param.moves).size() % 2 == 1;
+                             return std::string(info.param.line) + (x ? "ForX" : "ForO");
+                         });
 
 TEST(Board, NinthMoveThatWinsEndsAsAWinNotACat) {
     Started s;
     ASSERT_TRUE(Play(s.game, "12637458"));
-    EXPECT_EQ(s.form("Turns").text(), "8");
+    EXPECT_EQ(s.form(Turns).text(), "8");
     ASSERT_TRUE(Play(s.game, "9"));
     EXPECT_EQ(Board(s.form), "XOO/OXX/XOX");
     EXPECT_EQ(ShownLines(s.form), "LineSeven");
-    EXPECT_EQ(s.form("Display").caption(), "X Wins!");
-    EXPECT_TRUE(CellsIn(s.form, "Bluebox")) << "the win repaints over the draw's colours";
-    EXPECT_EQ(s.form("Turns").text(), "0");
-    EXPECT_EQ(s.form("Thebutton").caption(), "New Game");
+    EXPECT_EQ(s.form(Display).caption(), "X Wins!");
+    EXPECT_TRUE(CellsIn(s.form, Bluebox)) << "the win repaints over the draw's colours";
+    EXPECT_EQ(s.form(Turns).text(), "0");
+    EXPECT_EQ(s.form(Thebutton).caption(), "New Game");
 }
 
 TEST(Board, CentreClosingBothDiagonalsDrawsBothLines) {
@@ -132,37 +139,37 @@ TEST(Board, CentreClosingBothDiagonalsDrawsBothLines) {
     EXPECT_EQ(ShownLines(s.form), "LineSeven LineEight");
     EXPECT_EQ(s.form("LineSeven").borderColor(), colors::Red);
     EXPECT_EQ(s.form("LineEight").borderColor(), colors::Red);
-    EXPECT_EQ(s.form("Display").caption(), "X Wins!");
-    EXPECT_TRUE(CellsIn(s.form, "Bluebox"));
-    EXPECT_EQ(s.form("Turns").text(), "0");
+    EXPECT_EQ(s.form(Display).caption(), "X Wins!");
+    EXPECT_TRUE(CellsIn(s.form, Bluebox));
+    EXPECT_EQ(s.form(Turns).text(), "0");
 }
 
 TEST(Board, NineMovesWithoutALineAreACat) {
     Started s;
     ASSERT_TRUE(Play(s.game, "123547698"));
     EXPECT_EQ(Board(s.form), "XOX/XOX/OXO") << "the marks stay";
-    EXPECT_EQ(s.form("Display").caption(), "CAT!");
-    EXPECT_EQ(s.form("Turns").text(), "9");
-    EXPECT_TRUE(CellsIn(s.form, "Defaultbox"));
-    EXPECT_EQ(s.form("Aone").foreColor(), colors::White);
-    EXPECT_EQ(s.form("Aone").backColor(), colors::Black);
+    EXPECT_EQ(s.form(Display).caption(), "CAT!");
+    EXPECT_EQ(s.form(Turns).text(), "9");
+    EXPECT_TRUE(CellsIn(s.form, Defaultbox));
+    EXPECT_EQ(s.form(Aone).foreColor(), colors::White);
+    EXPECT_EQ(s.form(Aone).backColor(), colors::Black);
     EXPECT_EQ(ShownLines(s.form), "");
     EXPECT_EQ(CountCells(s.form, true), 0);
-    EXPECT_EQ(s.form("Thebutton").caption(), "Start Over");
+    EXPECT_EQ(s.form(Thebutton).caption(), "Start Over");
 }
 
 TEST(Board, StartInTheMiddleOfAGameAbandonsIt) {
     Started s;
     ASSERT_TRUE(Play(s.game, "513"));
-    ASSERT_EQ(s.form("Counter").caption(), "O");
-    s.form.click("Thebutton");
+    ASSERT_EQ(s.form(Counter).caption(), "O");
+    s.form.click(Thebutton);
     EXPECT_EQ(Board(s.form), ".../.../...");
     EXPECT_EQ(CountCells(s.form, true), 9);
-    EXPECT_TRUE(CellsIn(s.form, "Defaultbox"));
-    EXPECT_EQ(s.form("Counter").caption(), "X") << "X begins the new game";
-    EXPECT_EQ(s.form("Turns").text(), "0");
-    EXPECT_EQ(s.form("Display").caption(), "X's Turn!");
-    EXPECT_EQ(s.form("Thebutton").caption(), "Start Over");
+    EXPECT_TRUE(CellsIn(s.form, Defaultbox));
+    EXPECT_EQ(s.form(Counter).caption(), "X") << "X begins the new game";
+    EXPECT_EQ(s.form(Turns).text(), "0");
+    EXPECT_EQ(s.form(Display).caption(), "X's Turn!");
+    EXPECT_EQ(s.form(Thebutton).caption(), "Start Over");
     ASSERT_TRUE(Play(s.game, "5"));
     EXPECT_EQ(Board(s.form), ".../.X./...");
 }
@@ -171,11 +178,11 @@ TEST(Board, StartAfterAWinHidesTheLinesAndStartsOverWithX) {
     Started s;
     ASSERT_TRUE(Play(s.game, "213467"));  // O wins; X would move next
     ASSERT_EQ(ShownLines(s.form), "LineOne");
-    s.form.click("Thebutton");
+    s.form.click(Thebutton);
     EXPECT_EQ(ShownLines(s.form), "");
     EXPECT_EQ(Board(s.form), ".../.../...");
     EXPECT_EQ(CountCells(s.form, true), 9);
-    EXPECT_TRUE(CellsIn(s.form, "Defaultbox"));
+    EXPECT_TRUE(CellsIn(s.form, Defaultbox));
     ASSERT_TRUE(Play(s.game, "1"));
     EXPECT_EQ(Board(s.form), "X../.../...");
 }
@@ -183,33 +190,33 @@ TEST(Board, StartAfterAWinHidesTheLinesAndStartsOverWithX) {
 TEST(Board, StartAfterACatClearsTheCount) {
     Started s;
     ASSERT_TRUE(Play(s.game, "123547698"));
-    s.form.click("Thebutton");
-    EXPECT_EQ(s.form("Turns").text(), "0");
+    s.form.click(Thebutton);
+    EXPECT_EQ(s.form(Turns).text(), "0");
     ASSERT_TRUE(Play(s.game, "14253"));
-    EXPECT_EQ(s.form("Display").caption(), "X Wins!");
+    EXPECT_EQ(s.form(Display).caption(), "X Wins!");
 }
 
 TEST(CpuBox, IsFreeBeforeTheFirstMoveAndLockedFromItUntilTheNextStart) {
     Game game;
     auto& form = game.form();
-    EXPECT_TRUE(form.click("CPU"));
-    EXPECT_EQ(form("CPU").value(), 1);
-    EXPECT_TRUE(form.click("CPU"));
-    EXPECT_EQ(form("CPU").value(), 0);
+    EXPECT_TRUE(form.click(CPU));
+    EXPECT_EQ(form(CPU).value(), 1);
+    EXPECT_TRUE(form.click(CPU));
+    EXPECT_EQ(form(CPU).value(), 0);
 
-    form.click("Thebutton");
-    EXPECT_TRUE(form("CPU").enabled());
+    form.click(Thebutton);
+    EXPECT_TRUE(form(CPU).enabled());
     ASSERT_TRUE(Play(game, "1"));
-    EXPECT_FALSE(form("CPU").enabled());
-    EXPECT_FALSE(form.click("CPU"));
-    EXPECT_EQ(form("CPU").value(), 0);
+    EXPECT_FALSE(form(CPU).enabled());
+    EXPECT_FALSE(form.click(CPU));
+    EXPECT_EQ(form(CPU).value(), 0);
 
     ASSERT_TRUE(Play(game, "4253"));  // X wins
-    EXPECT_FALSE(form("CPU").enabled()) << "still locked after the game ends";
-    form.click("Thebutton");
-    EXPECT_TRUE(form("CPU").enabled());
-    EXPECT_TRUE(form.click("CPU"));
-    EXPECT_EQ(form("CPU").value(), 1);
+    EXPECT_FALSE(form(CPU).enabled()) << "still locked after the game ends";
+    form.click(Thebutton);
+    EXPECT_TRUE(form(CPU).enabled());
+    EXPECT_TRUE(form.click(CPU));
+    EXPECT_EQ(form(CPU).value(), 1);
 }
 
 }  // namespace

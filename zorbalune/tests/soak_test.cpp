@@ -38,10 +38,8 @@ std::vector<ControlState> Snapshot(const platform::Form& form) {
 }
 
 int CellIndex(std::string_view name) {
-    for (int i = 0; i < 9; ++i)
-        if (testing::kCells[size_t(i)] == name)
-            return i;
-    return -1;
+    const auto cell = CellNamed(name);
+    return cell ? cell->index : -1;
 }
 
 struct Stats {
@@ -61,7 +59,7 @@ class Soak {
         const auto before = Snapshot(form);
         const auto marksBefore = Marks(form);
         const bool open = c.enabled() && c.visible();
-        const bool cpu = form("CPU").value() == 1;
+        const bool cpu = form(CPU).value() == 1;
         trail.add(c.name() + (cpu ? " (CPU ticked)" : ""));
         form.takeChanges();
 
@@ -90,12 +88,12 @@ class Soak {
         }
         rule(delivered, "an open control refused the click");
         const int cell = CellIndex(c.name());
-        if (c.name() == "Thebutton") {
+        if (c.name() == Thebutton) {
             ++stats_.starts;
             rule(testing::Board(form) == ".../.../..." && testing::CountCells(form, true) == 9 &&
-                     form("CPU").enabled() && form("Display").caption() == "X's Turn!",
+                     form(CPU).enabled() && form(Display).caption() == "X's Turn!",
                  "Start did not give a fresh board");
-        } else if (c.name() == "CPU") {
+        } else if (c.name() == CPU) {
             rule(c.value() == (cpu ? 0 : 1), "the CPU box did not toggle");
             for (size_t id = 0; id < after.size(); ++id)
                 rule(id == size_t(c.id()) || after[id] == before[id], "the CPU box moved a piece");
@@ -122,7 +120,7 @@ class Soak {
                    const std::array<std::string, 9>& after, Rule& rule) {
         ++stats_.moves;
         const std::string mover =
-            testing::Count(before, "X") == testing::Count(before, "O") ? "X" : "O";
+            testing::Count(before, kMarkX) == testing::Count(before, kMarkO) ? kMarkX : kMarkO;
         rule(before[size_t(cell)].empty(), "an open cell was already marked");
         rule(after[size_t(cell)] == mover, "the clicked cell did not take " + mover);
         auto played = before;
@@ -146,9 +144,9 @@ class Soak {
         if (answers.size() != 1)
             return;
         ++stats_.computerMoves;
-        rule(after[size_t(answers[0])] == "O", "the computer did not play O");
-        if (before[4].empty() && cell != 4)
-            rule(answers[0] == 4, "the computer left the centre free");
+        rule(after[size_t(answers[0])] == kMarkO, "the computer did not play O");
+        if (before[size_t(Btwo.index)].empty() && cell != Btwo.index)
+            rule(answers[0] == Btwo.index, "the computer left the centre free");
     }
 
     Control& pick() {
@@ -158,10 +156,10 @@ class Soak {
         for (const Control* c : all_) {
             double w = 0;
             if (c->enabled() && c->visible())
-                w = CellIndex(c->name()) >= 0  ? 1
-                    : c->name() == "Thebutton" ? 0.3
-                    : c->name() == "CPU"       ? 0.5
-                                               : 0.2;
+                w = CellIndex(c->name()) >= 0 ? 1
+                    : c->name() == Thebutton  ? 0.3
+                    : c->name() == CPU        ? 0.5
+                                              : 0.2;
             weights_.push_back(w);
         }
         return *all_[std::discrete_distribution<size_t>(weights_.begin(), weights_.end())(random_)];

@@ -80,13 +80,13 @@ TEST(ZorbaluneWindowSoak, RandomClicksOnRealWidgetsKeepWindowAndModelTogether) {
             for (size_t i = 0; i < all.size(); ++i)
                 weights[i] =
                     !all[i]->enabled() || !all[i]->visible()                                 ? 0
-                    : all[i]->name() == "Thebutton"                                          ? 0.3
-                    : all[i]->name() == "CPU"                                                ? 0.5
+                    : all[i]->name() == Thebutton                                            ? 0.3
+                    : all[i]->name() == CPU                                                  ? 0.5
                     : all[i]->kind() == platform::Kind::Label && all[i]->properties().framed ? 1
                                                                                              : 0.2;
             c = all[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
         }
-        trail.add(c->name() + (game.form()("CPU").value() == 1 ? " (CPU ticked)" : ""));
+        trail.add(c->name() + (game.form()(CPU).value() == 1 ? " (CPU ticked)" : ""));
         const bool open = c->enabled() && c->visible();
         const auto before = viewmatch::Snapshot(game.form());
 

@@ -14,6 +14,7 @@
 #include "board.h"
 #include "testing/recording_messages.h"
 #include "view/form_window.h"
+#include "view/picture.h"
 #include "zorbalune/game.h"
 
 namespace zorbalune {
@@ -38,18 +39,11 @@ struct Window {
     void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     // Clicks the cells named by the digits 1 to 9 (reading order).
     void play(std::string_view moves) {
-        for (char move : moves) click(kCells[move - '1']);
+        for (char move : moves) click(kCells[size_t(move - '1')]);
     }
     // What the cells show, in the form "XO./..."
     std::string board() {
-        std::string shown;
-        for (int i = 0; i < 9; ++i) {
-            if (i == 3 || i == 6)
-                shown += '/';
-            const QString t = text(kCells[i]);
-            shown += t.isEmpty() ? '.' : t.toStdString()[0];
-        }
-        return shown;
+        return BoardFrom([this](const Cell& cell) { return text(cell).toStdString(); });
     }
 
     Game game;
@@ -60,60 +54,60 @@ struct Window {
 TEST(Window, PlaysTwoPlayersToAWinByClickingTheWidgets) {
     Window w;
     EXPECT_EQ(w.board(), "ZOR/BAL/UNE");
-    EXPECT_FALSE(w.widget("Aone")->isEnabled());
-    EXPECT_EQ(w.text("Label3"), "       Note:  CPU is stupid.");
+    EXPECT_FALSE(w.widget(Aone)->isEnabled());
+    EXPECT_EQ(w.text(Label3), "       Note:  CPU is stupid.");
 
-    w.click("Thebutton");
+    w.click(Thebutton);
     EXPECT_EQ(w.board(), ".../.../...");
-    EXPECT_EQ(w.text("Thebutton"), "Start Over");
-    EXPECT_EQ(w.text("Display"), "X's Turn!");
+    EXPECT_EQ(w.text(Thebutton), "Start Over");
+    EXPECT_EQ(w.text(Display), "X's Turn!");
 
     w.play("1425");
     EXPECT_EQ(w.board(), "XX./OO./...");
-    EXPECT_EQ(w.text("Display"), "X's Turn!");
-    EXPECT_FALSE(w.widget("Aone")->isEnabled());
-    EXPECT_FALSE(w.widget("CPU")->isEnabled());
+    EXPECT_EQ(w.text(Display), "X's Turn!");
+    EXPECT_FALSE(w.widget(Aone)->isEnabled());
+    EXPECT_FALSE(w.widget(CPU)->isEnabled());
     EXPECT_FALSE(w.widget("LineFour")->isVisible());
 
     w.play("3");
     EXPECT_EQ(w.board(), "XXX/OO./...");
-    EXPECT_EQ(w.text("Display"), "X Wins!");
-    EXPECT_EQ(w.text("Thebutton"), "New Game");
+    EXPECT_EQ(w.text(Display), "X Wins!");
+    EXPECT_EQ(w.text(Thebutton), "New Game");
     EXPECT_TRUE(w.widget("LineFour")->isVisible());
     EXPECT_FALSE(w.widget("LineOne")->isVisible());
-    for (auto cell : kCells) EXPECT_FALSE(w.widget(cell)->isEnabled()) << cell;
-    EXPECT_FALSE(w.widget("Counter")->isVisible());
-    EXPECT_FALSE(w.widget("Turns")->isVisible());
-    EXPECT_FALSE(w.widget("Bluebox")->isVisible());
+    for (const Cell& cell : kCells) EXPECT_FALSE(w.widget(cell)->isEnabled()) << cell.name;
+    EXPECT_FALSE(w.widget(Counter)->isVisible());
+    EXPECT_FALSE(w.widget(Turns)->isVisible());
+    EXPECT_FALSE(w.widget(Bluebox)->isVisible());
     EXPECT_TRUE(w.messages.shown.empty());
 
-    w.click("Thebutton");
+    w.click(Thebutton);
     EXPECT_FALSE(w.widget("LineFour")->isVisible());
     EXPECT_EQ(w.board(), ".../.../...");
-    EXPECT_TRUE(w.widget("CPU")->isEnabled());
+    EXPECT_TRUE(w.widget(CPU)->isEnabled());
 }
 
 TEST(Window, TickedCpuBoxAnswersInTheCentreAndLocks) {
     Window w;
-    auto* box = qobject_cast<QCheckBox*>(w.widget("CPU"));
+    auto* box = qobject_cast<QCheckBox*>(w.widget(CPU));
     ASSERT_NE(box, nullptr);
-    w.click("CPU");
+    w.click(CPU);
     EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(w.game.form()("CPU").value(), 1);
-    w.click("Thebutton");
+    EXPECT_EQ(w.game.form()(CPU).value(), 1);
+    w.click(Thebutton);
     w.play("1");
     EXPECT_EQ(w.board(), "X../.O./...");
     EXPECT_FALSE(box->isEnabled());
     EXPECT_TRUE(box->isChecked());
-    w.click("CPU");
-    EXPECT_EQ(w.game.form()("CPU").value(), 1) << "a locked box does not toggle";
+    w.click(CPU);
+    EXPECT_EQ(w.game.form()(CPU).value(), 1) << "a locked box does not toggle";
 }
 
 TEST(Window, WinLineAndBoardShowInTheirColours) {
     Window w;
-    w.click("Thebutton");
+    w.click(Thebutton);
     w.play("14253");
-    const QImage image = w.window.grab().toImage();
+    const QImage image = platform::Picture(w.window);
     auto at = [&](int twipsX, int twipsY) {
         return image.pixelColor(w.window.toPixels(twipsX), w.window.toPixels(twipsY));
     };
@@ -125,12 +119,12 @@ TEST(Window, WinLineAndBoardShowInTheirColours) {
 
 TEST(Window, DrawShowsTheMarksWhiteOnBlack) {
     Window w;
-    w.click("Thebutton");
+    w.click(Thebutton);
     w.play("123547698");
     EXPECT_EQ(w.board(), "XOX/XOX/OXO");
-    EXPECT_EQ(w.text("Display"), "CAT!");
-    EXPECT_EQ(w.text("Thebutton"), "Start Over");
-    const QImage image = w.window.grab().toImage();
+    EXPECT_EQ(w.text(Display), "CAT!");
+    EXPECT_EQ(w.text(Thebutton), "Start Over");
+    const QImage image = platform::Picture(w.window);
     EXPECT_EQ(image.pixelColor(w.window.toPixels(1320 + 60), w.window.toPixels(1320 + 900)),
               QColor(0, 0, 0));
 }
@@ -146,18 +140,16 @@ std::string AccessibleDescription(QWidget* widget) {
 }
 
 struct Place {
-    const char* cell;
+    Cell cell;
     const char* name;
     const char* letter;
 };
 
 TEST(Accessibility, CellsAreNamedByPlaceAndReadWhatTheyShow) {
     const Place places[] = {
-        {"Aone", "top left", "Z"},       {"Bone", "top centre", "O"},
-        {"Cone", "top right", "R"},      {"Atwo", "middle left", "B"},
-        {"Btwo", "centre", "A"},         {"Ctwo", "middle right", "L"},
-        {"Athree", "bottom left", "U"},  {"Bthree", "bottom centre", "N"},
-        {"Cthree", "bottom right", "E"},
+        {Aone, "top left", "Z"},      {Bone, "top centre", "O"},      {Cone, "top right", "R"},
+        {Atwo, "middle left", "B"},   {Btwo, "centre", "A"},          {Ctwo, "middle right", "L"},
+        {Athree, "bottom left", "U"}, {Bthree, "bottom centre", "N"}, {Cthree, "bottom right", "E"},
     };
     Window w;
     for (const auto& p : places) {
@@ -167,14 +159,14 @@ TEST(Accessibility, CellsAreNamedByPlaceAndReadWhatTheyShow) {
         EXPECT_EQ(cell->accessibleDescription().toStdString(), p.letter) << "the greyed letter";
         EXPECT_EQ(AccessibleDescription(cell), p.letter);
     }
-    EXPECT_EQ(AccessibleName(w.widget("CPU")), "CPU");
+    EXPECT_EQ(AccessibleName(w.widget(CPU)), "CPU");
 
-    w.click("Thebutton");
+    w.click(Thebutton);
     w.play("51");
-    EXPECT_EQ(AccessibleDescription(w.widget("Btwo")), "X");
-    EXPECT_EQ(AccessibleDescription(w.widget("Aone")), "O");
-    EXPECT_EQ(AccessibleDescription(w.widget("Cthree")), "empty");
-    EXPECT_EQ(AccessibleName(w.widget("Thebutton")), "Start Over");
+    EXPECT_EQ(AccessibleDescription(w.widget(Btwo)), "X");
+    EXPECT_EQ(AccessibleDescription(w.widget(Aone)), "O");
+    EXPECT_EQ(AccessibleDescription(w.widget(Cthree)), "empty");
+    EXPECT_EQ(AccessibleName(w.widget(Thebutton)), "Start Over");
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/form.h"
+#include "testing/recording_messages.h"
+#include "view/form_window.h"
+#include "view/picture.h"
+
+// The programs in their real windows, driven by steps written as words and drawn to pictures:
+// the render command (render_window) and the tests that look at the windows share it.
+namespace render {
+
+inline constexpr std::string_view kPrograms[] = {"krovolisk", "zorbalune", "calculator"};
+
+// One program in its window; message boxes are recorded instead of waiting for a person.
+class Running {
+  public:
+    virtual ~Running() = default;
+    virtual platform::Form& form() = 0;
+    virtual platform::FormWindow& window() = 0;
+    platform::RecordingMessages messages;
+};
+
+// One of kPrograms, or nullptr for another name.
+std::unique_ptr<Running> Start(std::string_view program);
+
+// Steps: `name` clicks a control, `name:index` an element of a control array, `name=text`
+// types text into a text box. Returns the first step that names nothing to click or type into
+// ("" once all are done), after bringing the window up to date.
+std::string Play(Running& running, std::span<const std::string> steps);
+// The same steps separated by spaces.
+std::string Play(Running& running, std::string_view steps);
+
+using platform::Picture;
+
+}  // namespace render
