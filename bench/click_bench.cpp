@@ -383,8 +383,8 @@ void RegisterCalculator() {
 
     // The floor has no logic: it is given the texts each key leaves, as the program computed
     // them, and only puts them on its widgets.
-    const std::string_view names[] = {Calc,   Hidd1,  Maththingy, store, Acted,
-                                      Crunch, Repeat, errorbox,   Mode};
+    const std::string_view names[] = {Calc,   Hidd1,  Maththingy, store,    Acted,
+                                      Crunch, Repeat, CalcExact,  errorbox, Mode};
     using Step = std::vector<std::pair<int, QString>>;
     auto steps = std::make_shared<std::vector<Step>>();
     {
@@ -411,9 +411,9 @@ void RegisterCalculator() {
                  for (const auto& [which, text] : step) {
                      if (which == 0)
                          f.display->setText(text);
-                     else if (which <= 6)
+                     else if (which <= int(f.registers.size()))
                          f.registers[size_t(which - 1)]->setText(text);
-                     else if (which == 7)
+                     else if (which == int(f.registers.size()) + 1)
                          f.error->setText(text);
                      else
                          f.mode->setText(text);

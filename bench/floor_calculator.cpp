@@ -141,11 +141,12 @@ CalculatorFloor::CalculatorFloor() {
     red.setColor(QPalette::WindowText, Qt::red);
     error->setPalette(red);
 
-    const std::string_view names[] = {control::Hidd1, control::Maththingy, control::store,
-                                      control::Acted, control::Crunch,     control::Repeat};
-    const std::string_view starts[] = {"0", CodeOf(Operation::None), kOff, kOff, "0", kOff};
+    const std::string_view names[] = {control::Hidd1,    control::Maththingy, control::store,
+                                      control::Acted,    control::Crunch,     control::Repeat,
+                                      control::CalcExact};
+    const std::string_view starts[] = {"0", CodeOf(Operation::None), kOff, kOff, "0", kOff, ""};
     const QFont tiny = Font("Liberation Sans", 6.75);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < int(std::size(names)); ++i) {
         auto* box = new QLineEdit(ToQString(starts[i]), this);
         box->setObjectName(ToQString(names[i]));
         box->setGeometry(168 + 16 * (i % 2), 208 + 16 * (i / 2), 9, 12);

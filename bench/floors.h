@@ -83,7 +83,8 @@ class CalculatorFloor : public QWidget {
     QLabel* mode;
     std::array<QPushButton*, 32> keys;
     QLabel* error;
-    std::array<QLineEdit*, 6> registers;  // Hidd1, Maththingy, store, Acted, Crunch, Repeat
+    // Hidd1, Maththingy, store, Acted, Crunch, Repeat, CalcExact
+    std::array<QLineEdit*, 7> registers;
 };
 
 }  // namespace floors
