@@ -169,7 +169,8 @@ platform::FormTable Form1Table() {
                  .caption = "",
                  .font = Font("@Arial Unicode MS", 12),
                  .foreColor = colors::Red,
-                 .align = Align::Center});
+                 .align = Align::Center,
+                 .statusLine = true});
 
     c.push_back(Register(control::Hidd1, 2520, 3120, "0"));
     c.push_back(Register(control::Maththingy, 2760, 3120, CodeOf(Operation::None)));

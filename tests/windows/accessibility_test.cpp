@@ -74,6 +74,7 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"zorbalune", zorbalune::Thebutton, -1, Q::Button, "Start", false},
         {"calculator", "Seven", -1, Q::Button, "Seven", false},
         {"calculator", "Calc", -1, Q::EditableText, "Display", false},
+        {"calculator", calculator::control::errorbox, -1, Q::Notification, "", false},
     };
     for (auto program : kPrograms) {
         auto running = Start(program);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader hears while nobody moves the focus: the status lines of the naval game
-// and of three in a row announce every message, as Qt reports it to assistive technology.
+// What a screen reader hears while nobody moves the focus: the status lines of the naval game,
+// of three in a row and the calculator's error line announce every message, as Qt reports it
+// to assistive technology.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -140,6 +141,27 @@ TEST_F(Announcements, TurnsAndTheWinOfThreeInARowAreAnnounced) {
     EXPECT_TRUE(HeardStatus(*running, zorbalune::Display, "X Wins!"));
     EXPECT_FALSE(HeardFocus());
     EXPECT_TRUE(running->window().widget(zorbalune::Thebutton)->hasFocus());
+}
+
+TEST_F(Announcements, TheCalculatorsErrorIsAnnouncedEveryTimeItComes) {
+    using namespace calculator;
+    auto running = Start("calculator");
+    Show(*running);
+    running->window().widget(control::Digits[0])->setFocus();
+    Events().clear();
+    PlaySteps(*running, "Zero Invert");
+    EXPECT_TRUE(HeardStatus(*running, control::errorbox, "ERROR"));
+    Events().clear();
+    PlaySteps(*running, "One Zero Invert");
+    EXPECT_FALSE(HeardShown(*running, control::errorbox)) << "no new error";
+    PlaySteps(*running, "Zero Invert");
+    EXPECT_TRUE(HeardShown(*running, control::errorbox)) << "the error stays shown, yet is new";
+    Events().clear();
+    PlaySteps(*running, "Restart");
+    EXPECT_FALSE(HeardShown(*running, control::errorbox)) << "nothing to say once it is clear";
+    PlaySteps(*running, "Zero Invert");
+    EXPECT_TRUE(HeardStatus(*running, control::errorbox, "ERROR"));
+    EXPECT_FALSE(HeardFocus());
 }
 
 }  // namespace
