@@ -65,6 +65,20 @@ std::string Name(const platform::Control& control) {
                                : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
+// Shows every control of every window in every state to look(running, control, widget), with
+// the state and the control named in any failure.
+template <typename Look>
+void InEveryState(Look look) {
+    for (const State& state : States()) {
+        auto running = Start(state.program);
+        PlaySteps(*running, state.clicks);
+        for (const auto& control : running->form().controls()) {
+            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
+            look(*running, control, running->window().widget(control.name(), control.index()));
+        }
+    }
+}
+
 bool IsGrey(const QColor& c) {
     return c.red() == c.green() && c.green() == c.blue();
 }
@@ -111,25 +125,18 @@ std::vector<TextColours> ColoursOf(QWidget* w, const QPalette& window) {
 // text itself stands out.
 TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
     int checked = 0;
-    for (const State& state : States()) {
-        auto running = Start(state.program);
-        PlaySteps(*running, state.clicks);
-        const QPalette& window = running->window().palette();
-        for (const auto& control : running->form().controls()) {
-            QWidget* w = running->window().widget(control.name(), control.index());
-            for (const TextColours& c : ColoursOf(w, window)) {
-                SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control) +
-                             " " + c.part);
-                EXPECT_TRUE(IsGrey(c.greyed)) << c.greyed.name().toStdString();
-                EXPECT_GE(Contrast(c.greyed, c.background), 3.0)
-                    << c.greyed.name().toStdString() << " on " << c.background.name().toStdString();
-                if (Contrast(c.enabled, c.background) >= 3.0) {
-                    EXPECT_LT(Contrast(c.greyed, c.background), Contrast(c.enabled, c.background));
-                }
-                ++checked;
+    InEveryState([&](AnyRunning& running, const platform::Control&, QWidget* w) {
+        for (const TextColours& c : ColoursOf(w, running.window().palette())) {
+            SCOPED_TRACE(c.part);
+            EXPECT_TRUE(IsGrey(c.greyed)) << c.greyed.name().toStdString();
+            EXPECT_GE(Contrast(c.greyed, c.background), 3.0)
+                << c.greyed.name().toStdString() << " on " << c.background.name().toStdString();
+            if (Contrast(c.enabled, c.background) >= 3.0) {
+                EXPECT_LT(Contrast(c.greyed, c.background), Contrast(c.enabled, c.background));
             }
+            ++checked;
         }
-    }
+    });
     EXPECT_GT(checked, 1000);
 }
 
@@ -186,25 +193,19 @@ Ink InkIn(const QImage& image, const QRect& region, QRgb background) {
 // black, blue and red).
 TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
     int measured = 0;
-    for (const State& state : States()) {
-        auto running = Start(state.program);
-        PlaySteps(*running, state.clicks);
-        for (const auto& control : running->form().controls()) {
-            auto* label =
-                qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
-            if (label == nullptr || label->isEnabled() || !label->isVisibleTo(&running->window()) ||
-                label->text().trimmed().isEmpty() || !label->autoFillBackground())
-                continue;
-            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
-            const QImage image = Picture(label);
-            const QRect inside = control.properties().framed ? InsideFrame(image) : image.rect();
-            const Ink ink = InkIn(image, inside, Background(label));
-            EXPECT_GE(ink.most, 3.0);
-            // Not just a stray pixel: a good part of the strokes reaches it.
-            EXPECT_GE(ink.strong * 4, ink.pixels) << ink.strong << " of " << ink.pixels;
-            ++measured;
-        }
-    }
+    InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label == nullptr || label->isEnabled() || !label->isVisibleTo(&running.window()) ||
+            label->text().trimmed().isEmpty() || !label->autoFillBackground())
+            return;
+        const QImage image = Picture(label);
+        const QRect inside = control.properties().framed ? InsideFrame(image) : image.rect();
+        const Ink ink = InkIn(image, inside, Background(label));
+        EXPECT_GE(ink.most, 3.0);
+        // Not just a stray pixel: a good part of the strokes reaches it.
+        EXPECT_GE(ink.strong * 4, ink.pixels) << ink.strong << " of " << ink.pixels;
+        ++measured;
+    });
     EXPECT_GT(measured, 40);
 }
 
@@ -287,31 +288,25 @@ TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
 TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
     const double scale = qApp->devicePixelRatio();
     int measured = 0;
-    for (const State& state : States()) {
-        auto running = Start(state.program);
-        PlaySteps(*running, state.clicks);
-        for (const auto& control : running->form().controls()) {
-            auto* label =
-                qobject_cast<QLabel*>(running->window().widget(control.name(), control.index()));
-            if (label == nullptr || !control.properties().framed ||
-                label->text().trimmed().isEmpty() || !label->isVisibleTo(&running->window()))
-                continue;
-            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
-            const QImage image = Picture(label);
-            const QRect inside = InsideFrame(image);
-            const Ink ink = InkIn(image, inside, Background(label));
-            ASSERT_GT(ink.pixels, 0);
-            const int left = ink.box.left() - inside.left();
-            EXPECT_GE(left, 1);
-            EXPECT_GE(inside.right() - ink.box.right(), 1);
-            EXPECT_GE(ink.box.top() - inside.top(), 1);
-            EXPECT_GE(inside.bottom() - ink.box.bottom(), 1);
-            if (control.properties().align == platform::Align::Left) {
-                EXPECT_LE(left, std::ceil(2 * scale));
-            }
-            ++measured;
+    InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label == nullptr || !control.properties().framed || label->text().trimmed().isEmpty() ||
+            !label->isVisibleTo(&running.window()))
+            return;
+        const QImage image = Picture(label);
+        const QRect inside = InsideFrame(image);
+        const Ink ink = InkIn(image, inside, Background(label));
+        ASSERT_GT(ink.pixels, 0);
+        const int left = ink.box.left() - inside.left();
+        EXPECT_GE(left, 1);
+        EXPECT_GE(inside.right() - ink.box.right(), 1);
+        EXPECT_GE(ink.box.top() - inside.top(), 1);
+        EXPECT_GE(inside.bottom() - ink.box.bottom(), 1);
+        if (control.properties().align == platform::Align::Left) {
+            EXPECT_LE(left, std::ceil(2 * scale));
         }
-    }
+        ++measured;
+    });
     EXPECT_GT(measured, 100);
 }
 
