@@ -254,12 +254,13 @@ class Player:
                 return False
         return True
 
-    def tab_to(self, name, back=False, limit=160):
-        """Tabs until the focus is on the control whose name and role Orca says as `name`
-        ("Start! push button"); returns what was said there."""
+    def tab_to(self, name, role="push button", back=False, limit=160):
+        """Tabs until the focus is on the control that Orca calls `name` and `role`; returns
+        what was said there."""
         for _ in range(limit):
             heard = self.press("shift+Tab" if back else "Tab", until="", quiet=0.2, longest=3)
-            if any(s.startswith(name) for s in heard):
+            named = any(re.match(re.escape(name) + r"[ .:]", said + " ") for said in heard)
+            if named and role in " ".join(heard):
                 return heard
         raise RuntimeError("no control called %r within %d Tab presses" % (name, limit))
 
@@ -315,6 +316,8 @@ NAVAL_FLEET = [
     ("U-Boat", "Horizontal", 11, [11]),
     ("PT Boat", "Vertical", 0, [0]),
 ]
+SHIP_LETTERS = {"Supercarrier": "S", "Krovolisk": "K", "Cruiser": "C", "Destroyer": "D",
+                "E-Boat": "E", "U-Boat": "U", "PT Boat": "P"}
 SUNK = {"Supercarrier": "Oops.", "Krovolisk": "lol, Russian pun", "Cruiser": "Oops.",
         "Destroyer": "Oops.", "E-Boat": "Oops.", "U-Boat": "It was already under water.",
         "PT Boat": "I guess."}
@@ -324,26 +327,27 @@ def play_krovolisk(player, opened):
     p = player
     p.expect("the window opens", opened,
              ["In Soviet Russia, Battleship sink you!", "Prepare for epic guessing action!"])
-    p.tab_to("Start! push button")
+    p.tab_to("Start!")
     heard = p.press("space", until="Select ships to place.")
     p.expect("Start!", heard, ["Prepare for krovolisk battle!", "Select ships to place."])
     for number, (ship, pick, first, cells) in enumerate(NAVAL_FLEET):
-        p.tab_to(ship + " radio button", back=number > 0)
+        p.tab_to(ship, "radio button", back=number > 0)
         heard = p.press("space", until="Choose angle and place.")
         p.expect(ship + " chosen", heard, [ship + " Selected.", "Choose angle and place."])
-        p.tab_to(pick + " push button", back=True)
+        p.tab_to(pick, back=True)
         p.press("space")
-        p.tab_to("J10 push button", back=True)
+        p.tab_to("J10", back=True)
         p.arrow_to(naval_name(first), naval_position)
         heard = p.press("space", until=naval_name(cells[-1]))
-        laid = [ship + " laid on " + ", ".join(naval_name(c) for c in cells)]
+        laid = [SHIP_LETTERS[ship] + ", unavailable",
+                ship + " laid on " + ", ".join(naval_name(c) for c in cells)]
         if number == len(NAVAL_FLEET) - 1:
             laid += ["All ships placed.", "Prepare for guessing action!"]
         p.expect(ship + " laid", heard, laid)
-    p.tab_to("Make With War push button", back=True)
+    p.tab_to("Make With War", back=True)
     heard = p.press("space", until="Or something...")
     p.expect("Make With War", heard, ["Go get someone else to guess.", "Or something..."])
-    p.tab_to("J10 push button", back=True)
+    p.tab_to("J10", back=True)
     ship_of = {c: ship for ship, _, _, cells in NAVAL_FLEET for c in cells}
     afloat = {ship: len(cells) for ship, _, _, cells in NAVAL_FLEET}
     misses = [1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14]
@@ -355,7 +359,7 @@ def play_krovolisk(player, opened):
         if cell not in ship_of:
             heard = p.press("space", until="lol")
             p.expect("shot %d at %s" % (shots, naval_name(cell)), heard,
-                     ["A Miss!", "lol", "miss, unavailable"])
+                     ["miss, unavailable", "A Miss!", "lol"])
             continue
         ship = ship_of[cell]
         afloat[ship] -= 1
@@ -367,19 +371,21 @@ def play_krovolisk(player, opened):
             said = ["A Hit!", "Way to hit something."]
         heard = p.press("space", until=said[-1])
         p.expect("shot %d at %s" % (shots, naval_name(cell)), heard,
-                 said + ["hit, unavailable"])
+                 ["hit, unavailable"] + said)
     # The game is over: every cell can still be visited and says what it holds.
-    heard = p.press("Left", quiet=0.3)
-    p.expect("after the game", heard, ["J10 push button", "unavailable"])
+    heard = p.press("Right", quiet=0.3)
+    p.expect("after the game", heard, ["A2 push button", "miss, unavailable"])
+    heard = p.press("Down", quiet=0.3)
+    p.expect("after the game", heard, ["B2 push button", "hit, unavailable"])
 
 
 def play_zorbalune(player, opened):
     p = player
     p.expect("the window opens", opened, ["Push start to begin."])
-    p.tab_to("Start push button")
+    p.tab_to("Start")
     heard = p.press("space", until="X's Turn!")
     p.expect("Start", heard, ["X's Turn!"])
-    p.tab_to("top left push button", back=True)
+    p.tab_to("top left", back=True)
     # X top left, O middle left, X top centre, O centre, X top right: X wins.
     places = {"top left": (0, 0), "top centre": (0, 1), "top right": (0, 2),
               "middle left": (1, 0), "centre": (1, 1), "middle right": (1, 2),
@@ -396,13 +402,13 @@ def play_zorbalune(player, opened):
     p.expect("after the win", heard, ["top centre push button", "X", "unavailable"])
 
     # Against the computer: it answers every move of X at once.
-    p.tab_to("New Game push button")
+    p.tab_to("New Game")
     heard = p.press("space", until="X's Turn!")
     p.expect("New Game", heard, ["X's Turn!"])
-    p.tab_to("CPU check box", back=True)
+    p.tab_to("CPU", "check box", back=True)
     heard = p.press("space", quiet=0.5)
     p.expect("CPU ticked", heard, ["checked"])
-    p.tab_to("bottom right push button", back=True)
+    p.tab_to("bottom right", back=True)
     free = list(places)
     over = False
     while not over:
@@ -429,25 +435,25 @@ def play_calculator(player, opened):
     p = player
     p.expect("the window opens", opened, ["Calculator", "Display"])
     shown = lambda text: "notification " + text
-    p.tab_to("Seven push button")
+    p.tab_to("Seven")
     p.expect("Seven by Space", p.press("space", until=shown("7")), [shown("7")])
     p.expect("+ typed", p.press("plus", until=shown("7")), [shown("7")])
-    p.tab_to("Two push button")
+    p.tab_to("Two")
     p.expect("Two by Space", p.press("space", until=shown("2")), [shown("2")])
     p.expect("= typed", p.press("equal", until=shown("9")), [shown("9")])
     p.expect("= typed again", p.press("equal", until=shown("11")), [shown("11")])
     p.expect("Escape", p.press("Escape", until=shown("0")), [shown("0")])
-    p.tab_to("Reciprocal push button", back=True)
+    p.tab_to("Reciprocal", back=True)
     p.expect("reciprocal of 0", p.press("space", until="ERROR"), [shown("0"), shown("ERROR")])
     p.expect("Escape after the error", p.press("Escape", until=shown("0")), [shown("0")],
              absent=["ERROR"])
-    p.tab_to("Degrees or radians push button", back=True)
+    p.tab_to("Degrees or radians", back=True)
     p.expect("mode switched", p.press("space", until="radians"),
              [shown("Angle mode: radians")], absent=[shown("0")])
     p.expect("mode switched back", p.press("space", until="degrees"),
              [shown("Angle mode: degrees")])
     # Typed into the display: each key that presses a calculator key says the display.
-    p.tab_to("Display", back=True)
+    p.tab_to("Display", "text", back=True)
     p.expect("1 typed", p.press("1", until=shown("1")), [shown("1")])
     p.expect("2 typed", p.press("2", until=shown("12")), [shown("12")])
     p.expect("Enter", p.press("Return", until=shown("12")), [shown("12")])

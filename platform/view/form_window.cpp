@@ -57,7 +57,7 @@ class ClickLabel : public QLabel {
         bool set = false;
         Color fore = 0, back = 0;
         std::string family, text, description, name;
-        std::string described;  // what the form says the control holds
+        std::string described;     // what the form says the control holds
         bool unavailable = false;  // only a label that keeps the focus
     } shown;
     // Assistive technology has not yet been told of its description or availability.
@@ -448,8 +448,8 @@ bool ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     shown.described = form.description(control);
     std::string description =
         keepsFocus ? FocusableDescription(shown.described, unavailable) : shown.described;
-    const bool untold = !shown.set || description != shown.description ||
-                        unavailable != shown.unavailable;
+    const bool untold =
+        !shown.set || description != shown.description || unavailable != shown.unavailable;
     shown.description = std::move(description);
     shown.unavailable = unavailable;
     shown.set = true;

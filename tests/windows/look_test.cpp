@@ -195,7 +195,7 @@ TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
     int measured = 0;
     InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
         auto* label = qobject_cast<QLabel*>(w);
-        if (label == nullptr || label->isEnabled() || !label->isVisibleTo(&running.window()) ||
+        if (label == nullptr || control.enabled() || !label->isVisibleTo(&running.window()) ||
             label->text().trimmed().isEmpty() || !label->autoFillBackground())
             return;
         const QImage image = Picture(label);
