@@ -21,6 +21,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -197,7 +198,9 @@ class Desktop:
         except (AttributeError, ProcessLookupError):
             pass
         if self.keep_logs:
-            shutil.copytree(self.work, self.keep_logs, dirs_exist_ok=True)
+            sockets = lambda folder, names: [  # noqa: E731
+                n for n in names if stat.S_ISSOCK(os.lstat(os.path.join(folder, n)).st_mode)]
+            shutil.copytree(self.work, self.keep_logs, dirs_exist_ok=True, ignore=sockets)
         shutil.rmtree(self.work, ignore_errors=True)
 
 
@@ -330,8 +333,20 @@ def play_krovolisk(player, opened):
     p.tab_to("Start!")
     heard = p.press("space", until="Select ships to place.")
     p.expect("Start!", heard, ["Prepare for krovolisk battle!", "Select ships to place."])
+    # A ship that would run past the end of its row: the field is wiped, and a box says so.
+    p.tab_to("Supercarrier", "radio button")
+    p.press("space", until="Choose angle and place.")
+    p.tab_to("Horizontal", back=True)
+    p.press("space")
+    p.tab_to("J10", back=True)
+    p.arrow_to("A9", naval_position)
+    heard = p.press("space", until="restart now.")
+    p.expect("a refused placement", heard, ["Prepare for krovolisk battle!",
+                                            "Select ships to place.",
+                                            "Good job douche. The game will restart now."])
+    p.press("Return", until="A9")
     for number, (ship, pick, first, cells) in enumerate(NAVAL_FLEET):
-        p.tab_to(ship, "radio button", back=number > 0)
+        p.tab_to(ship, "radio button", back=True)
         heard = p.press("space", until="Choose angle and place.")
         p.expect(ship + " chosen", heard, [ship + " Selected.", "Choose angle and place."])
         p.tab_to(pick, back=True)
@@ -460,8 +475,8 @@ def play_calculator(player, opened):
     p.expect("Delete", p.press("Delete", until=shown("0")), [shown("0")])
 
 
-def listen(build, program, keys):
-    desktop = Desktop()
+def listen(build, program, keys, keep_logs=None):
+    desktop = Desktop(keep_logs)
     try:
         desktop.up()
         app = launch(desktop, build, program)
@@ -487,11 +502,11 @@ PLAYS = {"krovolisk": play_krovolisk, "zorbalune": play_zorbalune,
          "calculator": play_calculator}
 
 
-def play(build, programs, transcript_path):
+def play(build, programs, transcript_path, keep_logs=None):
     failures = []
     lines = []
     for program in programs:
-        desktop = Desktop()
+        desktop = Desktop(keep_logs and os.path.join(keep_logs, program))
         transcript = []
         player = Player(desktop, transcript)
         try:
@@ -527,12 +542,13 @@ def main():
     parser.add_argument("--listen", nargs="+", metavar=("PROGRAM", "KEY"))
     parser.add_argument("--only", choices=list(PLAYS))
     parser.add_argument("--transcript")
+    parser.add_argument("--keep-logs", metavar="DIR", help="copy the private desktop's logs here")
     args = parser.parse_args()
     if args.listen:
-        listen(args.build, args.listen[0], args.listen[1:])
+        listen(args.build, args.listen[0], args.listen[1:], args.keep_logs)
         return 0
     programs = [args.only] if args.only else [p for p in PLAYS if PLAYS[p]]
-    return play(args.build, programs, args.transcript)
+    return play(args.build, programs, args.transcript, args.keep_logs)
 
 
 if __name__ == "__main__":

@@ -225,8 +225,15 @@ TEST_F(Announcements, ANavalGameByKeysIsHeardPressByPress) {
     using namespace krovolisk;
     auto running = Start("krovolisk");
     Show(*running);
+    const Ship& supercarrier = kShips[kSupercarrier];
     std::vector<Press> presses = {
-        {control::Reset, -1, {"Prepare for krovolisk battle!", "Select ships to place."}}};
+        {control::Reset, -1, {"Prepare for krovolisk battle!", "Select ships to place."}},
+        // Laid across from A9, the Supercarrier would leave its row: the field is wiped.
+        {supercarrier.optionButton,
+         -1,
+         {std::string(supercarrier.selected), "Choose angle and place."}},
+        {control::HorizontalPick, -1, {}},
+        {control::Abox, 8, {"Prepare for krovolisk battle!", "Select ships to place."}}};
     const char* laid[] = {
         "A6, B6, C6, D6, E6", "J1, J2, J3, J4", "C10, D10, E10", "G3, G4", "H8, I8", "B2", "A1"};
     for (size_t s = 0; s < std::size(kNavalFleet); ++s) {
@@ -263,7 +270,8 @@ TEST_F(Announcements, ANavalGameByKeysIsHeardPressByPress) {
                     press.control == control::WarButton)
             << "the focus stays where it was";
     }
-    EXPECT_TRUE(running->messages.shown.empty());
+    ASSERT_EQ(running->messages.shown.size(), 1u);
+    EXPECT_EQ(running->messages.shown[0].text, "Good job douche. The game will restart now.");
 }
 
 // The cells a press changed but the focus is not on are told later, a few at a time; one the
