@@ -185,7 +185,7 @@ constexpr int kAcrossWeight = 4;
 // its clicks: it stays enabled for Qt, which moves the focus away from disabled widgets.
 constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
 // Assistive technology is told of board cells without the focus a few at a time, this many
-// every kTellInterval, so that a new game does not flood a screen reader.
+// every kTellIntervalMs, so that a new game does not flood a screen reader.
 constexpr int kTellAtOnce = 8;
 constexpr int kTellIntervalMs = 60;
 
