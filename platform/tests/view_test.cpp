@@ -314,6 +314,13 @@ TEST_F(ViewTest, APlayedCellReadsUnavailableAndRefusesPresses) {
     QAccessible::queryAccessibleInterface(cell(1))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks.size(), 1u);
+    // With the focus on it, it is still drawn greyed.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    cell(1)->setFocus();
+    ASSERT_TRUE(cell(1)->hasFocus());
+    const QColor back = ToQColor(colors::ActiveBorder, window->palette());
+    EXPECT_TRUE(ColoursOf(cell(1)).contains(GreyedText(back, back).rgb() & 0xFFFFFF));
     form("Cell", 1).setEnabled(true);
     window->sync();
     EXPECT_FALSE(IsUnavailable(cell(1)));
