@@ -222,7 +222,11 @@ def shown(value):
     rounded = value.quantize(Decimal(1).scaleb(exponent - digits + 1), rounding=ROUND_HALF_UP)
     if digits == 15 and abs(rounded.adjusted()) >= 100:
         rounded = value.quantize(Decimal(1).scaleb(exponent - 13), rounding=ROUND_HALF_UP)
-    return str(rounded)
+    exponent = rounded.adjusted()
+    if -4 <= exponent < 15:
+        return format(rounded.normalize(), "f")
+    mantissa = format(rounded.scaleb(-exponent).normalize(), "f")
+    return f"{mantissa}E{'+' if exponent >= 0 else '-'}{abs(exponent):02d}"
 
 cases = json.load(open(f"{work}/cases.json"))
 bc = iter(open(f"{work}/reference").read().split())
