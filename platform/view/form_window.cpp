@@ -184,10 +184,13 @@ constexpr int kAcrossWeight = 4;
 // The palette role of the greyed text of a label that keeps the focus while the model refuses
 // its clicks: it stays enabled for Qt, which moves the focus away from disabled widgets.
 constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
-// Assistive technology is told of board cells without the focus a few at a time, this many
-// every kTellIntervalMs, so that a new game does not flood a screen reader.
-constexpr int kTellAtOnce = 8;
-constexpr int kTellIntervalMs = 60;
+// Assistive technology is told of board cells without the focus a few at a time, once the
+// window has been quiet for a while after a press, so that a screen reader is done with the
+// press's own messages and never has many of these waiting: Orca passes over notifications
+// while more than 50 events wait, and a loaded machine slows it down.
+constexpr int kQuietBeforeTellingMs = 500;
+constexpr int kTellAtOnce = 2;
+constexpr int kTellIntervalMs = 100;
 
 }  // namespace
 
@@ -220,7 +223,7 @@ void FormWindow::build() {
     widgets_.assign(form_.controls().size(), nullptr);
     announcer_ = std::make_unique<Announcer>(this);
     tellTimer_ = new QTimer(this);
-    tellTimer_->setInterval(kTellIntervalMs);
+    tellTimer_->setSingleShot(true);
     connect(tellTimer_, &QTimer::timeout, this, [this] { tellSome(); });
     auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
     for (const Control& control : form_.controls()) {
@@ -545,7 +548,7 @@ void FormWindow::tellLater(QWidget* w) {
     label->untold = true;
     untold_.push_back(label);
     if (!tellTimer_->isActive())
-        tellTimer_->start();
+        tellTimer_->start(kQuietBeforeTellingMs);
 }
 
 void FormWindow::tellSome() {
@@ -558,8 +561,8 @@ void FormWindow::tellSome() {
             ++told;
         }
     }
-    if (untold_.empty())
-        tellTimer_->stop();
+    if (!untold_.empty())
+        tellTimer_->start(kTellIntervalMs);
 }
 
 void FormWindow::noteNewReadings(const std::vector<int>& changed) {
@@ -596,6 +599,8 @@ void FormWindow::deliverClick(int controlId) {
     clickChanges_.clear();
     const bool delivered = form_.click(form_.controls()[size_t(controlId)]);
     const std::vector<int> changed = form_.takeChanges();
+    if (!untold_.empty())
+        tellTimer_->start(kQuietBeforeTellingMs);  // the press's messages first
     clicking_ = false;
     noteNewReadings(changed);
     // A screen reader hears what the control pressed now holds, what else the click changed in

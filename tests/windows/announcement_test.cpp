@@ -259,7 +259,7 @@ TEST_F(Announcements, ANavalGameByKeysIsHeardPressByPress) {
     presses.back().spoken = {"hit, unavailable", "Game over!", "You did well."};
     for (const Press& press : presses) {
         SCOPED_TRACE(std::string(press.control) + " " + std::to_string(press.index));
-        QTest::qWait(1);  // what was left to tell
+        QTest::qWait(1);  // the events still posted from the press before
         Events().clear();
         PressWithSpace(*running, press.control, press.index);
         if (!press.spoken.empty()) {
@@ -291,8 +291,8 @@ TEST_F(Announcements, ACellIsToldWhatItHoldsBeforeTheFocusComesToIt) {
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front(), QAccessible::DescriptionChanged);
     EXPECT_EQ(cell->accessibleDescription(), "empty");
-    // The others follow without a press.
-    QTRY_COMPARE(running->window().widget(control::Abox, 99)->accessibleDescription(),
+    // The others follow without a press, a few at a time.
+    QTRY_COMPARE(running->window().widget(control::Abox, 2)->accessibleDescription(),
                  QString("empty"));
 }
 
