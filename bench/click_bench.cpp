@@ -383,8 +383,8 @@ void RegisterCalculator() {
 
     // The floor has no logic: it is given the texts each key leaves, as the program computed
     // them, and only puts them on its widgets.
-    const std::string_view names[] = {Calc,   Hidd1,  Maththingy, store,    Acted,
-                                      Crunch, Repeat, CalcExact,  errorbox, Mode};
+    const std::string_view names[] = {Calc,   Hidd1,     Maththingy, store,    Acted, Crunch,
+                                      Repeat, CalcExact, Taken,      errorbox, Mode};
     using Step = std::vector<std::pair<int, QString>>;
     auto steps = std::make_shared<std::vector<Step>>();
     {
