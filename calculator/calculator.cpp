@@ -116,8 +116,9 @@ std::optional<Real> Calculator::Display() const {
 }
 
 void Calculator::Show(const Real& value) {
-    Set(control::Calc, value.Text());
-    Set(control::CalcExact, value.ExactText());
+    auto [shown, exact] = value.TextAndExactText();
+    Set(control::Calc, std::move(shown));
+    Set(control::CalcExact, std::move(exact));
 }
 
 void Calculator::ShowText(std::string text) {
@@ -258,7 +259,10 @@ void Calculator::Operator(Operation operation) {
         Set(control::errorbox, kError);
     if (!take)
         Show(*left);
-    Set(control::Hidd1, (operation == Operation::BaseLog ? Ln(*left) : *left).ExactText());
+    if (operation == Operation::BaseLog)
+        Set(control::Hidd1, Ln(*left).ExactText());
+    else
+        Set(control::Hidd1, take ? left->ExactText() : Text(control::CalcExact));
     Set(control::Acted, kOn);
     Set(control::store, kOn);
     Set(control::Maththingy, CodeOf(operation));
