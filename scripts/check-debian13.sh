@@ -75,7 +75,7 @@ fi
         grep -E 'tests passed, [0-9]+ tests failed out of' "$out/$log.log" | sed "s/^/$log: /"
         grep -E -A200 '^The following tests FAILED:' "$out/$log.log" | grep -E '^\s+[0-9]+ - ' |
             sed "s/^/$log: FAILED /" || true
-        grep -E '^CMake (Warning|Error)' "$out/$log.log" | sort | uniq -c | sed "s/^/$log: /" ||
+        grep -E '^CMake (Warning|Error)( \(dev\))? at ' "$out/$log.log" | sort | uniq -c | sed "s/^/$log: /" ||
             true
     done
     if [[ -f $out/lintian.txt ]]; then
