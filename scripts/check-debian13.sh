@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Builds and tests the repository's current commit on a fresh Debian 13 (trixie), as a new user
 # of the README would: debootstrap a root, a clean clone of HEAD in it, then, as root in the
-# root, the README's test command (scripts/test.sh) and the package build (scripts/package.sh,
-# lintian included). Then scripts/package-check.sh tries the package built there on another
-# fresh Debian 13 root. Each step is timed; the summary ends the output and is kept in
+# root, the README's test command (scripts/test.sh), its run command (scripts/run.sh, without a
+# display and on a virtual one) and the package build (scripts/package.sh, lintian included).
+# Then scripts/package-check.sh tries the package built there on another fresh Debian 13 root. Each step is timed; the summary ends the output and is kept in
 # summary.txt. Run as root; it takes a while (three builds of everything), so in the background:
 #   nohup bash scripts/check-debian13.sh [FOLDER] >check-debian13.log 2>&1 &
 # FOLDER holds the root and the logs: build-debian13/ by default (git ignores it).
@@ -55,6 +55,30 @@ git -C "$root/root/krovolisk" checkout -q --detach "$commit"
 echo "clone of $commit"
 
 timed test.sh in_clone bash scripts/test.sh || true
+
+# The README's run command: without a display the program says so in one line and ends with
+# status 1; on a display of its own (Xvfb picks a free one) its window is up and stays.
+run_command() {
+    local output status=0
+    output=$(in_clone bash scripts/run.sh calculator 2>&1) || status=$?
+    echo "$output"
+    if ((status != 1)) || [[ $(tail -n 1 <<<"$output") != "calculator: cannot open a display;"* ]]
+    then
+        echo "without a display: status $status, not 1 after the one-line message"
+        return 1
+    fi
+    # shellcheck disable=SC2016 # expanded in the root
+    in_clone 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display & xvfb=$!
+        while [ ! -s /tmp/display ]; do sleep 0.1; done
+        DISPLAY=:$(cat /tmp/display) bash scripts/run.sh krovolisk & program=$!
+        sleep 10
+        kill -0 $program && echo "krovolisk is up on display :$(cat /tmp/display)"
+        status=$?
+        kill $program $xvfb
+        wait
+        exit $status'
+}
+timed run.sh run_command || true
 timed package.sh in_clone bash scripts/package.sh || true
 
 deb=$(find "$root/root/krovolisk/build-package" -maxdepth 1 -name 'krovolisk_*.deb' \
@@ -70,7 +94,7 @@ fi
     echo
     echo "Debian 13 check of $commit ($(cat "$root/etc/debian_version"))"
     printf '%s\n' "${summary[@]}"
-    for log in test.sh package.sh; do
+    for log in test.sh run.sh package.sh; do
         [[ -f $out/$log.log ]] || continue
         grep -E 'tests passed, [0-9]+ tests failed out of' "$out/$log.log" | sed "s/^/$log: /"
         grep -E -A200 '^The following tests FAILED:' "$out/$log.log" | grep -E '^\s+[0-9]+ - ' |
