@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -23,15 +24,23 @@ struct HeldMessage {
 };
 
 // Qt's messages are held back while the application opens: if no display can be opened, Qt
-// ends with a fatal message that advises reinstalling the program, which would mislead.
+// ends with a fatal message that advises reinstalling the program, which would mislead. Qt's
+// own threads may write too, hence the lock.
 struct Opening {
     const char* command;
-    QtMessageHandler previous;
     std::vector<HeldMessage> held;
 };
-Opening* opening = nullptr;
+std::mutex openingLock;
+Opening* opening = nullptr;  // while the application opens
+QtMessageHandler qtHandler = nullptr;
 
 void HoldBackWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock lock(openingLock);
+    if (opening == nullptr) {
+        lock.unlock();
+        qtHandler(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         opening->held.push_back(
             {type, context.file, context.function, context.category, context.line, text});
@@ -81,15 +90,19 @@ DesktopProgram::DesktopProgram(int& argc, char** argv, const ProgramIdentity& id
         parser.showHelp(EXIT_SUCCESS);
     }
 
-    Opening holding{identity.command, qInstallMessageHandler(HoldBackWhileOpening), {}};
+    Opening holding{identity.command, {}};
     opening = &holding;
+    qtHandler = qInstallMessageHandler(HoldBackWhileOpening);
     application_.emplace(argc, argv);  // takes Qt's own options off the command line
-    qInstallMessageHandler(holding.previous);
-    opening = nullptr;
+    {
+        const std::lock_guard lock(openingLock);
+        opening = nullptr;
+    }
+    qInstallMessageHandler(qtHandler);
     for (const HeldMessage& m : holding.held) {
         const QMessageLogContext held(m.file.constData(), m.line, m.function.constData(),
                                       m.category.constData());
-        holding.previous(m.type, held, m.text);
+        qtHandler(m.type, held, m.text);
     }
 
     QGuiApplication::setDesktopFileName(
