@@ -144,8 +144,15 @@ while read -r entry <&3; do
     sleep 1 # let it paint
     title=$(xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p')
     size=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+    # The icon follows the window's first frame.
     icon=no
-    if xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; then icon=yes; fi
+    for _ in $(seq 100); do
+        if xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; then
+            icon=yes
+            break
+        fi
+        sleep 0.1
+    done
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$out/$id.ppm"
     colours=$(ppmhist -noheader "$out/$id.ppm" | wc -l)
     pnmtopng "$out/$id.ppm" >"$out/$id.png" 2>/dev/null
@@ -184,9 +191,11 @@ if in_root dpkg-query -W "$package" >/dev/null 2>&1; then
 else
     echo "nothing to purge: dpkg no longer knows $package"
 fi
-# Without this, apt keeps what it pulled that also meets a Recommends of the fresh root's own
-# packages (dbus for systemd, libfribidi0 for libnewt0.52), which debootstrap leaves out.
+# Without these, apt keeps what it pulled that also meets a Recommends or Suggests of the fresh
+# root's own packages (dbus for systemd, libfribidi0 for libnewt0.52; on Debian 13 libp11-kit0
+# for libsystemd-shared), which debootstrap leaves out.
 in_root apt autoremove --purge -y -o APT::AutoRemove::RecommendsImportant=false \
+    -o APT::AutoRemove::SuggestsImportant=false \
     >"$out/apt-autoremove.log" 2>&1
 in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-end.txt"
 if cmp -s "$out/packages-before.txt" "$out/packages-end.txt"; then
