@@ -82,7 +82,8 @@ Form::Form(FormTable table)
       describe_(std::move(table.describe)),
       name_(std::move(table.name)),
       announce_(std::move(table.announce)),
-      textGlyphs_(std::move(table.textGlyphs)) {
+      textGlyphs_(std::move(table.textGlyphs)),
+      clicksKeepFocus_(table.clicksKeepFocus) {
     controls_.reserve(table.controls.size());
     for (auto& row : table.controls) {
         if (!row.font)
