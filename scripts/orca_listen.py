@@ -469,6 +469,9 @@ def play_calculator(player, opened):
              [shown("Angle mode: degrees")])
     # Typed into the display: each key that presses a calculator key says the display.
     p.tab_to("Display", "text", back=True)
+    # Tab selects the display's text, which typing would replace as in any text box; with the
+    # caret at the end, typed digits press the digit keys.
+    p.press("End")
     p.expect("1 typed", p.press("1", until=shown("1")), [shown("1")])
     p.expect("2 typed", p.press("2", until=shown("12")), [shown("12")])
     p.expect("Enter", p.press("Return", until=shown("12")), [shown("12")])
