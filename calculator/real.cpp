@@ -261,6 +261,13 @@ std::partial_ordering operator<=>(const Real& a, const Real& b) {
 }
 
 Real Pow(const Real& base, const Real& exponent) {
+    // A negative base has a real power only for a whole exponent, and one that is whole to
+    // working precision (2 sqrt x2 shows 2) counts as whole.
+    if (base.Sign() < 0) {
+        const Real whole = Real::Of<mpfr_rint>(exponent);
+        if (exponent - whole == Real())
+            return Real::Of<mpfr_pow>(base, whole);
+    }
     return Real::Of<mpfr_pow>(base, exponent);
 }
 

@@ -78,7 +78,8 @@ class Real {
     friend std::partial_ordering operator<=>(const Real& a, const Real& b);
 
     // Results without a real value (a negative base to a fractional power, the root or
-    // logarithm of a negative number) are NaN, which WithinDoubleRange refuses.
+    // logarithm of a negative number) are NaN, which WithinDoubleRange refuses. An exponent
+    // whole to working precision is whole.
     friend Real Pow(const Real& base, const Real& exponent);
     friend Real Square(const Real& x);
     friend Real Sqrt(const Real& x);
