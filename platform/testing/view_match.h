@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "model/displayed_text.h"
 #include "model/form.h"
 #include "services/numbers.h"
 #include "view/form_window.h"
@@ -45,7 +44,7 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
         const auto& p = c.properties();
         expect(w->isEnabled() == c.enabled(), "enabled");
         expect(w->isVisibleTo(&window) == c.visible(), "visible");
-        const QString shown = QString::fromStdString(platform::DisplayedText(c));
+        const QString shown = QString::fromStdString(platform::ShownText(c));
         switch (c.kind()) {
             case platform::Kind::Label:
             case platform::Kind::PictureBox: {

@@ -170,6 +170,11 @@ TEST(DisplayedText, ShowsPictogramsAndHidesWhatThePersonCannotSee) {
     Form withGlyphs(std::move(table));
     withGlyphs("Go").setCaption("x\u00B7\u00B9 ");
     EXPECT_EQ(DisplayedText(withGlyphs("Go")), "x\u207B\u00B9 ") << "unless the form says so";
+    const auto noSuperscriptMinus = [](std::string_view text) {
+        return text.find("\u207B") == std::string_view::npos;
+    };
+    EXPECT_EQ(DisplayedText(withGlyphs("Go"), noSuperscriptMinus), "x\u00B7\u00B9 ")
+        << "and the fonts can draw it";
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "accessibility.h"
 #include "focus_mark.h"
 #include "key_presses.h"
-#include "model/displayed_text.h"
 #include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
@@ -386,7 +385,7 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     }
     // The text before the font: the focused label keeps its text in a document that a font
     // change lays out again.
-    std::string text = DisplayedText(control);
+    std::string text = ShownText(control);
     const bool textChanged = p.picture.empty() && (!shown.set || text != shown.text);
     if (textChanged) {
         label->setCaption(ToQString(text));
@@ -427,7 +426,7 @@ void FormWindow::apply(const Control& control) {
         return;
     }
     const QFont font = ToQFont(control.font(), control.fontName());
-    const QString text = ToQString(DisplayedText(control));
+    const QString text = ToQString(ShownText(control));
     switch (control.kind()) {
         case Kind::CommandButton:
             SetFont(w, font);

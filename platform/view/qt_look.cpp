@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+
+#include "model/displayed_text.h"
 
 namespace platform {
 
@@ -147,6 +150,27 @@ QFont FittingFont(const FontStyle& style, const std::string& family, const std::
     if (it->second != 0)
         font.setStretch(it->second);
     return font;
+}
+
+bool FontsDraw(const QFont& font, const QString& text) {
+    // Looking through the fallback fonts loads them; a window asks about a handful of texts.
+    static QHash<QString, bool> known;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    if (auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const QFontMetricsF metrics(font);
+    bool draws = true;
+    for (const char32_t c : text.toUcs4())
+        draws = draws && (QChar::isSpace(c) || metrics.inFontUcs4(c));
+    known.insert(key, draws);
+    return draws;
+}
+
+std::string ShownText(const Control& control) {
+    return DisplayedText(control, [&control](std::string_view glyphs) {
+        return FontsDraw(ToQFont(control.font(), control.fontName()),
+                         QString::fromUtf8(glyphs.data(), qsizetype(glyphs.size())));
+    });
 }
 
 bool IsPictogramFamily(const std::string& family) {

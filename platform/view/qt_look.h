@@ -24,6 +24,14 @@ QFont ToQFont(const FontStyle& style, const std::string& family);
 QFont FittingFont(const FontStyle& style, const std::string& family, const std::string& text,
                   int width);
 
+// Whether the installed fonts draw every character of `text` in `font`, from the font itself or
+// from one Qt falls back to, rather than as an empty box.
+bool FontsDraw(const QFont& font, const QString& text);
+
+// The text the widget of `control` shows: DisplayedText, where a form's text glyph (a superscript
+// minus) is used only if the fonts draw it in the control's font.
+std::string ShownText(const Control& control);
+
 // Whether a family's characters are pictograms (a skull, a cross) that fill their box, drawn as
 // large as the box allows rather than at their point size.
 bool IsPictogramFamily(const std::string& family);

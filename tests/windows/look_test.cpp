@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -308,6 +309,40 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
         ++measured;
     });
     EXPECT_GT(measured, 100);
+}
+
+// A hit and a miss look different whatever fonts are installed: drawn from a font that has
+// the pictograms, or as shapes where none has them (not the same empty box for both).
+TEST(Look, HitsAndMissesLookDifferent) {
+    auto running = Start("krovolisk");
+    PlaySteps(*running, kFleetAndWar + " " + NavalSteps({NavalCell(1), NavalCell(5)}));
+    ASSERT_EQ(running->form()(krovolisk::control::Abox, 1).caption(), krovolisk::kMiss.caption);
+    ASSERT_EQ(running->form()(krovolisk::control::Abox, 5).caption(), krovolisk::kHit.caption);
+    const QImage miss = Picture(running->window().widget(krovolisk::control::Abox, 1));
+    const QImage hit = Picture(running->window().widget(krovolisk::control::Abox, 5));
+    const QRect inside = InsideFrame(miss);
+    EXPECT_GE(Differing(miss.copy(inside), hit.copy(inside)), 0.15);
+}
+
+// No caption shows a character as an empty box: the font a widget draws with, or one Qt falls
+// back to, has every character of its text (the pictograms the view draws itself aside).
+TEST(Look, EveryCaptionsCharactersAreInTheFonts) {
+    int checked = 0;
+    InEveryState([&](AnyRunning&, const platform::Control& control, QWidget* w) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label != nullptr && !platform::IsPictogramFamily(control.fontName()))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        const QFontMetricsF metrics(w->font());
+        for (const char32_t c : text.toUcs4()) {
+            EXPECT_TRUE(QChar::isSpace(c) || metrics.inFontUcs4(c))
+                << "U+" << std::hex << unsigned(c) << " of \"" << text.toStdString() << "\"";
+        }
+        checked += !text.isEmpty();
+    });
+    EXPECT_GT(checked, 100);
 }
 
 struct Win {
