@@ -59,8 +59,12 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
                 const QPalette& pal = label->palette();
                 expect(pal.color(QPalette::Window) == Expected(c.backColor(), window.palette()),
                        "background colour");
+                const QColor behind = p.transparent ? window.palette().color(QPalette::Window)
+                                                    : pal.color(QPalette::Window);
                 expect(pal.color(QPalette::Active, QPalette::WindowText) ==
-                           Expected(c.foreColor(), window.palette()),
+                           platform::TextColor(c.foreColor(),
+                                               p.transparent ? form.backColor() : c.backColor(),
+                                               behind, window.palette()),
                        "text colour");
                 break;
             }

@@ -367,11 +367,12 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
         QPalette pal = label->palette();
         const QColor back = ToQColor(p.backColor, window);
         pal.setColor(QPalette::Window, back);
-        const QColor fore = ToQColor(p.foreColor, window);
+        const QColor behind = p.transparent ? window.color(QPalette::Window) : back;
+        const QColor fore =
+            TextColor(p.foreColor, p.transparent ? form.backColor() : p.backColor, behind, window);
         // Disabled labels show their caption greyed, whatever their text colour, in a grey
         // that stays readable on what lies behind it.
-        const QColor greyed =
-            GreyedText(p.transparent ? window.color(QPalette::Window) : back, fore);
+        const QColor greyed = GreyedText(behind, fore);
         // A label that takes the focus draws through a text document, which reads Text
         // instead of WindowText: both roles get the same colours.
         for (auto role : {QPalette::WindowText, QPalette::Text}) {
@@ -437,7 +438,9 @@ void FormWindow::apply(const Control& control) {
             SetFont(w, font);
             auto* button = static_cast<QAbstractButton*>(w);
             const QColor back = ToQColor(p.backColor, palette());
-            const QColor fore = ToQColor(p.foreColor, palette());
+            const QColor fore =
+                TextColor(p.foreColor, p.transparent ? form_.backColor() : p.backColor,
+                          p.transparent ? palette().color(QPalette::Window) : back, palette());
             if (!HasColors(w, {{QPalette::Window, back},
                                {QPalette::Button, back},
                                {QPalette::WindowText, fore}})) {

@@ -25,8 +25,8 @@ QColor ToQColor(Color color, const QPalette& palette) {
             return palette.color(QPalette::Base);
         case colors::WindowText:
             return palette.color(QPalette::Text);
-        case colors::ActiveBorder:
-            return QColor(0xD4, 0xD0, 0xC8);
+        case colors::ActiveBorder:  // on a classic desktop the colour of a button's face
+            return palette.color(QPalette::Button);
         case colors::ButtonFace:
             return palette.color(QPalette::Window);
         case colors::ButtonText:
@@ -34,6 +34,53 @@ QColor ToQColor(Color color, const QPalette& palette) {
         default:
             return palette.color(QPalette::Window);
     }
+}
+
+namespace {
+
+// A system colour as the light desktops the form tables were drawn for show it.
+QColor ClassicColor(Color color) {
+    switch (color) {
+        case colors::WindowBackground:
+            return QColor(0xFF, 0xFF, 0xFF);
+        case colors::WindowText:
+        case colors::ButtonText:
+            return QColor(0x00, 0x00, 0x00);
+        default:
+            return QColor(0xD4, 0xD0, 0xC8);
+    }
+}
+
+}  // namespace
+
+QColor TextColor(Color text, Color behind, const QColor& background, const QPalette& palette) {
+    if (colors::IsSystem(behind))
+        return ReadableText(ToQColor(text, palette), background, palette);
+    return colors::IsSystem(text) ? ClassicColor(text) : ToQColor(text, palette);
+}
+
+QColor ReadableText(const QColor& text, const QColor& background, const QPalette& palette) {
+    if (Contrast(text, background) >= kTextContrast)
+        return text;
+    QColor own = palette.color(QPalette::WindowText);
+    for (auto role : {QPalette::Text, QPalette::ButtonText})
+        if (Contrast(palette.color(role), background) > Contrast(own, background))
+            own = palette.color(role);
+    if (text.hsvSaturation() == 0 || Contrast(own, background) < kTextContrast)
+        return own;
+    // The first shade on the way to that colour (in steps of 1/64) that reads.
+    QColor shaded = own;
+    for (int step = 1; step < 64; ++step) {
+        const double t = step / 64.0;
+        const QColor mix(int(std::lround(text.red() + (own.red() - text.red()) * t)),
+                         int(std::lround(text.green() + (own.green() - text.green()) * t)),
+                         int(std::lround(text.blue() + (own.blue() - text.blue()) * t)));
+        if (Contrast(mix, background) >= kTextContrast) {
+            shaded = mix;
+            break;
+        }
+    }
+    return shaded;
 }
 
 namespace {

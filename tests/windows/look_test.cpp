@@ -58,7 +58,20 @@ std::vector<State> States() {
         {"zorbalune", "Thebutton Bone Aone Btwo Atwo Cthree Athree"},                   // O wins
         {"zorbalune", "Thebutton Aone Bone Cone Btwo Atwo Athree Ctwo Cthree Bthree"},  // draw
         {"calculator", ""},
+        {"calculator", "Calc=abc Add"},  // "ERROR"
     };
+}
+
+// The desktops the windows are looked at under: the application's own (light) palette and a
+// dark one.
+struct Desktop {
+    const char* name;
+    QPalette palette;
+};
+
+std::vector<Desktop> Desktops() {
+    static const QPalette light = QApplication::palette();
+    return {{"light palette", light}, {"dark palette", render::DarkPalette()}};
 }
 
 std::string Name(const platform::Control& control) {
@@ -66,18 +79,25 @@ std::string Name(const platform::Control& control) {
                                : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
-// Shows every control of every window in every state to look(running, control, widget), with
-// the state and the control named in any failure.
+// Shows every control of every window in every state, under each desktop's palette, to
+// look(running, control, widget), with the palette, the state and the control named in any
+// failure.
 template <typename Look>
 void InEveryState(Look look) {
-    for (const State& state : States()) {
-        auto running = Start(state.program);
-        PlaySteps(*running, state.clicks);
-        for (const auto& control : running->form().controls()) {
-            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
-            look(*running, control, running->window().widget(control.name(), control.index()));
+    const std::vector<Desktop> desktops = Desktops();
+    for (const Desktop& desktop : desktops) {
+        QApplication::setPalette(desktop.palette);
+        for (const State& state : States()) {
+            auto running = Start(state.program);
+            PlaySteps(*running, state.clicks);
+            for (const auto& control : running->form().controls()) {
+                SCOPED_TRACE(std::string(desktop.name) + ", " + state.program + " after \"" +
+                             state.clicks + "\": " + Name(control));
+                look(*running, control, running->window().widget(control.name(), control.index()));
+            }
         }
     }
+    QApplication::setPalette(desktops.front().palette);
 }
 
 bool IsGrey(const QColor& c) {
@@ -139,6 +159,67 @@ TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
         }
     });
     EXPECT_GT(checked, 1000);
+}
+
+// The colours a control's widget draws its text (caption, mark, typed text) and its background
+// in while it is enabled, read from the palettes the view set.
+struct NormalColours {
+    const char* part;
+    QColor text, background;
+};
+
+std::vector<NormalColours> NormalColoursOf(QWidget* w, const QPalette& window) {
+    const QPalette& p = w->palette();
+    auto on = [&p](const char* part, QPalette::ColorRole text, QPalette::ColorRole back) {
+        return NormalColours{part, p.color(QPalette::Active, text),
+                             p.color(QPalette::Active, back)};
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty())
+            return {};
+        return {{"caption", p.color(QPalette::Active, QPalette::WindowText),
+                 label->autoFillBackground() ? p.color(QPalette::Window)
+                                             : window.color(QPalette::Window)}};
+    }
+    if (qobject_cast<QPushButton*>(w))
+        return {on("caption", QPalette::ButtonText, QPalette::Button)};
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        std::vector<NormalColours> parts{on("mark", QPalette::Text, QPalette::Base)};
+        if (!button->text().isEmpty())
+            parts.push_back(on("caption", QPalette::WindowText, QPalette::Window));
+        return parts;
+    }
+    if (qobject_cast<QLineEdit*>(w))
+        return {on("text", QPalette::Text, QPalette::Base)};
+    return {};
+}
+
+// Text in its normal colours reads at 4.5:1 or more wherever the desktop gives its colour or its
+// background, under a light and a dark palette: the naval grid, the three-in-a-row status line,
+// the calculator's error. Where the form table gives both (white on the naval window), they are
+// the table's under any palette.
+TEST(Look, TextReadsUnderALightAndADarkPalette) {
+    int checked = 0;
+    InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
+        if (!w->isEnabled() || !w->isVisibleTo(&running.window()))
+            return;
+        const platform::ControlRow& p = control.properties();
+        const platform::Color behind = p.transparent ? running.form().backColor() : p.backColor;
+        const bool tableColours =
+            !platform::colors::IsSystem(p.foreColor) && !platform::colors::IsSystem(behind);
+        for (const NormalColours& c : NormalColoursOf(w, running.window().palette())) {
+            SCOPED_TRACE(c.part);
+            if (tableColours && qobject_cast<QLabel*>(w)) {
+                EXPECT_EQ(c.text, platform::ToQColor(p.foreColor, QPalette()));
+                EXPECT_GE(Contrast(c.text, c.background), 3.0);
+            } else {
+                EXPECT_GE(Contrast(c.text, c.background), platform::kTextContrast)
+                    << c.text.name().toStdString() << " on " << c.background.name().toStdString();
+            }
+            ++checked;
+        }
+    });
+    EXPECT_GT(checked, 500);
 }
 
 // What a label fills its background with.
