@@ -86,7 +86,8 @@ platform::FormTable Form1Table() {
                  .framed = true,
                  .align = Align::Right,
                  .toolTip = "The friggin' display",
-                 .accessibleName = "Display"});
+                 .accessibleName = "Display",
+                 .maxLength = kDisplayLength});
     c.push_back({.kind = Kind::Label,
                  .name = std::string(control::Mode),
                  .left = 2760,

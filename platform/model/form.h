@@ -56,6 +56,11 @@ struct ControlRow {
     // Keys that press the control wherever the focus is in the window, a text box included:
     // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
     std::vector<std::string> keys{};
+    // The most characters a text box holds (UTF-16 code units, as Qt counts them), Qt's own
+    // limit unless a form table sets another: longer text, typed or written, keeps its first
+    // part.
+    int maxLength = kDefaultMaxLength;
+    static constexpr int kDefaultMaxLength = 32767;
 };
 
 class Control;

@@ -299,8 +299,8 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
-    // The model's text has no length limit; the widget's default stops at 32767.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // The model keeps a text box to the same length: a paste keeps its first part in both.
+    edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
     connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
         // What the user types is the text box's text; the widget already shows it.
