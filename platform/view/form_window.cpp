@@ -307,6 +307,17 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
         form_.edit(form_.controls()[size_t(id)], text.toStdString());
         sync();
     });
+    // Text set whole, as assistive technology sets it, is typed text too; the text the view
+    // shows from the model, and what typing already delivered, are not.
+    connect(edit, &QLineEdit::textChanged, this, [this, id, edit] {
+        Control& control = form_.controls()[size_t(id)];
+        const std::string text = edit->text().toStdString();
+        if (text == ShownText(control))
+            return;
+        if (!form_.edit(control, text))  // refused: the box shows the model's text again
+            edit->setText(ToQString(ShownText(control)));
+        sync();
+    });
     return edit;
 }
 

@@ -186,6 +186,57 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
     EXPECT_GT(refused, 100);
 }
 
+struct SetText {
+    const char* how;
+    void (*set)(QAccessibleInterface*, const QString&);
+};
+
+// Text that assistive technology sets in the calculator's display, whichever way it sets it, is
+// the display's text as if typed: the calculator computes with it, a longer one keeps its first
+// part; a hidden register refuses it and goes on showing its own.
+TEST(Accessibility, TextSetThroughTheInterfaceIsTypedText) {
+    const SetText ways[] = {
+        {"value",
+         [](QAccessibleInterface* i, const QString& t) {
+             i->setText(QAccessible::Value, t);
+         }},
+        {"replaced",
+         [](QAccessibleInterface* i, const QString& t) {
+             i->editableTextInterface()->replaceText(0, i->textInterface()->characterCount(), t);
+         }},
+        {"inserted",
+         [](QAccessibleInterface* i, const QString& t) {
+             i->editableTextInterface()->deleteText(0, i->textInterface()->characterCount());
+             i->editableTextInterface()->insertText(0, t);
+         }},
+    };
+    using namespace calculator;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto running = Start("calculator");
+        const platform::Form& form = running->form();
+        QAccessibleInterface* display = Interface(*running, std::string(control::Calc));
+        ASSERT_NE(display, nullptr);
+        ASSERT_NE(display->editableTextInterface(), nullptr);
+        way.set(display, "123");
+        EXPECT_EQ(form(control::Calc).text(), "123");
+        PlaySteps(*running, "Add One Calculate");
+        EXPECT_EQ(form(control::Calc).text(), "124");
+        EXPECT_EQ(display->text(QAccessible::Value), "124");
+
+        way.set(display, QString(2 << 20, '9'));
+        EXPECT_EQ(form(control::Calc).text(), std::string(kDisplayLength, '9'));
+        EXPECT_EQ(viewmatch::Mismatches(running->window()), std::vector<std::string>());
+
+        QAccessibleInterface* hidden = Interface(*running, std::string(control::Hidd1));
+        ASSERT_NE(hidden, nullptr);
+        const std::string held = form(control::Hidd1).text();
+        way.set(hidden, "5");
+        EXPECT_EQ(form(control::Hidd1).text(), held);
+        EXPECT_EQ(viewmatch::Mismatches(running->window()), std::vector<std::string>());
+    }
+}
+
 // An enabled naval cell reads the same whether a ship lies under it or water: nothing but its
 // coordinate tells one from another.
 TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
