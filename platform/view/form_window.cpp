@@ -21,6 +21,7 @@
 #include "accessibility.h"
 #include "focus_mark.h"
 #include "key_presses.h"
+#include "modal.h"
 #include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
@@ -489,6 +490,10 @@ void FormWindow::sync() {
 }
 
 void FormWindow::deliverClick(int controlId) {
+    // A press that comes while a message box is up (assistive technology's, whose press of a
+    // button Qt delivers a little later) is refused, as the mouse is.
+    if (BlockedByModalWindow(this))
+        return;
     const Control& control = form_.controls()[size_t(controlId)];
     form_.click(form_.controls()[size_t(controlId)]);
     sync();
