@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/calculator.h"
 
-#include <array>
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "calculator/form_table.h"
-#include "services/numbers.h"
 
 namespace calculator {
-
-using platform::NumberToRoundTripText;
-using platform::NumberToText;
 
 namespace {
 
@@ -23,7 +16,7 @@ struct Outcome {
 
 // The pending operation applied to the accumulator b and the entry a. For a base-x
 // logarithm the accumulator already holds ln of the left operand.
-Outcome Apply(Operation operation, Real b, Real a) {
+Outcome Apply(Operation operation, const Real& b, const Real& a) {
     switch (operation) {
         case Operation::Add:
             return {b + a, false};
@@ -32,30 +25,19 @@ Outcome Apply(Operation operation, Real b, Real a) {
         case Operation::Multiply:
             return {b * a, false};
         case Operation::Divide:
-            return a != 0 ? Outcome{b / a, false} : Outcome{0, true};
+            return a != Real() ? Outcome{b / a, false} : Outcome{Real(), true};
         case Operation::Power:
-            return {std::pow(b, a), false};
+            return {Pow(b, a), false};
         case Operation::BaseLog:
-            return a <= 0 || a == 1 ? Outcome{0, true} : Outcome{b / std::log(a), false};
+            return a <= Real() || a == Real(1) ? Outcome{Real(), true} : Outcome{b / Ln(a), false};
         case Operation::None:
             break;
     }
-    return {0, false};
+    return {Real(), false};
 }
 
-// Whole quarter turns (0 to 3) for an angle in degrees that is a multiple of 90, so that
-// 180 sin gives exactly 0 rather than the sine of a rounded pi.
-std::optional<int> QuarterTurns(Real degrees) {
-    const Real turn = std::fmod(degrees, Real(360));  // exact
-    if (std::fmod(turn, Real(90)) != 0)
-        return std::nullopt;
-    const int quarters = int(turn / 90);
-    return quarters < 0 ? quarters + 4 : quarters;
-}
-
-Real DegreesToRadians(Real degrees) {
-    // Whole turns come off exactly first, so large angles keep their precision.
-    return std::fmod(degrees, Real(360)) / 180 * std::numbers::pi_v<Real>;
+Real::SineCosine OfAngle(const Real& x, bool degrees) {
+    return degrees ? OfDegrees(x) : OfRadians(x);
 }
 
 }  // namespace
@@ -92,7 +74,7 @@ Calculator::Calculator() : form_(Form1Table()) {
 }
 
 std::optional<Real> Calculator::Read(std::string_view name) const {
-    return platform::TextToExtended(Text(name));
+    return Real::FromText(Text(name));
 }
 
 void Calculator::Set(std::string_view name, std::string_view text) {
@@ -100,7 +82,7 @@ void Calculator::Set(std::string_view name, std::string_view text) {
 }
 
 bool Calculator::IsOn(std::string_view flag) const {
-    return Read(flag) == 1;
+    return Text(flag) == kOn;
 }
 
 Operation Calculator::Pending() const {
@@ -119,12 +101,12 @@ std::string Calculator::DisplayText() const {
 }
 
 std::optional<Real> Calculator::Display() const {
-    return platform::TextToExtended(DisplayText());
+    return Real::FromText(DisplayText());
 }
 
-void Calculator::Show(Real value) {
-    Set(control::Calc, NumberToText(value));
-    Set(control::CalcExact, NumberToRoundTripText(value));
+void Calculator::Show(const Real& value) {
+    Set(control::Calc, value.Text());
+    Set(control::CalcExact, value.ExactText());
 }
 
 void Calculator::ShowText(std::string text) {
@@ -203,28 +185,26 @@ void Calculator::EndRepeat() {
     Set(control::Repeat, kOff);
 }
 
-void Calculator::ShowConstant(Real value) {
+void Calculator::ShowConstant(const Real& value) {
     Show(value);
     Set(control::Acted, kOn);
     EndRepeat();
 }
 
 void Calculator::Pi() {
-    ShowConstant(std::numbers::pi_v<Real>);
+    ShowConstant(Real::Pi());
 }
 
 void Calculator::Euler() {
-    ShowConstant(std::numbers::e_v<Real>);
+    ShowConstant(Real::E());
 }
 
 void Calculator::Operator(Operation operation) {
     const auto a = Display();
-    const auto repeat = Read(control::Repeat);
-    const auto store = Read(control::store);
-    if (!a || !repeat || !store)
+    if (!a)
         return Fail();
-    if (*repeat != 0 || *store == 0) {
-        Set(control::Hidd1, NumberToRoundTripText(*a));
+    if (IsOn(control::Repeat) || !IsOn(control::store)) {
+        Set(control::Hidd1, a->ExactText());
         Set(control::Acted, kOn);
         Set(control::store, kOn);
     } else {
@@ -234,12 +214,12 @@ void Calculator::Operator(Operation operation) {
             return Fail();
         const Operation pending = Pending();
         const Outcome v = pending == Operation::None ? Outcome{*a, false} : Apply(pending, *b, *a);
-        const auto result = platform::WithinDoubleRange(v.value);
+        const auto result = WithinDoubleRange(v.value);
         if (!result)
             return Fail();
         if (v.error)
             Set(control::errorbox, kError);
-        Set(control::Hidd1, NumberToRoundTripText(*result));
+        Set(control::Hidd1, result->ExactText());
         Show(*result);
         Set(control::Acted, kOn);
     }
@@ -251,8 +231,8 @@ void Calculator::BaseLog() {
     const auto a = Display();
     if (!a)
         return Fail();
-    if (*a > 0) {
-        Set(control::Hidd1, NumberToRoundTripText(std::log(*a)));
+    if (*a > Real()) {
+        Set(control::Hidd1, Ln(*a).ExactText());
         Set(control::Maththingy, CodeOf(Operation::BaseLog));
         Set(control::store, kOn);
     } else {
@@ -279,12 +259,12 @@ void Calculator::Calculate() {
             return Fail();
         if (!repeated || pending != Operation::BaseLog)
             v = Apply(pending, *b, *a);
-        else if (*b > 0)
-            v = Apply(pending, std::log(*b), *a);  // the logarithm of the result, to the same base
+        else if (*b > Real())
+            v = Apply(pending, Ln(*b), *a);  // the logarithm of the result, to the same base
         else
-            v = {0, true};
+            v = {Real(), true};
     }
-    const auto result = platform::WithinDoubleRange(v.value);
+    const auto result = WithinDoubleRange(v.value);
     if (!result)
         return Fail();
     if (!repeated) {
@@ -297,8 +277,8 @@ void Calculator::Calculate() {
     Set(control::Acted, kOn);
 }
 
-void Calculator::ShowFunction(Real value) {
-    const auto result = platform::WithinDoubleRange(value);
+void Calculator::ShowFunction(const Real& value) {
+    const auto result = WithinDoubleRange(value);
     if (!result)
         return Fail();
     ShowConstant(*result);
@@ -308,28 +288,28 @@ void Calculator::Squared() {
     const auto x = Display();
     if (!x)
         return Fail();
-    ShowFunction(*x * *x);
+    ShowFunction(Square(*x));
 }
 
 void Calculator::Invert() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (*x == 0) {
+    if (*x == Real()) {
         Set(control::errorbox, kError);
-        return ShowFunction(0);
+        return ShowFunction(Real());
     }
-    ShowFunction(1 / *x);
+    ShowFunction(Real(1) / *x);
 }
 
 void Calculator::Root() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (*x >= 0)
-        return ShowFunction(std::sqrt(*x));
+    if (*x >= Real())
+        return ShowFunction(Sqrt(*x));
     // The root of a negative number is shown as imaginary; no key can read it back.
-    ShowText(NumberToText(std::sqrt(-*x)) + "i");
+    ShowText(Sqrt(-*x).Text() + "i");
     Set(control::Acted, kOn);
     EndRepeat();
 }
@@ -338,47 +318,33 @@ void Calculator::Sine() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (Text(control::Mode) != kDegrees)
-        return ShowFunction(std::sin(*x));
-    if (const auto q = QuarterTurns(*x))
-        return ShowFunction(std::array<Real, 4>{0, 1, 0, -1}[*q]);
-    ShowFunction(std::sin(DegreesToRadians(*x)));
+    ShowFunction(OfAngle(*x, Text(control::Mode) == kDegrees).sine);
 }
 
 void Calculator::Cosine() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (Text(control::Mode) != kDegrees)
-        return ShowFunction(std::cos(*x));
-    if (const auto q = QuarterTurns(*x))
-        return ShowFunction(std::array<Real, 4>{1, 0, -1, 0}[*q]);
-    ShowFunction(std::cos(DegreesToRadians(*x)));
+    ShowFunction(OfAngle(*x, Text(control::Mode) == kDegrees).cosine);
 }
 
 void Calculator::Tangent() {
     const auto x = Display();
     if (!x)
         return Fail();
-    Real angle = *x;
-    if (Text(control::Mode) == kDegrees) {
-        if (const auto q = QuarterTurns(*x)) {
-            // The tangent of a right angle has no value.
-            if (*q % 2 == 1)
-                return Fail();
-            return ShowFunction(0);
-        }
-        angle = DegreesToRadians(*x);
-    }
-    ShowFunction(platform::Round(std::sin(angle) / std::cos(angle), 9));
+    const auto [sine, cosine] = OfAngle(*x, Text(control::Mode) == kDegrees);
+    // The tangent of a right angle has no value.
+    if (cosine == Real())
+        return Fail();
+    ShowFunction((sine / cosine).RoundedToPlaces(9));
 }
 
 void Calculator::Logarithm() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (*x > 0)
-        return ShowFunction(std::log10(*x));
+    if (*x > Real())
+        return ShowFunction(Log10(*x));
     // Unlike ln, log keeps the rejected number on show.
     Set(control::errorbox, kError);
     Set(control::Acted, kOn);
@@ -389,10 +355,10 @@ void Calculator::Natural() {
     const auto x = Display();
     if (!x)
         return Fail();
-    if (*x > 0)
-        return ShowFunction(std::log(*x));
+    if (*x > Real())
+        return ShowFunction(Ln(*x));
     Set(control::errorbox, kError);
-    ShowFunction(0);
+    ShowFunction(Real());
 }
 
 void Calculator::ModeButn() {

@@ -5,13 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/real.h"
 #include "calculator/vocabulary.h"
 #include "model/form.h"
 
 namespace calculator {
-
-// The calculator works in extended precision and shows 15 significant digits.
-using Real = long double;
 
 // The calculator's keys. All working state lives as text in the display `Calc` and the
 // hidden registers `Hidd1`, `Maththingy`, `store`, `Acted`, `Crunch`, `Repeat` and
@@ -64,11 +62,11 @@ class Calculator {
     // The display's value: the exact result behind it while its text is still that result's.
     std::optional<Real> Display() const;
     std::string DisplayText() const;
-    void Show(Real value);
+    void Show(const Real& value);
     void ShowText(std::string text);
-    void ShowConstant(Real value);
+    void ShowConstant(const Real& value);
     // Shows a function's value; one without a value in the double range fails instead.
-    void ShowFunction(Real value);
+    void ShowFunction(const Real& value);
     void Fail();
 
     platform::Form form_;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Text <-> number conversions: nothing crashes, every double and every extended value survives
-// the round-trip form exactly, and every accepted text reads back from its own printed form.
+// Text <-> number conversions: nothing crashes, every double and every calculator number
+// survives the round-trip form exactly, and every accepted text reads back from its own printed
+// form.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "calculator/real.h"
 #include "services/numbers.h"
 
 namespace {
@@ -29,16 +31,16 @@ void CheckPrinted(double value) {
     Check(*back == value);
 }
 
-// The calculator's extended values: the shown text fits and reads back, the exact text is
+// The calculator's numbers: the shown text fits and reads back as itself, the exact text is
 // exact.
-void CheckPrinted(long double value) {
-    const std::string shown = platform::NumberToText(value);
+void CheckPrinted(const calculator::Real& value) {
+    const std::string shown = value.Text();
     Check(shown.size() <= 21);
-    const auto read = platform::TextToExtended(shown);
+    const auto read = calculator::Real::FromText(shown);
     Check(read.has_value());
-    Check(platform::NumberToText(*read) == shown);
+    Check(read->Text() == shown);
 
-    const auto back = platform::TextToExtended(platform::NumberToRoundTripText(value));
+    const auto back = calculator::Real::FromText(value.ExactText());
     Check(back.has_value());
     Check(*back == value);
 }
@@ -51,9 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(std::isfinite(*value));
         CheckPrinted(*value);
     }
-    if (const auto value = platform::TextToExtended(text)) {
-        Check(platform::WithinDoubleRange(*value) == value);
+    if (const auto value = calculator::Real::FromText(text)) {
+        Check(calculator::WithinDoubleRange(*value) == value);
         CheckPrinted(*value);
+        CheckPrinted(value->RoundedToPlaces(9));
     }
     if (const auto count = platform::TextToInteger(text))
         Check(platform::TextToInteger(platform::IntegerToText(*count)) == count);

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    libmpfr-dev               # the calculator's numbers
     libqt6svg6                # Qt's SVG icon engine: the programs' window icons are SVG
     qt6-base-private-dev      # tests switch Qt's accessibility on to watch its events
     libgtest-dev libbenchmark-dev

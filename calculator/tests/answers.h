@@ -8,6 +8,7 @@ namespace calculator::testing {
 struct Answer {
     const char* keys;
     const char* display;
+    const char* error = "";
 };
 
 inline constexpr Answer kEverydayAnswers[] = {
@@ -27,6 +28,32 @@ inline constexpr Answer kEverydayAnswers[] = {
     {"45 sin x2", "0.5"},
     {"1 +- / 30000 =", "-3.33333333333333E-05"},
     {"3 +- ^ 211 =", "-4.7052721287395E+100"},
+};
+
+// Sums of money and checks that cancel, typed decimals near the display's last digit, and
+// angles at and near right angles: every digit shown is the exact answer's, and what is zero
+// to working precision shows 0. Degrees unless "mode" switches to radians.
+inline constexpr Answer kDecimalAnswers[] = {
+    {"10000.1 - 10000 =", "0.1"},
+    {"123456.789 - 123456 =", "0.789"},
+    {"1000000.1 - 1000000 =", "0.1"},
+    {"9.95 * 3 - 29.85 =", "0"},
+    {"3.22 - 2.6 - 0.62 =", "0"},
+    {"1.1 - 1 - 0.1 =", "0"},
+    {"0.1 x2 - 0.01 =", "0"},
+    {"1 - 3 1/x = = =", "0"},
+    {"2 sqrt x2 - 2 =", "0"},
+    {"45 sin x2 - 0.5 =", "0"},
+    {"mode pi sin", "0"},
+    {"mode pi / 2 = tan", "0", "ERROR"},
+    {"pi - 3.14159265358979 =", "3.23846264338328E-15"},
+    {"1 / 3 = - 0.333333333333333 =", "3.33333333333333E-16"},
+    {"1.0000000000000001 - 1 =", "1E-16"},
+    {"89.9999999 tan", "572957795.130823"},
+    {"359.9999 sin", "-1.74532925199344E-06"},
+    {"1.0001 ^ 10000 =", "2.71814592682522"},
+    {"48927315 x2", "2.39388215310923E+15"},
+    {"10 ^ 320 +- =", "1E-320"},
 };
 
 // The longest text of each form the display writes: plain small, plain whole, plain with a

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -61,6 +60,19 @@ void ExpectRegisters(std::span<const RegisterCase> cases) {
         Calculator calc;
         Press(calc, c.keys);
         EXPECT_EQ(Shown(calc, c.name), c.text);
+    }
+}
+
+// Registers that hold a value no short decimal reaches: their text begins with the value's first
+// 60 significant digits, as bc -l gives them at 90 decimal places, and carries more.
+void ExpectRegistersBeginWith(std::span<const RegisterCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " -> " + std::string(c.name));
+        Calculator calc;
+        Press(calc, c.keys);
+        const std::string& held = Shown(calc, c.name);
+        EXPECT_TRUE(held.starts_with(c.text)) << held;
+        EXPECT_GT(held.size(), c.text.size()) << held;
     }
 }
 
@@ -306,8 +318,8 @@ TEST(Functions, TrigonometryInRadians) {
         {"mode 0 cos", "1", ""},
         {"mode 1 cos", "0.54030230586814", ""},
         {"mode 1 tan", "1.557407725", ""},
-        // No exact angles here: pi in extended precision misses by about 5E-20.
-        {"mode pi sin", "-5.01655761266833E-20", ""},
+        // pi is a multiple of a right angle to working precision.
+        {"mode pi sin", "0", ""},
         {"mode 90 sin", "0.893996663600558", ""},
         {"mode mode 90 sin", "1", ""},
     };
@@ -347,15 +359,60 @@ TEST(Functions, NeverTouchTheAccumulatorOrPendingOperationAndEndRepeats) {
     ExpectRegisters(registers);
 }
 
-// Answers anyone checks with pencil or another calculator.
-TEST(Answers, EverydaySequencesGiveTheRightAnswer) {
-    for (const auto& answer : testing::kEverydayAnswers) {
+void ExpectAnswers(std::span<const testing::Answer> answers) {
+    for (const auto& answer : answers) {
         SCOPED_TRACE(answer.keys);
         Calculator calc;
         Press(calc, answer.keys);
         EXPECT_EQ(Shown(calc, control::Calc), answer.display);
-        EXPECT_EQ(Shown(calc, control::errorbox), "");
+        EXPECT_EQ(Shown(calc, control::errorbox), answer.error);
     }
+}
+
+// Answers anyone checks with pencil or another calculator.
+TEST(Answers, EverydaySequencesGiveTheRightAnswer) {
+    ExpectAnswers(testing::kEverydayAnswers);
+}
+
+TEST(Answers, TypedDecimalsAreExactAndWhatCancelsShowsZero) {
+    ExpectAnswers(testing::kDecimalAnswers);
+}
+
+// Zero to working precision is a sum or difference below 1E-40 of its larger operand, or an
+// angle that close to a multiple of a right angle; anything larger keeps every digit.
+TEST(Answers, OnlyWhatIsZeroToWorkingPrecisionBecomesZero) {
+    const Case cases[] = {
+        {"type:1E-20 + 1 - 1 =", "1E-20", ""},
+        {"type:1E-39 + 1 - 1 =", "1E-39", ""},
+        {"type:1E-41 + 1 - 1 =", "0", ""},
+        {"type:1E-41 + type:1E-41 - type:2E-41 =", "0", ""},
+        {"type:1E-300 - type:1E-300 =", "0", ""},
+        {"type:3E-300 - type:1E-300 =", "2E-300", ""},
+        {"pi - 3.14159265358979 =", "3.23846264338328E-15", ""},
+        {"0.1 + 0.2 - 0.3 =", "0", ""},
+        {"0.3 - 0.1 - 0.2 =", "0", ""},
+        {"1 / 3 = * 3 =", "1", ""},
+        {"1 / 3 = * 3 - 1 =", "0", ""},
+        {"2 sqrt * 2 sqrt - 2 =", "0", ""},
+        // Right angles in radians: sine, cosine and tangent as in degrees.
+        {"mode pi sin", "0", ""},
+        {"mode pi cos", "-1", ""},
+        {"mode pi tan", "0", ""},
+        {"mode pi / 2 = cos", "0", ""},
+        {"mode pi / 2 = sin", "1", ""},
+        {"mode pi / 2 = tan", "0", "ERROR"},
+        {"mode pi * 3 = cos", "-1", ""},
+        {"mode pi * 1000 = sin", "0", ""},
+        {"mode pi +- / 2 = sin", "-1", ""},
+        {"mode 3.14159265358979 sin", "3.23846264338328E-15", ""},
+        {"mode 1.5707963267949 tan", "-295790719553274", ""},
+        // Degrees: the nearest multiple of 90 comes off exactly.
+        {"0.1 * 900 = tan", "0", "ERROR"},
+        {"type:90.00000000000000000001 tan", "-5.72957795130823E+21", ""},
+        {"type:1E20 sin", "-0.984807753012208", ""},
+        {"type:1E20 + 30 = sin", "-0.766044443118978", ""},
+    };
+    ExpectDisplays(cases);
 }
 
 TEST(Answers, TheLongestDisplaysAreWhatKeysWrite) {
@@ -447,16 +504,18 @@ TEST(Answers, KeysReadTheExactResultBehindTheDisplay) {
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
         {"1 / 3 =", control::Calc, "0.333333333333333"},
-        {"2 + 3 1/x =", control::Crunch, "0.33333333333333333334"},
         {"2 + type:3. =", control::Crunch, "3."},
         {"3 1/x 5", control::Calc, "5"},
     };
     ExpectRegisters(registers);
+    const RegisterCase exact[] = {
+        {"2 + 3 1/x =", control::Crunch,
+         "0.333333333333333333333333333333333333333333333333333333333333"},
+    };
+    ExpectRegistersBeginWith(exact);
 }
 
 TEST(Answers, ValuesPeopleKnowShowEveryDigitRight) {
-    if constexpr (std::numeric_limits<Real>::digits <= std::numeric_limits<double>::digits)
-        GTEST_SKIP() << "long double is no wider than double here";
     const Case cases[] = {
         {"45 sin", "0.707106781186548", ""},
         {"60 sin", "0.866025403784439", ""},
@@ -477,8 +536,6 @@ TEST(Answers, ValuesPeopleKnowShowEveryDigitRight) {
 
 // Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh).
 TEST(Answers, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
-    if constexpr (std::numeric_limits<Real>::digits <= std::numeric_limits<double>::digits)
-        GTEST_SKIP() << "long double is no wider than double here";
     std::ifstream reference(TRIG_DEGREES_FILE);
     ASSERT_TRUE(reference.is_open()) << TRIG_DEGREES_FILE;
     std::string line;
@@ -565,12 +622,16 @@ TEST(Operations, TheAccumulatorKeepsTheExactValueTheDisplayRounds) {
     };
     ExpectDisplays(cases);
     const RegisterCase registers[] = {
-        {"8 lgx", control::Hidd1, "2.0794415416798359283"},
-        {"1 / 3 *", control::Hidd1, "0.33333333333333333334"},
         {"1 / 3 *", control::Calc, "0.333333333333333"},
         {"1 / 3 =", control::Calc, "0.333333333333333"},
     };
     ExpectRegisters(registers);
+    const RegisterCase exact[] = {
+        {"8 lgx", control::Hidd1, "2.07944154167983592825169636437452970422650040308076576236204"},
+        {"1 / 3 *", control::Hidd1,
+         "0.333333333333333333333333333333333333333333333333333333333333"},
+    };
+    ExpectRegistersBeginWith(exact);
 }
 
 TEST(Functions, ConstantsAreExactAndThirtyDegreesHaveASineOfOneHalf) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/real.h"
 #include "calculator/vocabulary.h"
 #include "model/form.h"
-#include "services/numbers.h"
 
 // What must hold after any key of the calculator or any text typed into its display, read off
 // the display and the registers alone. Used by the soak tests and the fuzz target.
@@ -86,25 +86,25 @@ inline const Key* FindKey(std::string_view name) {
 }
 
 inline bool Readable(const std::string& text) {
-    return platform::TextToExtended(text).has_value();
+    return Real::FromText(text).has_value();
 }
 
 // A number as the display writes it: read back and written again, it is the same text, and it
 // fits the display.
 inline bool Written(const std::string& text) {
-    const auto value = platform::TextToExtended(text);
-    return value && platform::NumberToText(*value) == text && text.size() <= kLongestNumber;
+    const auto value = Real::FromText(text);
+    return value && value->Text() == text && text.size() <= kLongestNumber;
 }
 
 // The exact text of a value, as the hidden registers keep it.
 inline bool ExactText(const std::string& text) {
-    const auto value = platform::TextToExtended(text);
-    return value && platform::NumberToRoundTripText(*value) == text;
+    const auto value = Real::FromText(text);
+    return value && value->ExactText() == text;
 }
 
 // What the keys read as the display: the exact value behind a result, or the text.
-inline std::optional<long double> Value(const Registers& r) {
-    return platform::TextToExtended(r[Exact].empty() ? r[Calc] : r[Exact]);
+inline std::optional<Real> Value(const Registers& r) {
+    return Real::FromText(r[Exact].empty() ? r[Calc] : r[Exact]);
 }
 
 // The sign change of a number being typed: only the sign in front changes.
@@ -137,8 +137,8 @@ inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
     rule(Readable(r[Crunch]), "Crunch holds \"" + r[Crunch] + "\"");
     // The value behind the display rounds to the text shown.
     if (!r[Exact].empty()) {
-        const auto exact = platform::TextToExtended(r[Exact]);
-        rule(ExactText(r[Exact]) && platform::NumberToText(*exact) == r[Calc],
+        const auto exact = Real::FromText(r[Exact]);
+        rule(ExactText(r[Exact]) && exact->Text() == r[Calc],
              "CalcExact holds \"" + r[Exact] + "\" behind \"" + r[Calc] + "\"");
     }
 }
@@ -216,7 +216,7 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
     }
     if (name == control::PlusOrMinus) {
         if (before[Acted] == kOn)
-            rule(Written(after[Calc]) && platform::TextToExtended(after[Exact]) == -*Value(before),
+            rule(Written(after[Calc]) && Real::FromText(after[Exact]) == -*Value(before),
                  "+- on the result \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         else
             rule(after[Calc] == SignToggled(before[Calc]) && after[Exact].empty(),
@@ -228,7 +228,7 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         const std::string& shown = after[Calc];
         if (name == control::Root && shown.ends_with('i')) {
             const std::string root = shown.substr(0, shown.size() - 1);
-            rule(Written(root) && platform::TextToNumber(root) > 0,
+            rule(Written(root) && Real::FromText(root) > Real(),
                  "an imaginary root reads \"" + shown + "\"");
         } else {
             // A key that read the display leaves a number there: the one it showed, or the one
@@ -248,7 +248,7 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         if (name == control::Calculate && !failed)
             rule(after[Repeat] == kOn && after[Acted] == kOn, "\"=\" cannot be repeated");
         if (name == control::Calculate && !failed && before[Maththingy] == CodeOf(Operation::None))
-            rule(platform::TextToExtended(after[Exact]) == Value(before),
+            rule(Real::FromText(after[Exact]) == Value(before),
                  "\"=\" without an operation did not show the entry");
         if (key->kind == KeyKind::Operator && name != control::baselog && !failed)
             rule(after[Repeat] == kOff && after[Store] == kOn && after[Acted] == kOn,

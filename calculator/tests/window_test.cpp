@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "answers.h"
@@ -165,13 +166,19 @@ TEST_F(CalculatorWindow, KeysThatPressNoCalculatorKeyEditTheDisplay) {
     EXPECT_EQ(display()->text(), "0.999999999999999");
 }
 
-TEST_F(CalculatorWindow, EverydaySequencesShowTheRightAnswer) {
-    for (const auto& answer : testing::kEverydayAnswers) {
-        SCOPED_TRACE(answer.keys);
-        Press("C");
-        Press(answer.keys);
-        EXPECT_EQ(display()->text(), answer.display);
-        EXPECT_EQ(errorLabel()->text(), "");
+TEST_F(CalculatorWindow, EverydaySequencesAndTypedDecimalsShowTheRightAnswer) {
+    using Answers = std::span<const testing::Answer>;
+    for (const Answers answers :
+         {Answers(testing::kEverydayAnswers), Answers(testing::kDecimalAnswers)}) {
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(answer.keys);
+            Press("C");
+            if (window.form()(control::Mode).text() != kDegrees)
+                Press("mode");
+            Press(answer.keys);
+            EXPECT_EQ(display()->text(), answer.display);
+            EXPECT_EQ(errorLabel()->text(), answer.error);
+        }
     }
 }
 

@@ -16,6 +16,48 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Reads text that IsDecimalText accepted, without its sign.
+std::optional<double> ReadUnsigned(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow has no value.
+        const auto e = text.find_first_of("eE");
+        if (e == std::string_view::npos || text[e + 1] != '-')
+            return std::nullopt;
+        return 0.0;
+    }
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// 15 significant digits, rounded once, as a digit string without trailing zeros and the
+// decimal exponent of the first digit. Where the exponent has three digits, 14 significant
+// digits keep the text as short as the others.
+void SignificantDigits(double magnitude, std::string& digits, int& exponent) {
+    for (int precision : {14, 13}) {
+        std::array<char, 64> buf{};
+        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                       std::chars_format::scientific, precision);
+        const std::string_view sci(buf.data(), size_t(res.ptr - buf.data()));
+        const auto e = sci.find('e');
+        digits.clear();
+        for (char c : sci.substr(0, e))
+            if (c != '.')
+                digits += c;
+        std::string_view exponentText = sci.substr(e + 1);
+        if (exponentText.front() == '+')
+            exponentText.remove_prefix(1);
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (exponent > -100 && exponent < 100)
+            break;
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+}  // namespace
+
 // The grammar we accept; from_chars alone would also take "inf" and "nan".
 bool IsDecimalText(std::string_view s) {
     size_t i = 0;
@@ -41,25 +83,7 @@ bool IsDecimalText(std::string_view s) {
     return i == s.size();
 }
 
-// Reads text that IsDecimalText accepted, without its sign.
-template <typename Real>
-std::optional<Real> ReadUnsigned(std::string_view text) {
-    Real value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow has no value.
-        const auto e = text.find_first_of("eE");
-        if (e == std::string_view::npos || text[e + 1] != '-')
-            return std::nullopt;
-        return Real(0);
-    }
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-template <typename Real>
-std::optional<Real> ReadNumber(std::string_view text) {
+std::optional<double> TextToNumber(std::string_view text) {
     if (!IsDecimalText(text))
         return std::nullopt;
     bool negative = false;
@@ -67,51 +91,14 @@ std::optional<Real> ReadNumber(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const auto value = ReadUnsigned<Real>(text);
+    const auto value = ReadUnsigned(text);
     if (!value)
         return std::nullopt;
     return negative ? -*value : *value;
 }
 
-// 15 significant digits, rounded once, as a digit string without trailing zeros and the
-// decimal exponent of the first digit. Where the exponent has three digits, 14 significant
-// digits keep the text as short as the others.
-template <typename Real>
-void SignificantDigits(Real magnitude, std::string& digits, int& exponent) {
-    for (int precision : {14, 13}) {
-        std::array<char, 64> buf{};
-        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                       std::chars_format::scientific, precision);
-        const std::string_view sci(buf.data(), size_t(res.ptr - buf.data()));
-        const auto e = sci.find('e');
-        digits.clear();
-        for (char c : sci.substr(0, e))
-            if (c != '.')
-                digits += c;
-        std::string_view exponentText = sci.substr(e + 1);
-        if (exponentText.front() == '+')
-            exponentText.remove_prefix(1);
-        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-        if (exponent > -100 && exponent < 100)
-            break;
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
-
-template <typename Real>
-std::string WriteNumber(Real value) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0)
-        return "0";
-
-    std::string digits;
-    int exponent = 0;
-    SignificantDigits(std::fabs(value), digits, exponent);
-
-    std::string out = value < 0 ? "-" : "";
+std::string DecimalText(bool negative, std::string_view digits, int exponent) {
+    std::string out = negative ? "-" : "";
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
             out += "0.";
@@ -125,67 +112,42 @@ std::string WriteNumber(Real value) {
             out += '.';
             out += digits.substr(size_t(exponent) + 1);
         }
-    } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            out += '0';
-        out += IntegerToText(magnitude);
+        return out;
     }
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) {
+        out += '.';
+        out += digits.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        out += '0';
+    out += IntegerToText(magnitude);
     return out;
 }
 
-template <typename Real>
-std::string WriteRoundTrip(Real value) {
+std::string NumberToText(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Infinity" : "Infinity";
+    if (value == 0)
+        return "0";
+    std::string digits;
+    int exponent = 0;
+    SignificantDigits(std::fabs(value), digits, exponent);
+    return DecimalText(value < 0, digits, exponent);
+}
+
+std::string NumberToRoundTripText(double value) {
     if (!std::isfinite(value))
-        return WriteNumber(value);
+        return NumberToText(value);
     if (value == 0)
         return "0";
     std::array<char, 64> buf{};
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return std::string(buf.data(), res.ptr);
-}
-
-}  // namespace
-
-std::optional<double> TextToNumber(std::string_view text) {
-    return ReadNumber<double>(text);
-}
-
-std::optional<long double> TextToExtended(std::string_view text) {
-    const auto value = ReadNumber<long double>(text);
-    return value ? WithinDoubleRange(*value) : std::nullopt;
-}
-
-std::optional<long double> WithinDoubleRange(long double value) {
-    constexpr long double largest = std::numeric_limits<double>::max();
-    constexpr long double smallestNormal = std::numeric_limits<double>::min();
-    if (!std::isfinite(value) || std::fabs(value) > largest)
-        return std::nullopt;
-    if (std::fabs(value) < smallestNormal)
-        return static_cast<long double>(static_cast<double>(value));
-    return value;
-}
-
-std::string NumberToText(double value) {
-    return WriteNumber(value);
-}
-
-std::string NumberToText(long double value) {
-    return WriteNumber(value);
-}
-
-std::string NumberToRoundTripText(double value) {
-    return WriteRoundTrip(value);
-}
-
-std::string NumberToRoundTripText(long double value) {
-    return WriteRoundTrip(value);
 }
 
 std::optional<std::int16_t> TextToInteger(std::string_view text) {
@@ -213,28 +175,15 @@ double RoundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
-namespace {
-
-template <typename Real>
-Real RoundTo(Real value, int places) {
+double Round(double value, int places) {
     if (!std::isfinite(value))
         return value;
-    const Real scale = std::pow(Real(10), places);
-    const Real scaled = value * scale;
-    // Beyond 2^mantissa-digits every value is already a whole number at this scale.
-    if (std::fabs(scaled) >= std::ldexp(Real(1), std::numeric_limits<Real>::digits - 1))
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    // Beyond 2^52 every double is already a whole number at this scale.
+    if (std::fabs(scaled) >= std::ldexp(1.0, std::numeric_limits<double>::digits - 1))
         return value;
     return std::nearbyint(scaled) / scale;
-}
-
-}  // namespace
-
-double Round(double value, int places) {
-    return RoundTo(value, places);
-}
-
-long double Round(long double value, int places) {
-    return RoundTo(value, places);
 }
 
 }  // namespace platform

@@ -62,46 +62,7 @@ TEST(NumberToText, NoTextIsLongerThanTwentyOneCharacters) {
                               -1.23456789012345e-100,
                               -1.23456789012345e+300,
                               -std::numeric_limits<double>::denorm_min()};
-    for (double v : longest) {
-        EXPECT_LE(NumberToText(v).size(), 21u) << NumberToText(v);
-        EXPECT_LE(NumberToText(static_cast<long double>(v)).size(), 21u) << NumberToText(v);
-    }
-}
-
-TEST(ExtendedText, WritesTheSameFormsFromExtendedPrecision) {
-    struct Case {
-        long double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.0L, "0"},
-        {-0.0L, "0"},
-        {1.0L / 3, "0.333333333333333"},
-        {1e-4L, "0.0001"},
-        {1e-5L, "1E-05"},
-        {0.70710678118654752440L, "0.707106781186548"},
-        {1e15L, "1E+15"},
-        {-4.705272128739461e100L, "-4.7052721287395E+100"},
-        {static_cast<long double>(std::numeric_limits<double>::max()), "1.7976931348623E+308"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text);
-}
-
-TEST(ExtendedText, ReadsWithinTheDoubleRangeAndRoundTripsExactly) {
-    EXPECT_EQ(TextToExtended("0.1"), 0.1L);
-    EXPECT_EQ(TextToExtended("-2.5E+3"), -2500.0L);
-    EXPECT_EQ(TextToExtended("1e-400"), 0.0L) << "what a double would hold";
-    EXPECT_EQ(TextToExtended("1.79769313486231E+308"), 1.79769313486231E+308L);
-    for (const char* beyond : {"1.8e308", "-1e309", "1e5000", "inf", "1..", "abc", ""})
-        EXPECT_FALSE(TextToExtended(beyond).has_value()) << beyond;
-
-    const long double third = 1.0L / 3;
-    EXPECT_EQ(TextToExtended(NumberToRoundTripText(third)), third);
-    if constexpr (std::numeric_limits<long double>::digits > std::numeric_limits<double>::digits) {
-        EXPECT_NE(NumberToRoundTripText(third), NumberToRoundTripText(1.0 / 3));
-    }
-    EXPECT_EQ(WithinDoubleRange(1e-320L), static_cast<long double>(1e-320));
-    EXPECT_FALSE(WithinDoubleRange(1e309L).has_value());
+    for (double v : longest) EXPECT_LE(NumberToText(v).size(), 21u) << NumberToText(v);
 }
 
 TEST(NumberToText, NonFiniteValuesGiveTextThatIsNoNumber) {

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/real.h"
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "services/numbers.h"
+
+namespace calculator {
+
+// A value's leading decimal digits, correctly rounded: value = 0.digits x 10^exponent.
+struct Real::Digits {
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+};
+
+namespace {
+
+constexpr mpfr_rnd_t kNearest = MPFR_RNDN;
+
+// Rounds a digit string to its first `keep` digits; a carry out of the first digit becomes a
+// new leading 1 and raises the exponent. Trailing zeros go.
+void RoundDigits(std::string& digits, long& exponent, size_t keep, bool up) {
+    digits.resize(keep);
+    if (up) {
+        size_t i = keep;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+// Digits and the exponent of the first as platform::DecimalText lays them out.
+std::string Laid(bool negative, const std::string& digits, long exponent) {
+    return platform::DecimalText(negative, digits, int(exponent - 1));
+}
+
+}  // namespace
+
+Real::Real() {
+    mpfr_init2(value_, kBits);
+    mpfr_set_zero(value_, 1);
+}
+
+Real::Real(long whole) {
+    mpfr_init2(value_, kBits);
+    mpfr_set_si(value_, whole, kNearest);
+}
+
+Real::~Real() {
+    if (owned_)
+        mpfr_clear(value_);
+}
+
+Real::Real(const Real& other) {
+    mpfr_init2(value_, kBits);
+    mpfr_set(value_, other.value_, kNearest);
+}
+
+Real& Real::operator=(const Real& other) {
+    if (this == &other)
+        return *this;
+    if (!owned_) {
+        mpfr_init2(value_, kBits);
+        owned_ = true;
+    }
+    mpfr_set(value_, other.value_, kNearest);
+    return *this;
+}
+
+// The limbs change hands: the struct is copied and only the new owner clears it.
+Real::Real(Real&& other) noexcept : owned_(other.owned_) {
+    value_[0] = other.value_[0];
+    other.owned_ = false;
+}
+
+Real& Real::operator=(Real&& other) noexcept {
+    if (this == &other)
+        return *this;
+    if (owned_)
+        mpfr_clear(value_);
+    value_[0] = other.value_[0];
+    owned_ = other.owned_;
+    other.owned_ = false;
+    return *this;
+}
+
+Real Real::Pi() {
+    Real pi;
+    mpfr_const_pi(pi.value_, kNearest);
+    return pi;
+}
+
+Real Real::E() {
+    Real e(1);
+    mpfr_exp(e.value_, e.value_, kNearest);
+    return e;
+}
+
+Real Real::Parse(std::string_view text) {
+    // mpfr_strtofr wants a terminated string; it takes "." as the point whatever the locale.
+    const std::string terminated(text);
+    Real value;
+    mpfr_strtofr(value.value_, terminated.c_str(), nullptr, 10, kNearest);
+    return value;
+}
+
+std::optional<Real> Real::FromText(std::string_view text) {
+    if (!platform::IsDecimalText(text))
+        return std::nullopt;
+    return WithinDoubleRange(Parse(text));
+}
+
+const Real& Real::Negligible() {
+    static const Real negligible = Parse("1e-40");
+    return negligible;
+}
+
+Real::Digits Real::DecimalDigits(size_t count) const {
+    std::array<char, 96> buffer{};  // mpfr_get_str needs count + 2 characters at least
+    mpfr_exp_t exponent = 0;
+    mpfr_get_str(buffer.data(), &exponent, 10, count, value_, kNearest);
+    Digits d;
+    std::string_view text(buffer.data());
+    if (text.front() == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    d.digits = text;
+    d.exponent = exponent;
+    return d;
+}
+
+std::string Real::Text() const {
+    if (mpfr_zero_p(value_))
+        return "0";
+    const Digits trusted = DecimalDigits(kTrustedDigits);
+    for (size_t keep : {15, 14}) {
+        Digits d = trusted;
+        // Halves away from zero: a following digit of 5 or more rounds the magnitude up.
+        RoundDigits(d.digits, d.exponent, keep, d.digits[keep] >= '5');
+        if (std::abs(d.exponent - 1) < 100 || keep == 14)
+            return Laid(d.negative, d.digits, d.exponent);
+    }
+    return {};
+}
+
+std::string Real::ExactText() const {
+    if (mpfr_zero_p(value_))
+        return "0";
+    Digits d = DecimalDigits(kTrustedDigits);
+    RoundDigits(d.digits, d.exponent, d.digits.size(), false);
+    if (d.digits.size() < size_t(kTrustedDigits)) {
+        std::string shortest = Laid(d.negative, d.digits, d.exponent);
+        if (Parse(shortest) == *this)
+            return shortest;
+    }
+    d = DecimalDigits(mpfr_get_str_ndigits(10, kBits));
+    RoundDigits(d.digits, d.exponent, d.digits.size(), false);
+    return Laid(d.negative, d.digits, d.exponent);
+}
+
+Real Real::RoundedToPlaces(int places) const {
+    if (mpfr_zero_p(value_))
+        return *this;
+    Digits d = DecimalDigits(kTrustedDigits);
+    // The digit of 10^-places is digits[exponent + places].
+    const long keep = d.exponent + places;
+    if (keep >= long(d.digits.size()))
+        return *this;
+    if (keep < 0)
+        return Real();
+    const std::string_view rest = std::string_view(d.digits).substr(size_t(keep));
+    const bool tie = rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
+    const bool oddBefore = keep > 0 && (d.digits[size_t(keep) - 1] - '0') % 2 == 1;
+    const bool up = rest.front() > '5' || (rest.front() == '5' && (!tie || oddBefore));
+    if (keep == 0) {
+        // Nothing before the place: the result is 0 or one unit of the place.
+        if (!up)
+            return Real();
+        d.digits = "1";
+        ++d.exponent;
+    } else {
+        RoundDigits(d.digits, d.exponent, size_t(keep), up);
+    }
+    return Parse(Laid(d.negative, d.digits, d.exponent));
+}
+
+Real Real::operator-() const {
+    Real negated;
+    mpfr_neg(negated.value_, value_, kNearest);
+    return negated;
+}
+
+namespace {
+
+// Zero to working precision: a sum far below the larger of its operands.
+bool Cancelled(const mpfr_t sum, const mpfr_t a, const mpfr_t b, const mpfr_t negligible) {
+    if (mpfr_zero_p(sum) || !mpfr_number_p(sum))
+        return false;
+    mpfr_t bound;
+    mpfr_init2(bound, Real::kBits);
+    mpfr_mul(bound, mpfr_cmpabs(a, b) >= 0 ? a : b, negligible, kNearest);
+    const bool cancelled = mpfr_cmpabs(sum, bound) < 0;
+    mpfr_clear(bound);
+    return cancelled;
+}
+
+}  // namespace
+
+Real operator+(const Real& a, const Real& b) {
+    Real sum;
+    mpfr_add(sum.value_, a.value_, b.value_, kNearest);
+    if (Cancelled(sum.value_, a.value_, b.value_, Real::Negligible().value_))
+        mpfr_set_zero(sum.value_, 1);
+    return sum;
+}
+
+Real operator-(const Real& a, const Real& b) {
+    return a + -b;
+}
+
+Real operator*(const Real& a, const Real& b) {
+    Real product;
+    mpfr_mul(product.value_, a.value_, b.value_, kNearest);
+    return product;
+}
+
+Real operator/(const Real& a, const Real& b) {
+    Real quotient;
+    mpfr_div(quotient.value_, a.value_, b.value_, kNearest);
+    return quotient;
+}
+
+std::partial_ordering operator<=>(const Real& a, const Real& b) {
+    if (mpfr_unordered_p(a.value_, b.value_))
+        return std::partial_ordering::unordered;
+    const int c = mpfr_cmp(a.value_, b.value_);
+    return c < 0   ? std::partial_ordering::less
+           : c > 0 ? std::partial_ordering::greater
+                   : std::partial_ordering::equivalent;
+}
+
+Real Pow(const Real& base, const Real& exponent) {
+    Real power;
+    mpfr_pow(power.value_, base.value_, exponent.value_, kNearest);
+    return power;
+}
+
+Real Square(const Real& x) {
+    Real square;
+    mpfr_sqr(square.value_, x.value_, kNearest);
+    return square;
+}
+
+Real Sqrt(const Real& x) {
+    Real root;
+    mpfr_sqrt(root.value_, x.value_, kNearest);
+    return root;
+}
+
+Real Ln(const Real& x) {
+    Real ln;
+    mpfr_log(ln.value_, x.value_, kNearest);
+    return ln;
+}
+
+Real Log10(const Real& x) {
+    Real log;
+    mpfr_log10(log.value_, x.value_, kNearest);
+    return log;
+}
+
+// The sine and cosine of a whole number of quarter turns plus a small angle in radians.
+Real::SineCosine Turned(const Real& reduced, long quarterTurns) {
+    Real s, c;
+    mpfr_sin_cos(s.value_, c.value_, reduced.value_, kNearest);
+    switch (((quarterTurns % 4) + 4) % 4) {
+        case 1:
+            return {std::move(c), -s};
+        case 2:
+            return {-s, -c};
+        case 3:
+            return {-c, std::move(s)};
+        default:
+            return {std::move(s), std::move(c)};
+    }
+}
+
+Real::SineCosine OfRadians(const Real& angle) {
+    // The nearest multiple of a right angle comes off with pi to more bits than the angle has,
+    // so that the rest is right to the last bit even for large angles.
+    const mpfr_prec_t bits =
+        Real::kBits + 64 + (mpfr_get_exp(angle.value_) > 0 ? mpfr_get_exp(angle.value_) : 0);
+    mpfr_t halfPi, turns, rest;
+    mpfr_inits2(bits, halfPi, turns, rest, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(halfPi, kNearest);
+    mpfr_div_2ui(halfPi, halfPi, 1, kNearest);
+    mpfr_div(turns, angle.value_, halfPi, kNearest);
+    mpfr_rint(turns, turns, kNearest);
+    mpfr_mul(rest, turns, halfPi, kNearest);
+    mpfr_sub(rest, angle.value_, rest, kNearest);
+    // turns is a whole number below 2^(bits); only its last two bits matter.
+    mpfr_fmod_ui(turns, turns, 4, kNearest);
+    const long quarterTurns = mpfr_get_si(turns, kNearest);
+    Real reduced;
+    mpfr_set(reduced.value_, rest, kNearest);
+    mpfr_clears(halfPi, turns, rest, static_cast<mpfr_ptr>(nullptr));
+    if (mpfr_cmpabs(reduced.value_, (angle * Real::Negligible()).value_) <= 0)
+        mpfr_set_zero(reduced.value_, 1);
+    return Turned(reduced, quarterTurns);
+}
+
+Real::SineCosine OfDegrees(const Real& angle) {
+    // Whole turns and the nearest multiple of 90 degrees come off exactly before converting.
+    Real rest;
+    long quotient = 0;
+    mpfr_remquo(rest.value_, &quotient, angle.value_, Real(90).value_, kNearest);
+    if (mpfr_cmpabs(rest.value_, (angle * Real::Negligible()).value_) <= 0)
+        mpfr_set_zero(rest.value_, 1);
+    return Turned(rest / Real(180) * Real::Pi(), quotient);
+}
+
+std::optional<Real> WithinDoubleRange(Real value) {
+    if (!mpfr_number_p(value.value_))
+        return std::nullopt;
+    static const Real largest = [] {
+        Real r;
+        mpfr_set_d(r.value_, std::numeric_limits<double>::max(), kNearest);
+        return r;
+    }();
+    static const Real smallest = [] {
+        Real r;
+        mpfr_set_d(r.value_, std::numeric_limits<double>::denorm_min(), kNearest);
+        return r;
+    }();
+    if (mpfr_cmpabs(value.value_, largest.value_) > 0)
+        return std::nullopt;
+    if (mpfr_cmpabs(value.value_, smallest.value_) < 0)
+        return Real();
+    return value;
+}
+
+}  // namespace calculator

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <mpfr.h>
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calculator {
+
+// A number as the calculator computes with it: a binary floating-point number of 256 bits
+// (MPFR), about 77 significant decimal digits, every operation and function correctly rounded
+// to them. A typed decimal is held to those 77 digits, so sums of money and everyday checks come
+// out right in every digit shown.
+//
+// What the calculator trusts of a result is its first 40 significant digits: a chain of
+// operations or a function loses a few of the 77, a difference of near-equal numbers as many as
+// the numbers had in common. Two rules follow from that:
+// - Zero to working precision is zero: a sum or difference below 1E-40 of its larger operand is
+//   0 (1.1 - 1 - 0.1 gives 0, yet 1E-20 + 1 - 1 gives 1E-20), and an angle within 1E-40 of
+//   itself of a multiple of a right angle is that multiple, so its sine, cosine or tangent is
+//   exact (SineCosine).
+// - The display rounds the 40 trusted digits, so a result that is a tie to 40 digits is one.
+//
+// The range is the double's: beyond the largest double a result has no value, below the
+// smallest subnormal double it is 0 (WithinDoubleRange).
+class Real {
+  public:
+    static constexpr mpfr_prec_t kBits = 256;
+    static constexpr int kTrustedDigits = 40;
+
+    Real();  // zero
+    explicit Real(long whole);
+    ~Real();
+    Real(const Real& other);
+    Real& operator=(const Real& other);
+    // A moved-from value may only be assigned to or destroyed.
+    Real(Real&& other) noexcept;
+    Real& operator=(Real&& other) noexcept;
+
+    static Real Pi();
+    static Real E();
+
+    // Decimal text (platform::IsDecimalText: "-1.5", ".5", "1E+20") to the nearest value, within
+    // the double's range. Any other text, or a value beyond the largest double, is no number.
+    static std::optional<Real> FromText(std::string_view text);
+
+    // The display's text: the value rounded once to 15 significant digits (14 where the exponent
+    // has three digits), halves away from zero, laid out as platform::DecimalText does. At most
+    // 21 characters; it reads back as a number whose text it is.
+    std::string Text() const;
+    // A text that reads back to exactly this value: the shortest decimal when one of fewer than
+    // 40 digits does (0.1, 3, 1E-320), otherwise all 79 digits MPFR needs.
+    std::string ExactText() const;
+
+    // Rounded to a number of decimal places, halves to the even neighbour.
+    Real RoundedToPlaces(int places) const;
+
+    int Sign() const { return mpfr_sgn(value_); }
+    Real operator-() const;
+    friend Real operator+(const Real& a, const Real& b);
+    friend Real operator-(const Real& a, const Real& b);
+    friend Real operator*(const Real& a, const Real& b);
+    // Divisions by zero give a result WithinDoubleRange refuses.
+    friend Real operator/(const Real& a, const Real& b);
+    friend bool operator==(const Real& a, const Real& b) {
+        return mpfr_equal_p(a.value_, b.value_);
+    }
+    friend std::partial_ordering operator<=>(const Real& a, const Real& b);
+
+    // Results without a real value (a negative base to a fractional power, the root or
+    // logarithm of a negative number) are NaN, which WithinDoubleRange refuses.
+    friend Real Pow(const Real& base, const Real& exponent);
+    friend Real Square(const Real& x);
+    friend Real Sqrt(const Real& x);
+    friend Real Ln(const Real& x);
+    friend Real Log10(const Real& x);
+
+    struct SineCosine;
+    friend SineCosine OfRadians(const Real& angle);
+    friend SineCosine OfDegrees(const Real& angle);
+
+    friend std::optional<Real> WithinDoubleRange(Real value);
+
+  private:
+    struct Digits;
+    Digits DecimalDigits(size_t count) const;
+    static Real Parse(std::string_view text);
+    static const Real& Negligible();
+    friend SineCosine Turned(const Real& reduced, long quarterTurns);
+
+    mpfr_t value_;
+    bool owned_ = true;
+};
+
+struct Real::SineCosine {
+    Real sine;
+    Real cosine;
+};
+
+Real::SineCosine OfRadians(const Real& angle);
+Real::SineCosine OfDegrees(const Real& angle);
+std::optional<Real> WithinDoubleRange(Real value);
+
+}  // namespace calculator
