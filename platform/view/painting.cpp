@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "painting.h"
 
-#include <QLineF>
-
 #include <QHash>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
