@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
-
 #include "calculator/calculator.h"
+#include "view/desktop_program.h"
 #include "view/form_window.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(
-        "org.krovolisk.Calculator");  // ties the window to its entry and icon
+int main(int argc, char* argv[]) {
+    platform::DesktopProgram program(
+        argc, argv,
+        {"calculator", "org.krovolisk.Calculator",
+         "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
+         "roots, and trigonometry in degrees or radians."});
     calculator::Calculator calc;
     platform::FormWindow window(calc.form());
     calc.form().setMessageSink(&window);  // message boxes open over the window
     window.show();
-    return app.exec();
+    return program.exec();
 }

@@ -21,6 +21,7 @@ inline constexpr std::string_view Acted = "Acted";
 inline constexpr std::string_view Crunch = "Crunch";
 inline constexpr std::string_view Repeat = "Repeat";
 inline constexpr std::string_view CalcExact = "CalcExact";
+inline constexpr std::string_view Taken = "Taken";
 // The labels.
 inline constexpr std::string_view errorbox = "errorbox";
 inline constexpr std::string_view Mode = "Mode";

@@ -21,8 +21,14 @@ function(add_font_set_tests program)
         return()
     endif()
     foreach(set liberation2 liberation-only)
+        # The font test checks that the faces the program depends on are installed, which the
+        # Liberation fonts alone are not, on purpose.
+        set(filter "*")
+        if(set STREQUAL "liberation-only")
+            set(filter "*-Fonts.*")
+        endif()
         discover_tests_with_environment(${program} "${set}.${ARGV1}"
             ENVIRONMENT QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=${font_sets_dir}/${set}/fonts.conf
-            FIXTURES_REQUIRED font_sets)
+            FIXTURES_REQUIRED font_sets TEST_FILTER "${filter}")
     endforeach()
 endfunction()

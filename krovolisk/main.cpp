@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
-
 #include "krovolisk/game.h"
+#include "view/desktop_program.h"
 #include "view/form_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(
-        "org.krovolisk.Krovolisk");  // ties the window to its entry and icon
+    platform::DesktopProgram program(
+        argc, argv,
+        {"krovolisk", "org.krovolisk.Krovolisk",
+         "A naval guessing game for two people at one screen: one hides a fleet of seven ships,\n"
+         "the other fires until every ship is sunk and is rated by the number of shots."});
     krovolisk::Game game;
     platform::FormWindow window(game.form());
     game.form().setMessageSink(&window);  // message boxes open over the window
     window.show();
-    return app.exec();
+    return program.exec();
 }

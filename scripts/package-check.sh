@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Tries the package built by scripts/package.sh on a fresh Debian 12 made with debootstrap:
-# installs it with apt, starts each program from its desktop entry's Exec line on a virtual
-# display and takes a picture of its window, then removes and purges it and looks for anything
-# it left behind. Run as root. The display and the picture tools run on this machine (the
-# programs reach Xvfb through its abstract socket, which a chroot shares), so the new root
-# gets nothing but the package and what apt pulls for it. Logs and pictures: build-check/.
-#   bash scripts/package-check.sh [path/to/krovolisk_VERSION_ARCH.deb]
+# Tries the package built by scripts/package.sh on a fresh Debian 12 (or, with --suite trixie,
+# Debian 13) made with debootstrap: installs it with apt, checks that what Qt loads at run time
+# came with it (the SVG icon engine, the narrow font), starts each program from its desktop
+# entry's Exec line on a virtual display, takes a picture of its window and looks for its icon,
+# then removes and purges it and looks for anything it left behind. Run as root. The display
+# and the picture tools run on this machine (the programs reach Xvfb through its abstract
+# socket, which a chroot shares), so the new root gets nothing but the package and what apt
+# pulls for it. Logs and pictures: build-check/ (build-check-trixie/ for Debian 13).
+#   bash scripts/package-check.sh [--suite bookworm|trixie] [path/to/krovolisk_VERSION_ARCH.deb]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+suite=bookworm
+if [[ ${1:-} == --suite ]]; then
+    suite=${2:?"--suite needs a Debian release: bookworm or trixie"}
+    shift 2
+fi
 deb=${1:-$(find build-package -maxdepth 1 -name 'krovolisk_*.deb' 2>/dev/null | head -n 1)}
 if [[ ! -f $deb ]]; then
     echo "no package: run scripts/package.sh first, or name the .deb" >&2
@@ -18,26 +25,26 @@ fi
 deb=$(realpath "$deb")
 package=$(dpkg-deb -f "$deb" Package)
 
-# debootstrap: the root; xvfb: the display; x11-utils: xwininfo; x11-apps: xwd; netpbm: PNG.
+# debootstrap: the root; xvfb: the display; x11-utils: xwininfo, xprop; x11-apps: xwd;
+# netpbm: PNG.
 bash scripts/install-deps.sh debootstrap xvfb x11-utils x11-apps netpbm
+source scripts/debian-root.sh
 
 out=$PWD/build-check
+if [[ $suite != bookworm ]]; then out+=-$suite; fi
 root=$out/root
 xvfb_pid=
 cleanup() {
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+    release_debian_root
 }
 trap cleanup EXIT
-if [[ -d $root ]] && mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+debian_root=$root
+release_debian_root # a run that was interrupted may have left the root mounted
 rm -rf --one-file-system "$out"
 mkdir -p "$out"
 
 step() { printf '\n== %s\n' "$*"; }
-in_root() {
-    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
 # Every path of the root but the kernel's, the scratch space, apt's lists and caches and logs.
 snapshot() {
     (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run \
@@ -46,9 +53,8 @@ snapshot() {
         sort)
 }
 
-step "debootstrap bookworm"
-debootstrap bookworm "$root" http://deb.debian.org/debian >"$out/debootstrap.log" 2>&1
-mount -t proc proc "$root/proc"
+step "debootstrap $suite"
+make_debian_root "$suite" "$root" "$out/debootstrap.log"
 in_root useradd --create-home --shell /bin/bash player
 in_root apt-get update -q >"$out/apt-update.log"
 in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-before.txt"
@@ -57,14 +63,14 @@ snapshot >"$out/files-before.txt"
 
 cp "$deb" "$root/tmp/"
 name=/tmp/$(basename "$deb")
-step "what apt would pull without recommends"
-in_root apt-get install -s --no-install-recommends "$name" |
-    sed -n 's/^Inst \([^ ]*\) .*/\1/p' | sort >"$out/pulled-without-recommends.txt"
-echo "$(wc -l <"$out/pulled-without-recommends.txt") packages," \
-    "qt6-qpa-plugins among them: $(grep -cx qt6-qpa-plugins "$out/pulled-without-recommends.txt")"
+step "what apt would pull with recommends"
+in_root apt-get install -s "$name" | sed -n 's/^Inst \([^ ]*\) .*/\1/p' |
+    sort >"$out/pulled-with-recommends.txt"
+echo "$(wc -l <"$out/pulled-with-recommends.txt") packages"
 
-step "apt install $name"
-in_root apt install -y "$name" 2>&1 | tee "$out/apt-install.log" |
+# Without recommends: the package's Depends alone must bring everything the windows need.
+step "apt install --no-install-recommends $name"
+in_root apt install -y --no-install-recommends "$name" 2>&1 | tee "$out/apt-install.log" |
     grep -E '^(Need to get|After this operation|Setting up '"$package"')' || true
 in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-after.txt"
 comm -13 "$out/packages-before.txt" "$out/packages-after.txt" >"$out/pulled.txt"
@@ -75,6 +81,26 @@ if grep -E -e '-dev$' -e '^(gcc|g\+\+|cpp|clang|llvm|binutils)([-0-9.]|$)' "$out
 fi
 echo "none of them a -dev package or a compiler"
 in_root dpkg -L "$package" | grep -vx '/\.' | sort >"$out/package-files.txt"
+
+step "what Qt loads at run time, and the fonts"
+# The library scan sees none of these: the windows would open without icons, or in a fallback
+# font, if the package's Depends missed them.
+runtime_missing=0
+for wanted in 'platform plugin:*/qt6/plugins/platforms/libqxcb.so' \
+    'SVG icon engine:*/qt6/plugins/iconengines/libqsvgicon.so' \
+    'Liberation Sans:*/LiberationSans-Regular.ttf' \
+    'Liberation Sans Narrow:*/LiberationSansNarrow-Regular.ttf' \
+    'Liberation Mono:*/LiberationMono-Regular.ttf' \
+    'DejaVu Sans:*/DejaVuSans.ttf'; do
+    found=$(find "$root/usr/lib" "$root/usr/share/fonts" -path "${wanted#*:}" 2>/dev/null |
+        head -n 1)
+    if [[ -n $found ]]; then
+        echo "${wanted%%:*}: ${found#"$root"}"
+    else
+        echo "${wanted%%:*}: MISSING" >&2
+        runtime_missing=1
+    fi
+done
 
 step "each program from its desktop entry, on a virtual display"
 display_number=$((90 + RANDOM % 400))
@@ -118,15 +144,24 @@ while read -r entry <&3; do
     sleep 1 # let it paint
     title=$(xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p')
     size=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+    # The icon follows the window's first frame.
+    icon=no
+    for _ in $(seq 100); do
+        if xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; then
+            icon=yes
+            break
+        fi
+        sleep 0.1
+    done
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$out/$id.ppm"
     colours=$(ppmhist -noheader "$out/$id.ppm" | wc -l)
     pnmtopng "$out/$id.ppm" >"$out/$id.png" 2>/dev/null
     rm "$out/$id.ppm"
     alive=no
     if kill -0 "$pid" 2>/dev/null; then alive=yes; fi
-    echo "$id: Exec=$exec_line -> window \"$title\" $size, $colours colours," \
+    echo "$id: Exec=$exec_line -> window \"$title\" $size, $colours colours, icon: $icon," \
         "still running: $alive, picture $out/$id.png"
-    if [[ $alive != yes || $colours -lt 8 ]]; then failed=1; fi
+    if [[ $alive != yes || $colours -lt 8 || $icon != yes ]]; then failed=1; fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" || true
 done 3< <(grep '^/usr/share/applications/.*\.desktop$' "$out/package-files.txt")
@@ -156,9 +191,11 @@ if in_root dpkg-query -W "$package" >/dev/null 2>&1; then
 else
     echo "nothing to purge: dpkg no longer knows $package"
 fi
-# Without this, apt keeps what it pulled that also meets a Recommends of the fresh root's own
-# packages (dbus for systemd, libfribidi0 for libnewt0.52), which debootstrap leaves out.
+# Without these, apt keeps what it pulled that also meets a Recommends or Suggests of the fresh
+# root's own packages (dbus for systemd, libfribidi0 for libnewt0.52; on Debian 13 libp11-kit0
+# for libsystemd-shared), which debootstrap leaves out.
 in_root apt autoremove --purge -y -o APT::AutoRemove::RecommendsImportant=false \
+    -o APT::AutoRemove::SuggestsImportant=false \
     >"$out/apt-autoremove.log" 2>&1
 in_root dpkg-query -W -f='${Package}\n' | sort >"$out/packages-end.txt"
 if cmp -s "$out/packages-before.txt" "$out/packages-end.txt"; then
@@ -181,7 +218,7 @@ if [[ -s $out/files-unexplained.txt ]]; then
     left=1
 fi
 
-if ((failed || left)); then
+if ((failed || left || runtime_missing)); then
     echo "FAIL" >&2
     exit 1
 fi

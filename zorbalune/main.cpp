@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
-
+#include "view/desktop_program.h"
 #include "view/form_window.h"
 #include "zorbalune/game.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(
-        "org.krovolisk.Zorbalune");  // ties the window to its entry and icon
+    platform::DesktopProgram program(
+        argc, argv,
+        {"zorbalune", "org.krovolisk.Zorbalune",
+         "Three in a row on a three by three board, for two players or one against the computer."});
     zorbalune::Game game;
     platform::FormWindow window(game.form());
     game.form().setMessageSink(&window);  // message boxes open over the window
     window.show();
-    return app.exec();
+    return program.exec();
 }

@@ -44,13 +44,15 @@ void Type(QWidget* widget, QChar ch) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-// The key a character presses wherever it is typed, or "" when the display takes it as text.
-std::string KeyOf(const platform::Form& form, QChar ch) {
-    const std::string typed = QString(ch).toStdString();
+// The key that a key typed into the display presses, or "" when the display takes it as text:
+// keys that edit text do so over a selection or before the caret.
+std::string KeyOf(const platform::Form& form, const QLineEdit& display, const std::string& typed) {
+    const bool midText =
+        display.hasSelectedText() || display.cursorPosition() < display.text().size();
     for (const auto& control : form.controls())
         for (const auto& key : control.properties().keys)
             if (key == typed)
-                return control.name();
+                return midText && control.properties().keysEditText ? "" : control.name();
     return {};
 }
 
@@ -96,15 +98,25 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
             // Typing: the keys of the calculator press it, the rest edits the display.
             const QString text = Typeable(testing::RandomText(random, 0xFFFF));
             display->setFocus();
-            if (std::bernoulli_distribution(0.5)(random))
-                display->selectAll();  // typing over the display
-            else
-                display->end(false);
-            trail.add("type \"" + text.toStdString() + "\"");
+            switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+                case 0:
+                    display->selectAll();  // typing over the display
+                    break;
+                case 1:
+                    display->end(false);
+                    break;
+                default:  // typing into the middle
+                    display->setCursorPosition(
+                        std::uniform_int_distribution<int>(0, int(display->text().size()))(random));
+            }
+            trail.add("type \"" + text.toStdString() + "\" at " +
+                      platform::IntegerToText(display->cursorPosition()) +
+                      (display->hasSelectedText() ? " over the text" : ""));
             for (QChar ch : text) {
                 before = rules::Read(form);
+                const std::string key = KeyOf(form, *display, QString(ch).toStdString());
                 Type(display, ch);
-                if (!check(n, before, KeyOf(form, ch)))
+                if (!check(n, before, key))
                     return;
             }
             ++typed;
@@ -115,16 +127,15 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
             QTest::keyClick(display, Qt::Key_Backspace);
             trail.add("backspace");
         } else if (what < 0.19) {
-            static constexpr std::pair<Qt::Key, std::string_view> kNamed[] = {
-                {Qt::Key_Return, control::Calculate},
-                {Qt::Key_Escape, control::Restart},
-                {Qt::Key_Delete, control::ClearEntry}};
-            const auto& [pressed, pressedKey] =
+            // Enter, Escape and Delete press "=", "C" and "CE"; Delete edits a text in the middle.
+            static constexpr std::pair<Qt::Key, const char*> kNamed[] = {
+                {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Delete, "Delete"}};
+            const auto& [pressed, name] =
                 kNamed[std::uniform_int_distribution<size_t>(0, std::size(kNamed) - 1)(random)];
             display->setFocus();
+            key = KeyOf(form, *display, name);
             QTest::keyClick(display, pressed);
-            key = pressedKey;
-            trail.add("key for " + key);
+            trail.add(std::string(name) + (key.empty() ? " in the text" : ""));
         } else {
             platform::Control* c =
                 all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];

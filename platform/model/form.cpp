@@ -100,7 +100,8 @@ Form::Form(FormTable table)
       picture_(std::move(table.picture)),
       icon_(std::move(table.icon)),
       describe_(std::move(table.describe)),
-      textGlyphs_(std::move(table.textGlyphs)) {
+      textGlyphs_(std::move(table.textGlyphs)),
+      clicksKeepFocus_(table.clicksKeepFocus) {
     controls_.reserve(table.controls.size());
     for (auto& row : table.controls) {
         if (!row.font)

@@ -200,7 +200,9 @@ void FormWindow::build() {
         QWidget* w = makeWidget(control);
         widgets_[size_t(control.id())] = w;
         apply(control);
-        for (const std::string& key : control.properties().keys) keys->add(key, control.id());
+        for (const std::string& key : control.properties().keys)
+            keys->add(key, control.id(), control.properties().keysEditText);
+        for (const std::string& key : control.properties().ignoredKeys) keys->ignore(w, key);
     }
     if (!keys->empty()) {
         installEventFilter(keys);
@@ -278,6 +280,8 @@ QWidget* FormWindow::makeLabel(const Control& control) {
 QWidget* FormWindow::makeCommandButton(int id) {
     auto* button = new FocusMarked<QPushButton>(this);
     button->setAutoDefault(false);
+    if (form_.clicksKeepFocus())
+        button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
     return button;
 }

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+
+#include <optional>
+
+namespace platform {
+
+// What a program tells about itself: its command, the reverse-DNS id of its desktop entry,
+// metainfo and icon, and one line saying what it is.
+struct ProgramIdentity {
+    const char* command;
+    const char* id;
+    const char* summary;
+};
+
+// The Qt application of a desktop program, opened from its command line as a desktop program
+// should be: --help and --version answer without a display; Qt's own options (-platform,
+// -style, ...) go to Qt, anything else is refused with status 1; and where no display can be
+// opened, one line on standard error says so and the process ends with status 1 instead of
+// Qt's abort.
+class DesktopProgram {
+  public:
+    DesktopProgram(int& argc, char** argv, const ProgramIdentity& identity);
+
+    // Runs until the last window closes; the process's exit status.
+    int exec() { return QApplication::exec(); }
+
+  private:
+    std::optional<QApplication> application_;
+};
+
+}  // namespace platform
