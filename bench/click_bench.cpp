@@ -371,27 +371,24 @@ void RegisterZorbalune() {
 
 // --- calculator --------------------------------------------------------------------------------
 
-void RegisterCalculator() {
+// A sequence of calculator keys, each clicked in turn.
+void RegisterCalculatorKeys(const char* name, const Clicks& keys) {
     using Floor = floors::CalculatorFloor;
-    // 12 + 34 x 56 - 7 = =, each key clicked in turn.
     using namespace calculator::control;
-    const Clicks chain = {{Digits[1]}, {Digits[2]}, {Add},       {Digits[3]},
-                          {Digits[4]}, {Multiply},  {Digits[5]}, {Digits[6]},
-                          {Subtract},  {Digits[7]}, {Calculate}, {Calculate}};
     // Run once before, so that every iteration starts from the same registers.
-    const Clicks prepare = Then(Then({{Restart}}, chain), {{Restart}});
+    const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
 
     // The floor has no logic: it is given the texts each key leaves, as the program computed
     // them, and only puts them on its widgets.
-    const std::string_view names[] = {Calc,   Hidd1,  Maththingy, store,    Acted,
-                                      Crunch, Repeat, CalcExact,  errorbox, Mode};
+    const std::string_view names[] = {Calc,   Hidd1,     Maththingy, store,    Acted, Crunch,
+                                      Repeat, CalcExact, Taken,      errorbox, Mode};
     using Step = std::vector<std::pair<int, QString>>;
     auto steps = std::make_shared<std::vector<Step>>();
     {
         calculator::Calculator calc;
         Run(calc.form(), prepare);
         calc.form().takeChanges();
-        for (const Click& c : chain) {
+        for (const Click& c : keys) {
             calc.form().click(c.name, c.index);
             Step step;
             for (int id : calc.form().takeChanges()) {
@@ -405,7 +402,7 @@ void RegisterCalculator() {
         }
     }
     Register<calculator::Calculator, Floor>(
-        {"calculator_chain", prepare, chain,
+        {name, prepare, keys,
          [steps](Floor& f) {
              for (const Step& step : *steps) {
                  for (const auto& [which, text] : step) {
@@ -421,6 +418,36 @@ void RegisterCalculator() {
              }
          }},
         {});
+}
+
+void RegisterCalculator() {
+    using namespace calculator::control;
+    // 12 + 34 x 56 - 7 = =: whole numbers, whose exact texts are short.
+    RegisterCalculatorKeys("calculator_chain", {{Digits[1]},
+                                                {Digits[2]},
+                                                {Add},
+                                                {Digits[3]},
+                                                {Digits[4]},
+                                                {Multiply},
+                                                {Digits[5]},
+                                                {Digits[6]},
+                                                {Subtract},
+                                                {Digits[7]},
+                                                {Calculate},
+                                                {Calculate}});
+    // 0.1 + 2 / 7 = sin x2 1/x: a decimal, a quotient and functions, whose exact texts take all
+    // 79 digits.
+    RegisterCalculatorKeys("calculator_functions", {{Digits[0]},
+                                                    {Decimal},
+                                                    {Digits[1]},
+                                                    {Add},
+                                                    {Digits[2]},
+                                                    {Divide},
+                                                    {Digits[7]},
+                                                    {Calculate},
+                                                    {sine},
+                                                    {Squared},
+                                                    {Invert}});
 }
 
 // The cost of pausing and resuming the timer, which every case above pays once per iteration.

@@ -141,10 +141,11 @@ CalculatorFloor::CalculatorFloor() {
     red.setColor(QPalette::WindowText, Qt::red);
     error->setPalette(red);
 
-    const std::string_view names[] = {control::Hidd1,    control::Maththingy, control::store,
-                                      control::Acted,    control::Crunch,     control::Repeat,
-                                      control::CalcExact};
-    const std::string_view starts[] = {"0", CodeOf(Operation::None), kOff, kOff, "0", kOff, ""};
+    const std::string_view names[] = {control::Hidd1,     control::Maththingy, control::store,
+                                      control::Acted,     control::Crunch,     control::Repeat,
+                                      control::CalcExact, control::Taken};
+    const std::string_view starts[] = {"0", CodeOf(Operation::None), kOff, kOff, "0", kOff, "",
+                                       kOff};
     const QFont tiny = Font("Liberation Sans", 6.75);
     for (int i = 0; i < int(std::size(names)); ++i) {
         auto* box = new QLineEdit(ToQString(starts[i]), this);

@@ -83,8 +83,8 @@ class CalculatorFloor : public QWidget {
     QLabel* mode;
     std::array<QPushButton*, 32> keys;
     QLabel* error;
-    // Hidd1, Maththingy, store, Acted, Crunch, Repeat, CalcExact
-    std::array<QLineEdit*, 7> registers;
+    // Hidd1, Maththingy, store, Acted, Crunch, Repeat, CalcExact, Taken
+    std::array<QLineEdit*, 8> registers;
 };
 
 }  // namespace floors

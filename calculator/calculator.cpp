@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/calculator.h"
 
+#include <functional>
 #include <utility>
 
 #include "calculator/form_table.h"
+#include "services/numbers.h"
 
 namespace calculator {
 
@@ -44,31 +46,37 @@ Real::SineCosine OfAngle(const Real& x, bool degrees) {
 
 Calculator::Calculator() : form_(Form1Table()) {
     using namespace control;
-    for (size_t d = 0; d < Digits.size(); ++d)
-        form_.onClick(Digits[d], [this, d](int) { Digit(char('0' + d)); });
-    form_.onClick(control::Decimal, [this](int) { Decimal(); });
-    form_.onClick(control::PlusOrMinus, [this](int) { PlusOrMinus(); });
-    form_.onClick(control::ClearEntry, [this](int) { ClearEntry(); });
-    form_.onClick(control::Restart, [this](int) { Restart(); });
-    form_.onClick(control::Pi, [this](int) { Pi(); });
-    form_.onClick(control::Euler, [this](int) { Euler(); });
+    // Every key but the operators and the angle mode ends the moment right after an operator.
+    const auto key = [this](std::string_view name, std::function<void()> action) {
+        form_.onClick(name, [this, action = std::move(action)](int) {
+            action();
+            Set(control::Taken, kOff);
+        });
+    };
+    for (size_t d = 0; d < Digits.size(); ++d) key(Digits[d], [this, d] { Digit(char('0' + d)); });
+    key(control::Decimal, [this] { Decimal(); });
+    key(control::PlusOrMinus, [this] { PlusOrMinus(); });
+    key(control::ClearEntry, [this] { ClearEntry(); });
+    key(control::Restart, [this] { Restart(); });
+    key(control::Pi, [this] { Pi(); });
+    key(control::Euler, [this] { Euler(); });
 
     form_.onClick(Add, [this](int) { Operator(Operation::Add); });
     form_.onClick(Subtract, [this](int) { Operator(Operation::Subtract); });
     form_.onClick(Multiply, [this](int) { Operator(Operation::Multiply); });
     form_.onClick(Divide, [this](int) { Operator(Operation::Divide); });
     form_.onClick(Power, [this](int) { Operator(Operation::Power); });
-    form_.onClick(baselog, [this](int) { BaseLog(); });
-    form_.onClick(control::Calculate, [this](int) { Calculate(); });
+    form_.onClick(baselog, [this](int) { Operator(Operation::BaseLog); });
+    key(control::Calculate, [this] { Calculate(); });
 
-    form_.onClick(control::Squared, [this](int) { Squared(); });
-    form_.onClick(control::Invert, [this](int) { Invert(); });
-    form_.onClick(control::Root, [this](int) { Root(); });
-    form_.onClick(sine, [this](int) { Sine(); });
-    form_.onClick(cosine, [this](int) { Cosine(); });
-    form_.onClick(tangent, [this](int) { Tangent(); });
-    form_.onClick(logarithm, [this](int) { Logarithm(); });
-    form_.onClick(natural, [this](int) { Natural(); });
+    key(control::Squared, [this] { Squared(); });
+    key(control::Invert, [this] { Invert(); });
+    key(control::Root, [this] { Root(); });
+    key(sine, [this] { Sine(); });
+    key(cosine, [this] { Cosine(); });
+    key(tangent, [this] { Tangent(); });
+    key(logarithm, [this] { Logarithm(); });
+    key(natural, [this] { Natural(); });
     form_.onClick(control::ModeButn, [this](int) { ModeButn(); });
     form_.onEdit(Calc, [this](int) { CalcEdited(); });
 }
@@ -94,19 +102,23 @@ const std::string& Calculator::Text(std::string_view name) const {
 }
 
 // `CalcExact` holds the exact value of a result a key wrote to the display, until the display
-// is typed into or edited; then the text is the value.
-std::string Calculator::DisplayText() const {
+// is typed into or edited; then the text is the value, read as people type and paste numbers.
+std::optional<std::string> Calculator::DisplayText() const {
     const std::string& exact = Text(control::CalcExact);
-    return exact.empty() ? Text(control::Calc) : exact;
+    if (!exact.empty())
+        return exact;
+    return platform::TypedNumberText(Text(control::Calc));
 }
 
 std::optional<Real> Calculator::Display() const {
-    return Real::FromText(DisplayText());
+    const auto text = DisplayText();
+    return text ? Real::FromText(*text) : std::nullopt;
 }
 
 void Calculator::Show(const Real& value) {
-    Set(control::Calc, value.Text());
-    Set(control::CalcExact, value.ExactText());
+    auto [shown, exact] = value.TextAndExactText();
+    Set(control::Calc, std::move(shown));
+    Set(control::CalcExact, std::move(exact));
 }
 
 void Calculator::ShowText(std::string text) {
@@ -114,8 +126,11 @@ void Calculator::ShowText(std::string text) {
     Set(control::CalcExact, "");
 }
 
+// Whatever was shown before, an edited display is an entry: the next digit extends it.
 void Calculator::CalcEdited() {
     Set(control::CalcExact, "");
+    Set(control::Acted, kOff);
+    Set(control::Taken, kOff);
 }
 
 // Text that is no number, or a result without a value, leaves everything but the display
@@ -144,10 +159,11 @@ void Calculator::Digit(char digit) {
     ShowText(shown + digit);
 }
 
+// A number that has its decimal point, or a pasted decimal comma, takes no second one.
 void Calculator::Decimal() {
     NewNumber();
     const std::string& shown = Text(control::Calc);
-    if (shown.find('.') == std::string::npos)
+    if (shown.find_first_of(".,") == std::string::npos)
         ShowText(shown + '.');
 }
 
@@ -155,22 +171,35 @@ void Calculator::PlusOrMinus() {
     const auto x = Display();
     if (!x)
         return Fail();
+    // Right after an operator the display shows the left operand, which the operation already
+    // holds: the sign starts the right one.
+    if (IsOn(control::Taken)) {
+        ShowText("-0");
+        Set(control::Acted, kOff);
+        return;
+    }
     // A result is negated; `Acted` stays, so a digit still starts anew.
     if (ShowsResult())
         return Show(-*x);
-    // A number being typed keeps its text: only the sign in front changes.
-    const std::string& typed = Text(control::Calc);
-    if (typed.front() == '-')
-        return ShowText(typed.substr(1));
-    ShowText('-' + (typed.front() == '+' ? typed.substr(1) : typed));
+    // A number being typed keeps its text, as the calculator reads it: only the sign in front
+    // changes.
+    const auto typed = platform::TypedNumberText(Text(control::Calc));
+    if (!typed)
+        return Fail();
+    if (typed->front() == '-')
+        return ShowText(typed->substr(1));
+    ShowText('-' + (typed->front() == '+' ? typed->substr(1) : *typed));
 }
 
+// "CE" and "C" start a fresh entry: a sign typed next belongs to it.
 void Calculator::ClearEntry() {
     ShowText("0");
+    Set(control::Acted, kOff);
 }
 
 void Calculator::Restart() {
     ShowText("0");
+    Set(control::Acted, kOff);
     Set(control::store, kOff);
     Set(control::Repeat, kOff);
     Set(control::Maththingy, CodeOf(Operation::None));
@@ -199,48 +228,46 @@ void Calculator::Euler() {
     ShowConstant(Real::E());
 }
 
+// + - x / ^ and lgx: the display becomes the left operand, taken as it is or, while a left
+// operand is held, as the pending operation's result with it. lgx holds ln of it and fails for
+// one at or below zero, changing only the display, the error and the entry flags.
 void Calculator::Operator(Operation operation) {
+    Set(control::Taken, kOff);
     const auto a = Display();
     if (!a)
         return Fail();
-    if (IsOn(control::Repeat) || !IsOn(control::store)) {
-        Set(control::Hidd1, a->ExactText());
-        Set(control::Acted, kOn);
-        Set(control::store, kOn);
-    } else {
-        // A left operand is held: finish the pending operation before recording this one.
+    const bool take = IsOn(control::Repeat) || !IsOn(control::store);
+    Outcome held{*a, false};
+    const Operation pending = Pending();
+    if (!take && pending != Operation::None) {
         const auto b = Read(control::Hidd1);
         if (!b)
             return Fail();
-        const Operation pending = Pending();
-        const Outcome v = pending == Operation::None ? Outcome{*a, false} : Apply(pending, *b, *a);
-        const auto result = WithinDoubleRange(v.value);
-        if (!result)
-            return Fail();
-        if (v.error)
-            Set(control::errorbox, kError);
-        Set(control::Hidd1, result->ExactText());
-        Show(*result);
-        Set(control::Acted, kOn);
+        held = Apply(pending, *b, *a);
     }
-    Set(control::Maththingy, CodeOf(operation));
-    Set(control::Repeat, kOff);
-}
-
-void Calculator::BaseLog() {
-    const auto a = Display();
-    if (!a)
+    const auto left = WithinDoubleRange(held.value);
+    if (!left)
         return Fail();
-    if (*a > Real()) {
-        Set(control::Hidd1, Ln(*a).ExactText());
-        Set(control::Maththingy, CodeOf(Operation::BaseLog));
-        Set(control::store, kOn);
-    } else {
+    if (operation == Operation::BaseLog && !(*left > Real())) {
         Set(control::errorbox, kError);
         ShowText("0");
+        Set(control::Acted, kOn);
+        Set(control::Repeat, kOff);
+        return;
     }
+    if (held.error)
+        Set(control::errorbox, kError);
+    if (!take)
+        Show(*left);
+    if (operation == Operation::BaseLog)
+        Set(control::Hidd1, Ln(*left).ExactText());
+    else
+        Set(control::Hidd1, take ? left->ExactText() : Text(control::CalcExact));
     Set(control::Acted, kOn);
+    Set(control::store, kOn);
+    Set(control::Maththingy, CodeOf(operation));
     Set(control::Repeat, kOff);
+    Set(control::Taken, kOn);
 }
 
 void Calculator::Calculate() {
@@ -268,7 +295,7 @@ void Calculator::Calculate() {
     if (!result)
         return Fail();
     if (!repeated) {
-        Set(control::Crunch, DisplayText());
+        Set(control::Crunch, *DisplayText());
         Set(control::Repeat, kOn);
     }
     if (v.error)

@@ -12,8 +12,8 @@
 namespace calculator {
 
 // The calculator's keys. All working state lives as text in the display `Calc` and the
-// hidden registers `Hidd1`, `Maththingy`, `store`, `Acted`, `Crunch`, `Repeat` and
-// `CalcExact`, the exact value of a result on the display.
+// hidden registers `Hidd1`, `Maththingy`, `store`, `Acted`, `Crunch`, `Repeat`, `CalcExact`,
+// the exact value of a result on the display, and `Taken`, "1" right after an operator key.
 class Calculator {
   public:
     Calculator();
@@ -33,9 +33,8 @@ class Calculator {
     void Pi();
     void Euler();
 
-    // Binary operations.
+    // Binary operations; lgx is an operator too.
     void Operator(Operation operation);
-    void BaseLog();
     void Calculate();
 
     // Functions of the display.
@@ -59,9 +58,10 @@ class Calculator {
     Operation Pending() const;
     const std::string& Text(std::string_view name) const;
 
-    // The display's value: the exact result behind it while its text is still that result's.
+    // The display's value: the exact result behind it while its text is still that result's,
+    // otherwise the number its text means as typed or pasted.
     std::optional<Real> Display() const;
-    std::string DisplayText() const;
+    std::optional<std::string> DisplayText() const;
     void Show(const Real& value);
     void ShowText(std::string text);
     void ShowConstant(const Real& value);

@@ -40,12 +40,19 @@ ControlRow Key(std::string_view name, int left, int top, std::string caption, Fo
                       .keys = std::move(keys)};
 }
 
+// Keys whose keyboard keys type into the display where its text is selected or its caret is
+// before the end, as in any text box: the digits, the point and Delete ("CE").
+ControlRow EditingKey(ControlRow row) {
+    row.keysEditText = true;
+    return row;
+}
+
 // A digit key, named and spoken as its digit's word, pressed by its digit on the keyboard too.
 ControlRow Digit(int digit, int left, int top) {
     const std::string_view name = control::Digits[size_t(digit)];
     const std::string caption(1, char('0' + digit));
-    return Key(name, left, top, caption, Font(kNarrow, 9.75), "", std::string(name), 375, 375,
-               {caption});
+    return EditingKey(Key(name, left, top, caption, Font(kNarrow, 9.75), "", std::string(name), 375,
+                          375, {caption}));
 }
 
 // The registers are text boxes the user never sees; the logic keeps its state in them.
@@ -86,7 +93,10 @@ platform::FormTable Form1Table() {
                  .framed = true,
                  .align = Align::Right,
                  .toolTip = "The friggin' display",
-                 .accessibleName = "Display"});
+                 .accessibleName = "Display",
+                 // Spaces pasted around a number are read past; typed ones are left out.
+                 .ignoredKeys = {" "},
+                 .maxLength = kDisplayLength});
     c.push_back({.kind = Kind::Label,
                  .name = std::string(control::Mode),
                  .left = 2760,
@@ -108,8 +118,9 @@ platform::FormTable Form1Table() {
                     "Tangent (A tan)", "Tangent"));
     // The Symbol font draws "p" as pi.
     c.push_back(Key(control::Pi, 2040, 720, "p ", Font("Symbol", 12, false, true), "Pi", "Pi"));
-    c.push_back(Key(control::ClearEntry, 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
-                    "Clear Entry", "Clear entry", 375, 375, {"Delete"}));
+    c.push_back(
+        EditingKey(Key(control::ClearEntry, 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
+                       "Clear Entry", "Clear entry", 375, 375, {"Delete"})));
 
     c.push_back(Key(control::Power, 120, 1200, "^", Font("@Arial Unicode MS", 9.75, true),
                     "Exponent (A ^ B)", "Power", 375, 375, {"^"}));
@@ -155,8 +166,8 @@ platform::FormTable Form1Table() {
                     "Sign Change (A +/-)", "Change sign"));
     c.push_back(Digit(0, 1320, 3120));
     // Keypads of some countries write a comma.
-    c.push_back(Key(control::Decimal, 1800, 3120, ".", Font(kNarrow, 12, true), "", "Decimal point",
-                    375, 375, {".", ","}));
+    c.push_back(EditingKey(Key(control::Decimal, 1800, 3120, ".", Font(kNarrow, 12, true), "",
+                               "Decimal point", 375, 375, {".", ","})));
     c.push_back(Key(control::Calculate, 2400, 3120, "=", Font("Arial Black", 9.75),
                     "Get the Answer, jeez.", "Equals", 495, 855, {"=", "Enter"}));
 
@@ -179,6 +190,10 @@ platform::FormTable Form1Table() {
     c.push_back(Register(control::Crunch, 2520, 3600, "0"));
     c.push_back(Register(control::Repeat, 2760, 3600, kOff));
     c.push_back(Register(control::CalcExact, 2520, 3840, ""));
+    c.push_back(Register(control::Taken, 2760, 3840, kOff));
+
+    // The keys are a keypad beside the display: a click leaves the focus where the typing is.
+    form.clicksKeepFocus = true;
 
     // The reciprocal key's caption, "x·¹ ", reads as x to the minus one.
     form.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};

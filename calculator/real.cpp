@@ -140,10 +140,8 @@ Real::Digits Real::DecimalDigits(size_t count) const {
     return d;
 }
 
-std::string Real::Text() const {
-    if (mpfr_zero_p(value_))
-        return "0";
-    const Digits trusted = DecimalDigits(kTrustedDigits);
+// The display's text from a value's trusted digits.
+std::string Real::Shown(Digits trusted) {
     for (size_t keep : {15, 14}) {
         Digits d = trusted;
         // Halves away from zero: a following digit of 5 or more rounds the magnitude up.
@@ -154,10 +152,27 @@ std::string Real::Text() const {
     return {};
 }
 
+std::string Real::Text() const {
+    if (mpfr_zero_p(value_))
+        return "0";
+    return Shown(DecimalDigits(kTrustedDigits));
+}
+
 std::string Real::ExactText() const {
     if (mpfr_zero_p(value_))
         return "0";
-    Digits d = DecimalDigits(kTrustedDigits);
+    return ExactText(DecimalDigits(kTrustedDigits));
+}
+
+Real::Texts Real::TextAndExactText() const {
+    if (mpfr_zero_p(value_))
+        return {"0", "0"};
+    Digits trusted = DecimalDigits(kTrustedDigits);
+    std::string shown = Shown(trusted);
+    return {std::move(shown), ExactText(std::move(trusted))};
+}
+
+std::string Real::ExactText(Digits d) const {
     RoundDigits(d.digits, d.exponent, d.digits.size(), false);
     if (d.digits.size() < size_t(kTrustedDigits)) {
         std::string shortest = Laid(d.negative, d.digits, d.exponent);

@@ -54,6 +54,12 @@ class Real {
     // A text that reads back to exactly this value: the shortest decimal when one of fewer than
     // 40 digits does (0.1, 3, 1E-320), otherwise all 79 digits MPFR needs.
     std::string ExactText() const;
+    // Both, from one conversion to decimal digits.
+    struct Texts {
+        std::string shown;
+        std::string exact;
+    };
+    Texts TextAndExactText() const;
 
     // Rounded to a number of decimal places, halves to the even neighbour.
     Real RoundedToPlaces(int places) const;
@@ -87,6 +93,8 @@ class Real {
   private:
     struct Digits;
     Digits DecimalDigits(size_t count) const;
+    static std::string Shown(Digits trusted);
+    std::string ExactText(Digits trusted) const;
     static Real Parse(std::string_view text);
     static const Real& Negligible();
     friend SineCosine Turned(const Real& reduced, long quarterTurns);

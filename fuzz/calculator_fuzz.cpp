@@ -26,7 +26,8 @@ std::vector<std::string_view> ControlNames() {
     for (const auto& key : rules::kKeys) names.push_back(key.name);
     for (std::string_view other :
          {control::Calc, control::Mode, control::errorbox, control::Hidd1, control::Maththingy,
-          control::store, control::Acted, control::Crunch, control::Repeat, control::CalcExact})
+          control::store, control::Acted, control::Crunch, control::Repeat, control::CalcExact,
+          control::Taken})
         names.push_back(other);
     return names;
 }

@@ -56,6 +56,44 @@ inline constexpr Answer kDecimalAnswers[] = {
     {"10 ^ 320 +- =", "1E-320"},
 };
 
+// Entry: "C" and "CE" start a fresh one, the sign after an operator belongs to the right
+// operand, lgx chains like the other operators, and a display edited by hand or pasted into is
+// an entry, its number read as people copy numbers. "type:TEXT" puts TEXT in the display as a
+// paste over it ("\s" a space, "\n" a line end).
+inline constexpr Answer kEntryAnswers[] = {
+    {"2 + 3 = C +- 4", "-4"},
+    {"2 + 3 = CE +- 4", "-4"},
+    {"7 + CE +- 2 =", "5"},
+    {"pi C +- 4", "-4"},
+    {"3 x2 C +- . 5", "-0.5"},
+    {"7 + +- 2 =", "5"},
+    {"7 * +- 2 =", "-14"},
+    {"5 + 3 lgx 2 =", "3"},
+    {"2 * 50 lgx 10 =", "2"},
+    {"100 lgx 10 lgx 10 =", "0.301029995663981"},
+    {"2 + 3 = type:12 3", "123"},
+    {"125 + 0 = type:12 3", "123"},
+    {"5 type: + 3 =", "3"},
+    {"type:1,5 * 2 =", "3"},
+    {"type:\\s42\\s x2", "1764"},
+    {"type:42\\n x2", "1764"},
+    {"type:\u22125 x2", "25"},
+    {"type:1,234.5 + 0 =", "1234.5"},
+    {"type:12\\s345 + 0 =", "12345"},
+    {"type:1\\s234,5 + 0 =", "1234.5"},
+};
+
+// The same on the real window's keyboard: "keys:TEXT" types TEXT where the focus is, "End",
+// "Backspace" and "Ctrl+A" are those keys; a click on a calculator key leaves the focus in the
+// display, where each sequence starts.
+inline constexpr Answer kKeyboardAnswers[] = {
+    {"2 + 3 = type:12 keys:3", "123"},      {"125 + 0 = End Backspace keys:3", "123"},
+    {"keys:5 Backspace + 3 =", "3"},        {"5 keys:\\s+\\s2\\s=", "7"},
+    {"keys:123 Ctrl+A keys:7", "7"},        {"keys:125 Home keys:9 + 1 =", "9126"},
+    {"keys:125 Left keys:.5 =", "12.55"},   {"keys:2+3= Ctrl+A keys:8*2=", "16"},
+    {"9 keys:\\s\\s+\\s\\s1\\s\\s=", "10"},
+};
+
 // The longest text of each form the display writes: plain small, plain whole, plain with a
 // fraction, and with two- and three-digit exponents.
 inline constexpr const char* kLongestDisplays[] = {

@@ -21,6 +21,7 @@ using testing::ParseKeys;
 
 void Press(Calculator& calc, std::string_view keys) {
     for (const auto& press : ParseKeys(keys)) {
+        ASSERT_FALSE(press.keyboard || press.key) << "the model has no keyboard: " << keys;
         if (press.typed)
             ASSERT_TRUE(calc.form().edit(control::Calc, *press.typed));
         else
@@ -154,10 +155,11 @@ TEST(NumberEntry, ClearResetsOnlyDisplayStoreRepeatOperationAndError) {
         {"5 / 0 = C", control::store, kOff},
         {"5 / 0 = C", control::Repeat, kOff},
         {"5 / 0 = C", control::Maththingy, CodeOf(Operation::None)},
+        // "C" starts a fresh entry.
+        {"2 + 3 = C", control::Acted, kOff},
         // What "C" leaves alone.
         {"2 + 3 = C", control::Hidd1, "2"},
         {"2 + 3 = C", control::Crunch, "3"},
-        {"2 + 3 = C", control::Acted, kOn},
         {"mode C", control::Mode, kRadians},
     };
     ExpectRegisters(cases);
@@ -251,8 +253,9 @@ TEST(Operations, RegistersAfterOperatorsAndEquals) {
         {"2 + 3 = = =", control::Crunch, "3"},
         {"2 + type:3. =", control::Crunch, "3."},
         // A failed left operand of lgx leaves the pending operation.
-        {"2 + 0 lgx", control::Maththingy, CodeOf(Operation::Add)},
-        {"2 + 0 lgx", control::Hidd1, "2"},
+        {"2 + 3 = 0 lgx", control::Maththingy, CodeOf(Operation::Add)},
+        {"2 + 3 = 0 lgx", control::Hidd1, "2"},
+        {"2 + 3 = 0 lgx", control::store, kOn},
         {"8 lgx 1 =", control::Repeat, kOn},
     };
     ExpectRegisters(cases);
@@ -378,6 +381,104 @@ TEST(Answers, TypedDecimalsAreExactAndWhatCancelsShowsZero) {
     ExpectAnswers(testing::kDecimalAnswers);
 }
 
+TEST(Answers, EntriesStartCleanLgxChainsAndPastedNumbersRead) {
+    ExpectAnswers(testing::kEntryAnswers);
+}
+
+TEST(NumberEntry, SignRightAfterAnOperatorStartsTheRightOperand) {
+    const Case cases[] = {
+        {"7 + +-", "-0", ""},
+        {"7 + +- +-", "0", ""},
+        {"7 + +- 2 =", "5", ""},
+        {"10 + 3 - +- 4 =", "17", ""},
+        {"2 ^ +- 1 =", "0.5", ""},
+        {"7 + mode +- 2 =", "5", ""},
+        {"100 lgx +- 2 =", "0", "ERROR"},
+        // After "=" or a function the sign negates what is shown, even where that equals the
+        // operand held.
+        {"2 + 3 = +-", "-5", ""},
+        {"2 + 9 sqrt +-", "-3", ""},
+        {"2 + 4 sqrt +- =", "0", ""},
+        {"2 + pi +- =", "-1.14159265358979", ""},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {
+        {"7 +", control::Taken, kOn},     {"10 + 3 -", control::Taken, kOn},
+        {"100 lgx", control::Taken, kOn}, {"7 + mode", control::Taken, kOn},
+        {"7 + 2", control::Taken, kOff},  {"7 + sqrt", control::Taken, kOff},
+        {"7 + =", control::Taken, kOff},  {"7 + type:2", control::Taken, kOff},
+        {"0 lgx", control::Taken, kOff},  {"type:abc +", control::Taken, kOff},
+        {"7 + +-", control::Acted, kOff},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(NumberEntry, ClearAndClearEntryStartAFreshEntry) {
+    const RegisterCase registers[] = {
+        {"2 + 3 = CE", control::Acted, kOff},
+        {"2 + 3 = C", control::Acted, kOff},
+        {"pi CE", control::Acted, kOff},
+        {"7 + CE", control::Taken, kOff},
+        {"7 + CE", control::Maththingy, CodeOf(Operation::Add)},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(Operations, LgxChainsLikeTheOtherOperators) {
+    struct Worked {
+        const char* keys;
+        const char* displays;
+    };
+    const Worked cases[] = {
+        {"5 + 3 lgx 2 =", "5 5 3 8 2 3"},
+        {"2 * 50 lgx 10 =", "2 2 5 50 100 1 10 2"},
+        {"100 lgx 10 lgx 10 =", "1 10 100 100 1 10 2 1 10 0.301029995663981"},
+        {"2 + 3 = 8 lgx 2 =", "2 2 3 5 8 8 2 3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DisplaysAfterEachKey(c.keys), c.displays) << c.keys;
+    // A left operand at or below zero fails, leaving the pending operation and the accumulator.
+    const Case errors[] = {
+        {"2 - 5 lgx", "0", "ERROR"},
+        {"6 / 0 lgx", "0", "ERROR"},
+        {"2 - 2 lgx", "0", "ERROR"},
+    };
+    ExpectDisplays(errors);
+    const RegisterCase registers[] = {
+        {"2 - 5 lgx", control::Hidd1, "2"},
+        {"2 - 5 lgx", control::Maththingy, CodeOf(Operation::Subtract)},
+        {"5 + 3 lgx", control::Maththingy, CodeOf(Operation::BaseLog)},
+        {"5 + 3 lgx", control::store, kOn},
+    };
+    ExpectRegisters(registers);
+}
+
+TEST(NumberEntry, AnEditedDisplayIsAnEntryReadAsPeopleWriteNumbers) {
+    const Case cases[] = {
+        {"2 + 3 = type:12 3", "123", ""},
+        {"type: =", "0", ""},
+        {"type: +-", "-0", ""},
+        {"type:\\s\\s 5 =", "5", ""},
+        {"type:1,5 . 2 =", "1.52", ""},
+        {"type:1,5 +-", "-1.5", ""},
+        {"type:\u22125 +-", "5", ""},
+        {"type:\\s42\\n +-", "-42", ""},
+        {"2 + type:1,5 = =", "5", ""},
+        {"type:1\u00A0234\u00A0567 + 1 =", "1234568", ""},
+        {"type:1,234,567 x2", "0", "ERROR"},
+        {"type:1.234,5 x2", "0", "ERROR"},
+        {"type:12\\s34 x2", "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+    const RegisterCase registers[] = {
+        {"2 + 3 = type:12", control::Acted, kOff},
+        {"2 + 3 = type:5", control::Acted, kOff},
+        {"1 / 3 = type:0.333333333333333", control::CalcExact, ""},
+        {"2 + type:1,5 =", control::Crunch, "1.5"},
+        {"2 + type:\\s3.\\s =", control::Crunch, "3."},
+    };
+    ExpectRegisters(registers);
+}
+
 // Zero to working precision is a sum or difference below 1E-40 of its larger operand, or an
 // angle that close to a multiple of a right angle; anything larger keeps every digit.
 TEST(Answers, OnlyWhatIsZeroToWorkingPrecisionBecomesZero) {
@@ -469,7 +570,8 @@ TEST(Answers, SignChangeWhileTypingChangesOnlyTheSignOfTheText) {
         {"1 / 3 = +- * 3 =", "-1", ""},
         {"2 + 3 = +- 7", "7", ""},
         {"9 sqrt +-", "-3", ""},
-        {"4 + +-", "-4", ""},
+        // Right after an operator it starts the right operand.
+        {"4 + +-", "-0", ""},
     };
     ExpectDisplays(cases);
 }
@@ -559,7 +661,7 @@ TEST(Answers, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
 }
 
 TEST(Failures, KeysThatReadTextThatIsNoNumberShowErrorAndChangeNothingElse) {
-    const char* bad[] = {"", "abc", "1e999", "nan", "--5", "2i", "1..", ".", "inf", "0x10"};
+    const char* bad[] = {"abc", "1e999", "nan", "--5", "2i", "1..", ".", "inf", "0x10", "1,2,3"};
     const char* readers[] = {"+",  "-",   "*",    "/",   "^",   "lgx", "=",   "+-",
                              "x2", "1/x", "sqrt", "sin", "cos", "tan", "log", "ln"};
     for (const char* text : bad) {
@@ -720,6 +822,12 @@ TEST(Operations, AChainedOperatorFinishesThePendingOperationFirst) {
 }
 
 TEST(KeyParser, ReadsRunsOfDigitsOperatorsAndTypedText) {
+    const auto keyboard = ParseKeys("type:\\s1\\n keys:2\\s+ End Ctrl+A");
+    ASSERT_EQ(keyboard.size(), 4u);
+    EXPECT_EQ(keyboard[0].typed, " 1\n");
+    EXPECT_EQ(keyboard[1].keyboard, "2 +");
+    EXPECT_EQ(keyboard[2].key, "End");
+    EXPECT_EQ(keyboard[3].key, "Ctrl+A");
     const auto presses = ParseKeys("1.0 + type:ab type: =");
     ASSERT_EQ(presses.size(), 7u);
     EXPECT_EQ(presses[0].control, "One");

@@ -160,6 +160,10 @@ TEST(FormTable, RegistersAreHiddenBorderlessTextBoxes) {
         {control::Acted, 2760, 3360, "0"},
         {control::Crunch, 2520, 3600, "0"},
         {control::Repeat, 2760, 3600, "0"},
+        // The calculator's own: the exact value behind a result, and "1" right after an
+        // operator.
+        {control::CalcExact, 2520, 3840, ""},
+        {control::Taken, 2760, 3840, "0"},
     };
     Calculator calc;
     for (const auto& row : rows) {

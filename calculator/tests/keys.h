@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,16 +13,36 @@
 
 namespace calculator::testing {
 
-// One key press, or text typed over the display.
+// One key press, text put over the display, or (in a real window) keyboard keys.
 struct Press {
     std::string control{};
-    std::optional<std::string> typed{};
+    std::optional<std::string> typed{};     // the display's new text, as a paste over it
+    std::optional<std::string> keyboard{};  // characters typed where the keyboard focus is
+    std::optional<std::string> key{};       // a named key: End, Home, Left, Backspace, Ctrl+A
 };
+
+inline constexpr std::string_view kNamedKeys[] = {"End", "Home", "Left", "Backspace", "Ctrl+A"};
+
+// Text after "type:" or "keys:": "\s" is a space, "\n" a line end, "\t" a tab.
+inline std::string Unescaped(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        out += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c;
+    }
+    return out;
+}
 
 // Keys separated by spaces: digits and points may run together ("10", "1.5", ".."),
 // "+ - * / ^ lgx =" are the operators, "+-" the sign change, "CE", "C", "pi", "e",
 // "x2 1/x sqrt sin cos tan log ln mode" the functions, and "type:TEXT" replaces the
-// display's text with TEXT as if typed ("type:" empties it).
+// display's text with TEXT as if typed or pasted over it ("type:" empties it). In a real
+// window "keys:TEXT" types TEXT on the keyboard where the focus is, and "End", "Home", "Left",
+// "Backspace" and "Ctrl+A" press those keys there.
 inline std::vector<Press> ParseKeys(std::string_view keys) {
     using namespace control;
     struct Token {
@@ -48,7 +70,15 @@ inline std::vector<Press> ParseKeys(std::string_view keys) {
         const std::string_view token = keys.substr(at, end - at);
         at = end;
         if (token.starts_with("type:")) {
-            presses.push_back({"", std::string(token.substr(5))});
+            presses.push_back({.typed = Unescaped(token.substr(5))});
+            continue;
+        }
+        if (token.starts_with("keys:")) {
+            presses.push_back({.keyboard = Unescaped(token.substr(5))});
+            continue;
+        }
+        if (std::ranges::find(kNamedKeys, token) != std::end(kNamedKeys)) {
+            presses.push_back({.key = std::string(token)});
             continue;
         }
         if (token.find_first_not_of("0123456789.") == std::string_view::npos) {

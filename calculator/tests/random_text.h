@@ -81,6 +81,20 @@ inline constexpr std::string_view kAwkward[] = {
     "-270",
     "45",
     "0.5",
+    // Numbers as people copy them, and near misses.
+    " 42 ",
+    "42\n",
+    "\u22125",
+    "\u22121.5E\u221203",
+    "1,234.5",
+    "12 345",
+    "1 234,5",
+    "1\u2009234\u2009567.25",
+    "-0,25",
+    "1,234,567",
+    "1.234,5",
+    "12 34",
+    "1 , 5",
 };
 
 // One code point as UTF-8.
@@ -108,7 +122,7 @@ inline std::string RandomText(std::mt19937_64& random, char32_t maxCodePoint = 0
         return std::uniform_int_distribution<size_t>(0, n - 1)(random);
     };
     std::string out;
-    switch (below(6)) {
+    switch (below(7)) {
         case 0:
             return std::string(kAwkward[below(std::size(kAwkward))]);
         case 1: {  // a long run of digits, maybe with a point and a sign
@@ -142,6 +156,25 @@ inline std::string RandomText(std::mt19937_64& random, char32_t maxCodePoint = 0
             static_assert(sizeof value == sizeof bits);
             __builtin_memcpy(&value, &bits, sizeof value);
             return platform::NumberToRoundTripText(value);
+        }
+        case 6: {  // a number written as people copy it: groups, a decimal comma, a minus sign
+            static constexpr std::string_view kSeparators[] = {" ", ",", "\u00A0", "\u2009"};
+            const std::string_view group = kSeparators[below(std::size(kSeparators))];
+            const bool comma = group != "," && below(2);
+            if (below(3) == 0)
+                out += below(2) ? "-" : "\u2212";
+            out += char('1' + below(9));
+            for (size_t groups = below(4); groups > 0; --groups) {
+                out += group;
+                for (int d = 0; d < 3; ++d) out += char('0' + below(10));
+            }
+            if (below(2)) {
+                out += comma ? "," : ".";
+                for (size_t d = 1 + below(4); d > 0; --d) out += char('0' + below(10));
+            }
+            if (below(3) == 0)
+                out = " " + out + (below(2) ? "\n" : " ");
+            return out;
         }
         default: {  // a small number
             const double value = std::uniform_real_distribution<double>(-1000, 1000)(random) *

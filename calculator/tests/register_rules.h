@@ -11,17 +11,31 @@
 #include "calculator/real.h"
 #include "calculator/vocabulary.h"
 #include "model/form.h"
+#include "services/numbers.h"
 
 // What must hold after any key of the calculator or any text typed into its display, read off
 // the display and the registers alone. Used by the soak tests and the fuzz target.
 namespace calculator::rules {
 
 // The display, the registers and the two labels, in this order.
-inline constexpr std::array<std::string_view, 10> kRegisters{
-    control::Calc,   control::Hidd1,  control::store,    control::Acted, control::Maththingy,
-    control::Repeat, control::Crunch, control::errorbox, control::Mode,  control::CalcExact};
-enum Register { Calc, Hidd1, Store, Acted, Maththingy, Repeat, Crunch, Errorbox, Mode, Exact };
-inline constexpr std::string_view kLetters = "CHSAMRUEDX";
+inline constexpr std::array<std::string_view, 11> kRegisters{
+    control::Calc,       control::Hidd1,     control::store,  control::Acted,
+    control::Maththingy, control::Repeat,    control::Crunch, control::errorbox,
+    control::Mode,       control::CalcExact, control::Taken};
+enum Register {
+    Calc,
+    Hidd1,
+    Store,
+    Acted,
+    Maththingy,
+    Repeat,
+    Crunch,
+    Errorbox,
+    Mode,
+    Exact,
+    Taken
+};
+inline constexpr std::string_view kLetters = "CHSAMRUEDXT";
 
 using Registers = std::array<std::string, kRegisters.size()>;
 
@@ -44,37 +58,37 @@ struct Key {
 };
 
 inline constexpr Key kKeys[] = {
-    {control::Digits[0], "CAX", false, KeyKind::Entry},
-    {control::Digits[1], "CAX", false, KeyKind::Entry},
-    {control::Digits[2], "CAX", false, KeyKind::Entry},
-    {control::Digits[3], "CAX", false, KeyKind::Entry},
-    {control::Digits[4], "CAX", false, KeyKind::Entry},
-    {control::Digits[5], "CAX", false, KeyKind::Entry},
-    {control::Digits[6], "CAX", false, KeyKind::Entry},
-    {control::Digits[7], "CAX", false, KeyKind::Entry},
-    {control::Digits[8], "CAX", false, KeyKind::Entry},
-    {control::Digits[9], "CAX", false, KeyKind::Entry},
-    {control::Decimal, "CAX", false, KeyKind::Entry},
-    {control::PlusOrMinus, "CEX", true, KeyKind::Other},
-    {control::ClearEntry, "CX", false, KeyKind::Other},
-    {control::Restart, "CSMREX", false, KeyKind::Other},
-    {control::Pi, "CAMRX", false, KeyKind::Constant},
-    {control::Euler, "CAMRX", false, KeyKind::Constant},
-    {control::Add, "CHSAMREX", true, KeyKind::Operator},
-    {control::Subtract, "CHSAMREX", true, KeyKind::Operator},
-    {control::Multiply, "CHSAMREX", true, KeyKind::Operator},
-    {control::Divide, "CHSAMREX", true, KeyKind::Operator},
-    {control::Power, "CHSAMREX", true, KeyKind::Operator},
-    {control::baselog, "CHSAMREX", true, KeyKind::Operator},
-    {control::Calculate, "CARUEX", true, KeyKind::Equals},
-    {control::Squared, "CAMREX", true, KeyKind::Function},
-    {control::Invert, "CAMREX", true, KeyKind::Function},
-    {control::Root, "CAMREX", true, KeyKind::Function},
-    {control::sine, "CAMREX", true, KeyKind::Function},
-    {control::cosine, "CAMREX", true, KeyKind::Function},
-    {control::tangent, "CAMREX", true, KeyKind::Function},
-    {control::logarithm, "CAMREX", true, KeyKind::Function},
-    {control::natural, "CAMREX", true, KeyKind::Function},
+    {control::Digits[0], "CAXT", false, KeyKind::Entry},
+    {control::Digits[1], "CAXT", false, KeyKind::Entry},
+    {control::Digits[2], "CAXT", false, KeyKind::Entry},
+    {control::Digits[3], "CAXT", false, KeyKind::Entry},
+    {control::Digits[4], "CAXT", false, KeyKind::Entry},
+    {control::Digits[5], "CAXT", false, KeyKind::Entry},
+    {control::Digits[6], "CAXT", false, KeyKind::Entry},
+    {control::Digits[7], "CAXT", false, KeyKind::Entry},
+    {control::Digits[8], "CAXT", false, KeyKind::Entry},
+    {control::Digits[9], "CAXT", false, KeyKind::Entry},
+    {control::Decimal, "CAXT", false, KeyKind::Entry},
+    {control::PlusOrMinus, "CEXAT", true, KeyKind::Other},
+    {control::ClearEntry, "CXAT", false, KeyKind::Other},
+    {control::Restart, "CSMREXAT", false, KeyKind::Other},
+    {control::Pi, "CAMRXT", false, KeyKind::Constant},
+    {control::Euler, "CAMRXT", false, KeyKind::Constant},
+    {control::Add, "CHSAMREXT", true, KeyKind::Operator},
+    {control::Subtract, "CHSAMREXT", true, KeyKind::Operator},
+    {control::Multiply, "CHSAMREXT", true, KeyKind::Operator},
+    {control::Divide, "CHSAMREXT", true, KeyKind::Operator},
+    {control::Power, "CHSAMREXT", true, KeyKind::Operator},
+    {control::baselog, "CHSAMREXT", true, KeyKind::Operator},
+    {control::Calculate, "CARUEXT", true, KeyKind::Equals},
+    {control::Squared, "CAMREXT", true, KeyKind::Function},
+    {control::Invert, "CAMREXT", true, KeyKind::Function},
+    {control::Root, "CAMREXT", true, KeyKind::Function},
+    {control::sine, "CAMREXT", true, KeyKind::Function},
+    {control::cosine, "CAMREXT", true, KeyKind::Function},
+    {control::tangent, "CAMREXT", true, KeyKind::Function},
+    {control::logarithm, "CAMREXT", true, KeyKind::Function},
+    {control::natural, "CAMREXT", true, KeyKind::Function},
     {control::ModeButn, "D", false, KeyKind::Other},
 };
 
@@ -102,13 +116,21 @@ inline bool ExactText(const std::string& text) {
     return value && value->ExactText() == text;
 }
 
-// What the keys read as the display: the exact value behind a result, or the text.
-inline std::optional<Real> Value(const Registers& r) {
-    return Real::FromText(r[Exact].empty() ? r[Calc] : r[Exact]);
+// Text in the display that reads as a number, as people type and paste numbers.
+inline std::optional<Real> TypedValue(const std::string& text) {
+    const auto number = platform::TypedNumberText(text);
+    return number ? Real::FromText(*number) : std::nullopt;
 }
 
-// The sign change of a number being typed: only the sign in front changes.
-inline std::string SignToggled(const std::string& text) {
+// What the keys read as the display: the exact value behind a result, or the text.
+inline std::optional<Real> Value(const Registers& r) {
+    return r[Exact].empty() ? TypedValue(r[Calc]) : Real::FromText(r[Exact]);
+}
+
+// The sign change of a number being typed: only the sign in front of it changes, as the
+// calculator reads it.
+inline std::string SignToggled(std::string text) {
+    text = platform::TypedNumberText(text).value_or(text);
     if (text.starts_with('-'))
         return text.substr(1);
     return '-' + (text.starts_with('+') ? text.substr(1) : text);
@@ -131,6 +153,9 @@ inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
     rule(OneOf(r[Store], {kOff, kOn}), "store holds \"" + r[Store] + "\"");
     rule(OneOf(r[Acted], {kOff, kOn}), "Acted holds \"" + r[Acted] + "\"");
     rule(OneOf(r[Repeat], {kOff, kOn}), "Repeat holds \"" + r[Repeat] + "\"");
+    rule(OneOf(r[Taken], {kOff, kOn}), "Taken holds \"" + r[Taken] + "\"");
+    rule(r[Taken] == kOff || (r[Acted] == kOn && r[Repeat] == kOff && r[Store] == kOn),
+         "Taken without an operand held");
     rule(OperationOf(r[Maththingy]).has_value(), "Maththingy holds \"" + r[Maththingy] + "\"");
     rule(OneOf(r[Mode], {kDegrees, kRadians}), "Mode holds \"" + r[Mode] + "\"");
     rule(ExactText(r[Hidd1]), "Hidd1 holds \"" + r[Hidd1] + "\", not the exact text of a number");
@@ -141,6 +166,33 @@ inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
         rule(ExactText(r[Exact]) && exact->Text() == r[Calc],
              "CalcExact holds \"" + r[Exact] + "\" behind \"" + r[Calc] + "\"");
     }
+}
+
+// The length of UTF-8 text in UTF-16 code units, as a text box counts it.
+inline int Utf16Length(std::string_view text) {
+    int units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80;  // a character begins
+        units += byte >= 0xF0;           // beyond the basic plane: a surrogate pair
+    }
+    return units;
+}
+
+// The first `units` UTF-16 code units of UTF-8 text, whole characters only: what a text box
+// keeps of a longer text.
+inline std::string FirstUnits(std::string_view text, int units) {
+    size_t end = 0;
+    while (end < text.size()) {
+        size_t next = end + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        units -= Utf16Length(text.substr(end, next - end));
+        if (units < 0)
+            break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
 }
 
 // The rules of one key press (or typed text, key ""), given the registers before and after.
@@ -163,11 +215,15 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
     };
 
     if (keyName.empty()) {
-        rule(after[Calc] == typed, "the display does not hold the typed text");
-        // Keystrokes that leave the text as it was are no edit.
-        rule(after[Exact].empty() || (after[Calc] == before[Calc] && after[Exact] == before[Exact]),
-             "typed text kept an exact value behind it");
-        unchangedBut("CX");
+        rule(after[Calc] == FirstUnits(typed, kDisplayLength),
+             "the display does not hold the typed text (as much as fits)");
+        // An edit makes the display an entry, whatever it showed; keystrokes that change
+        // nothing (a space the display leaves out) are no edit.
+        rule(after == before ||
+                 (after[Exact].empty() && after[Acted] == kOff && after[Taken] == kOff),
+             "typed text is no entry: Acted \"" + after[Acted] + "\", CalcExact \"" + after[Exact] +
+                 "\"");
+        unchangedBut("CXAT");
         return broken;
     }
     const Key* key = FindKey(keyName);
@@ -178,16 +234,22 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
     unchangedBut(key->writes);
     if (before[Errorbox] == kError && name != control::Restart)
         rule(after[Errorbox] == kError, "\"ERROR\" went away without \"C\"");
+    // Only an operator leaves the moment right after it; the angle mode keeps it.
+    if (key->kind != KeyKind::Operator && name != control::ModeButn)
+        rule(after[Taken] == kOff, name + " left Taken on");
 
-    if (key->readsDisplay && !Readable(before[Calc])) {
+    if (key->readsDisplay && !Value(before)) {
         // Text that is no number: "ERROR", display "0", nothing else.
         rule(after[Errorbox] == kError && after[Calc] == "0",
              name + " on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\" without ERROR");
-        unchangedBut("CEX");
+        unchangedBut("CEXT");
         return broken;
     }
     if (name == control::PlusOrMinus) {
-        if (before[Acted] == kOn)
+        if (before[Taken] == kOn)
+            rule(after[Calc] == "-0" && after[Acted] == kOff && after[Exact].empty(),
+                 "+- right after an operator gave \"" + after[Calc] + "\"");
+        else if (before[Acted] == kOn)
             rule(Written(after[Calc]) && Real::FromText(after[Exact]) == -*Value(before),
                  "+- on the result \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         else
@@ -205,7 +267,7 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         } else {
             // A key that read the display leaves a number there: the one it showed, or the one
             // it kept (an operand taken, the rejected number of "log").
-            rule(Written(shown) || (shown == before[Calc] && Readable(shown)),
+            rule(Written(shown) || (shown == before[Calc] && TypedValue(shown)),
                  name + " left \"" + shown + "\" on the display");
         }
         if (key->kind == KeyKind::Function && !failed) {
@@ -222,8 +284,9 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         if (name == control::Calculate && !failed && before[Maththingy] == CodeOf(Operation::None))
             rule(Real::FromText(after[Exact]) == Value(before),
                  "\"=\" without an operation did not show the entry");
-        if (key->kind == KeyKind::Operator && name != control::baselog && !failed)
-            rule(after[Repeat] == kOff && after[Store] == kOn && after[Acted] == kOn,
+        if (key->kind == KeyKind::Operator && !failed)
+            rule(after[Repeat] == kOff && after[Store] == kOn && after[Acted] == kOn &&
+                     after[Taken] == kOn,
                  name + " did not hold its operand");
         return broken;
     }
@@ -231,22 +294,28 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
     if (key->kind == KeyKind::Entry)
         rule(after[Exact].empty(), name + " kept an exact value behind the typed number");
     const std::string base = before[Acted] == kOn ? "0" : before[Calc];
+    // What a key adds to a full display is not added.
+    const auto onDisplay = [&base](std::string entry) {
+        return Utf16Length(entry) > kDisplayLength ? base : entry;
+    };
     if (name == control::Decimal) {
-        rule(after[Calc] == (base.find('.') == std::string::npos ? base + "." : base),
+        rule(after[Calc] ==
+                 onDisplay(base.find_first_of(".,") == std::string::npos ? base + "." : base),
              "\".\" on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         rule(after[Acted] == kOff, "\".\" left Acted");
     } else if (key->kind == KeyKind::Entry) {
         const std::string digit(1, char('0' + (key - kKeys)));
         const std::string entry = base == "0" ? digit : base == "-0" ? "-" + digit : base + digit;
-        rule(after[Calc] == entry,
+        rule(after[Calc] == onDisplay(entry),
              "digit " + digit + " on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         rule(after[Acted] == kOff, "a digit left Acted");
     } else if (name == control::Restart) {
         rule(after[Calc] == "0" && after[Store] == kOff && after[Repeat] == kOff &&
-                 after[Maththingy] == CodeOf(Operation::None) && after[Errorbox].empty(),
+                 after[Maththingy] == CodeOf(Operation::None) && after[Errorbox].empty() &&
+                 after[Acted] == kOff,
              "\"C\" did not clear");
     } else if (name == control::ClearEntry) {
-        rule(after[Calc] == "0", "\"CE\" did not clear the display");
+        rule(after[Calc] == "0" && after[Acted] == kOff, "\"CE\" did not clear the entry");
     } else if (key->kind == KeyKind::Constant) {
         rule(after[Calc] == (name == control::Pi ? "3.14159265358979" : "2.71828182845905") &&
                  after[Acted] == kOn && after[Repeat] == kOff,

@@ -4,6 +4,7 @@
 // each keystroke that every widget shows what the model holds and that the register rules hold.
 // SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -43,13 +44,15 @@ void Type(QWidget* widget, QChar ch) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-// The key a character presses wherever it is typed, or "" when the display takes it as text.
-std::string KeyOf(const platform::Form& form, QChar ch) {
-    const std::string typed = QString(ch).toStdString();
+// The key that a key typed into the display presses, or "" when the display takes it as text:
+// keys that edit text do so over a selection or before the caret.
+std::string KeyOf(const platform::Form& form, const QLineEdit& display, const std::string& typed) {
+    const bool midText =
+        display.hasSelectedText() || display.cursorPosition() < display.text().size();
     for (const auto& control : form.controls())
         for (const auto& key : control.properties().keys)
             if (key == typed)
-                return control.name();
+                return midText && control.properties().keysEditText ? "" : control.name();
     return {};
 }
 
@@ -95,15 +98,25 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
             // Typing: the keys of the calculator press it, the rest edits the display.
             const QString text = Typeable(testing::RandomText(random, 0xFFFF));
             display->setFocus();
-            if (std::bernoulli_distribution(0.5)(random))
-                display->selectAll();  // typing over the display
-            else
-                display->end(false);
-            trail.add("type \"" + text.toStdString() + "\"");
+            switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+                case 0:
+                    display->selectAll();  // typing over the display
+                    break;
+                case 1:
+                    display->end(false);
+                    break;
+                default:  // typing into the middle
+                    display->setCursorPosition(
+                        std::uniform_int_distribution<int>(0, int(display->text().size()))(random));
+            }
+            trail.add("type \"" + text.toStdString() + "\" at " +
+                      platform::IntegerToText(display->cursorPosition()) +
+                      (display->hasSelectedText() ? " over the text" : ""));
             for (QChar ch : text) {
                 before = rules::Read(form);
+                const std::string key = KeyOf(form, *display, QString(ch).toStdString());
                 Type(display, ch);
-                if (!check(n, before, KeyOf(form, ch)))
+                if (!check(n, before, key))
                     return;
             }
             ++typed;
@@ -114,16 +127,15 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
             QTest::keyClick(display, Qt::Key_Backspace);
             trail.add("backspace");
         } else if (what < 0.19) {
-            static constexpr std::pair<Qt::Key, std::string_view> kNamed[] = {
-                {Qt::Key_Return, control::Calculate},
-                {Qt::Key_Escape, control::Restart},
-                {Qt::Key_Delete, control::ClearEntry}};
-            const auto& [pressed, pressedKey] =
+            // Enter, Escape and Delete press "=", "C" and "CE"; Delete edits a text in the middle.
+            static constexpr std::pair<Qt::Key, const char*> kNamed[] = {
+                {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Delete, "Delete"}};
+            const auto& [pressed, name] =
                 kNamed[std::uniform_int_distribution<size_t>(0, std::size(kNamed) - 1)(random)];
             display->setFocus();
+            key = KeyOf(form, *display, name);
             QTest::keyClick(display, pressed);
-            key = pressedKey;
-            trail.add("key for " + key);
+            trail.add(std::string(name) + (key.empty() ? " in the text" : ""));
         } else {
             platform::Control* c =
                 all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
@@ -138,20 +150,28 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
                 (unsigned long long)seed, typed);
 }
 
-// The display holds as much as a person can paste; a digit key then makes it one longer, and
-// the window must show all of it, as the calculator reads it.
-TEST(CalculatorWindowSoak, ADigitOnAFullDisplayShowsEveryDigit) {
+// The display holds kDisplayLength characters: a longer paste keeps its first part, a digit key
+// on the full display adds nothing, and the window shows all of it, as the calculator reads it.
+TEST(CalculatorWindowSoak, APasteBeyondTheDisplaysLengthKeepsItsFirstPart) {
     Calculator calc;
     platform::FormWindow window(calc.form());
     platform::RecordingMessages messages;
     calc.form().setMessageSink(&messages);
     auto* display = qobject_cast<QLineEdit*>(window.widget(control::Calc));
+    const std::string& text = calc.form()(control::Calc).text();
+    QApplication::clipboard()->setText(QString(2 << 20, '1') + "2");
     display->selectAll();
-    display->insert(QString(40000, '1'));  // a paste
-    ASSERT_EQ(calc.form()(control::Calc).text(), display->text().toStdString());
+    QTest::keyClick(display, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(display->text(), QString(kDisplayLength, '1'));
+    ASSERT_EQ(text, display->text().toStdString());
     QTest::mouseClick(window.widget(control::Digits[7]), Qt::LeftButton);
-    EXPECT_EQ(display->text().size(), qsizetype(calc.form()(control::Calc).text().size()));
-    EXPECT_TRUE(display->text().endsWith('7'));
+    EXPECT_EQ(text, std::string(kDisplayLength, '1'));
+    EXPECT_EQ(display->text().toStdString(), text);
+    // With room again, the digit is added.
+    QTest::keyClick(display, Qt::Key_Backspace);
+    QTest::mouseClick(window.widget(control::Digits[7]), Qt::LeftButton);
+    EXPECT_EQ(text, std::string(kDisplayLength - 1, '1') + "7");
+    EXPECT_EQ(display->text().toStdString(), text);
 }
 
 }  // namespace

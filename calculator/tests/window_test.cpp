@@ -13,6 +13,8 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "answers.h"
 #include "calculator/calculator.h"
@@ -20,6 +22,7 @@
 #include "testing/recording_messages.h"
 #include "view/form_window.h"
 #include "view/picture.h"
+#include "view/qt_look.h"
 
 namespace calculator {
 namespace {
@@ -36,23 +39,50 @@ class CalculatorWindow : public ::testing::Test {
         return qobject_cast<QPushButton*>(window.widget(name));
     }
 
-    // Presses the real buttons; typed text is pasted over the display's text.
+    // Presses the real buttons with the mouse; typed text is pasted over the display's text
+    // (Ctrl+A, Ctrl+V), keyboard keys go where the keyboard focus is.
     void Press(std::string_view keys) {
         for (const auto& press : testing::ParseKeys(keys)) {
             if (press.typed) {
-                display()->selectAll();
+                QTest::keyClick(display(), Qt::Key_A, Qt::ControlModifier);
                 if (press.typed->empty()) {
                     QTest::keyClick(display(), Qt::Key_Backspace);
                 } else {
                     QGuiApplication::clipboard()->setText(QString::fromStdString(*press.typed));
                     QTest::keyClick(display(), Qt::Key_V, Qt::ControlModifier);
                 }
+            } else if (press.keyboard) {
+                for (QChar ch : QString::fromStdString(*press.keyboard))
+                    QTest::keyClick(Focused(), ch.toLatin1());
+            } else if (press.key) {
+                static const std::pair<std::string_view, std::pair<Qt::Key, Qt::KeyboardModifier>>
+                    kNamed[] = {{"End", {Qt::Key_End, Qt::NoModifier}},
+                                {"Home", {Qt::Key_Home, Qt::NoModifier}},
+                                {"Left", {Qt::Key_Left, Qt::NoModifier}},
+                                {"Backspace", {Qt::Key_Backspace, Qt::NoModifier}},
+                                {"Ctrl+A", {Qt::Key_A, Qt::ControlModifier}}};
+                for (const auto& [name, key] : kNamed)
+                    if (name == *press.key)
+                        QTest::keyClick(Focused(), key.first, key.second);
             } else {
                 QPushButton* button = key(press.control);
                 ASSERT_NE(button, nullptr) << press.control;
                 QTest::mouseClick(button, Qt::LeftButton);
             }
         }
+    }
+
+    QWidget* Focused() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : &window;
+    }
+
+    // The window on screen with the keyboard focus in the display, as after a click into it.
+    void ShowAndFocusTheDisplay() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        display()->setFocus();
     }
 
     Calculator calc;
@@ -84,8 +114,12 @@ TEST_F(CalculatorWindow, TypedTextIsTheDisplaysTextAndBadTextShowsError) {
     EXPECT_EQ(display()->text(), "0");
     EXPECT_EQ(errorLabel()->text(), "ERROR");
     EXPECT_TRUE(errorLabel()->isVisible() || !window.isVisible());
-    EXPECT_EQ(errorLabel()->palette().color(QPalette::Active, QPalette::WindowText),
-              QColor(255, 0, 0));
+    // In red, as dark or as light as its background needs to read.
+    const QPalette& colours = errorLabel()->palette();
+    const QColor red = colours.color(QPalette::Active, QPalette::WindowText);
+    EXPECT_EQ(red.hsvHue(), 0);
+    EXPECT_GE(red.hsvSaturation(), 192);
+    EXPECT_GE(platform::Contrast(red, colours.color(QPalette::Window)), platform::kTextContrast);
     Press("C");
     EXPECT_EQ(errorLabel()->text(), "");
 }
@@ -175,6 +209,52 @@ TEST_F(CalculatorWindow, EverydaySequencesAndTypedDecimalsShowTheRightAnswer) {
             EXPECT_EQ(errorLabel()->text(), answer.error);
         }
     }
+}
+
+TEST_F(CalculatorWindow, EntriesStartCleanLgxChainsAndPastedNumbersRead) {
+    for (const auto& answer : testing::kEntryAnswers) {
+        SCOPED_TRACE(answer.keys);
+        Press("C");
+        Press(answer.keys);
+        EXPECT_EQ(display()->text(), answer.display);
+        EXPECT_EQ(errorLabel()->text(), answer.error);
+    }
+}
+
+TEST_F(CalculatorWindow, TheKeyboardEditsTheDisplayAsInAnyTextBox) {
+    ShowAndFocusTheDisplay();
+    for (const auto& answer : testing::kKeyboardAnswers) {
+        SCOPED_TRACE(answer.keys);
+        Press("C");
+        ASSERT_EQ(QApplication::focusWidget(), display());
+        Press(answer.keys);
+        EXPECT_EQ(display()->text(), answer.display);
+        EXPECT_EQ(errorLabel()->text(), answer.error);
+    }
+}
+
+// The keys are a keypad beside the display: a mouse click presses a key and leaves the focus
+// where the typing goes; Tab still reaches every key, and Space presses the key Tab reached.
+TEST_F(CalculatorWindow, AClickOnAKeyLeavesTheKeyboardFocusWhereItWas) {
+    ShowAndFocusTheDisplay();
+    for (const auto& control : calc.form().controls()) {
+        if (control.kind() != Kind::CommandButton)
+            continue;
+        SCOPED_TRACE(control.name());
+        QTest::mouseClick(key(control.name()), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), display());
+        EXPECT_EQ(key(control.name())->focusPolicy(), Qt::TabFocus);
+    }
+    Press("C 5");
+    QTest::keyClick(display(), Qt::Key_Tab);
+    QWidget* tabbed = QApplication::focusWidget();
+    ASSERT_NE(tabbed, display());
+    ASSERT_NE(qobject_cast<QPushButton*>(tabbed), nullptr);
+    EXPECT_EQ(tabbed, key(control::ModeButn));
+    const std::string mode = calc.form()(control::Mode).text();
+    QTest::keyClick(tabbed, Qt::Key_Space);
+    EXPECT_NE(calc.form()(control::Mode).text(), mode);
+    EXPECT_EQ(display()->text(), "5");
 }
 
 // Run again at 144 dpi (a device pixel ratio of 1.5) by CTest.

@@ -56,6 +56,18 @@ struct ControlRow {
     // Keys that press the control wherever the focus is in the window, a text box included:
     // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
     std::vector<std::string> keys{};
+    // Whether those keys, typed into a text box whose text is selected or whose caret is before
+    // the end, edit the text there as in any text box instead of pressing the control (a
+    // calculator's digits, its point and Delete).
+    bool keysEditText = false;
+    // Text box: typed characters it leaves out (a calculator's display takes no typed spaces;
+    // what is pasted keeps them).
+    std::vector<std::string> ignoredKeys{};
+    // The most characters a text box holds (UTF-16 code units, as Qt counts them), Qt's own
+    // limit unless a form table sets another: longer text, typed or written, keeps its first
+    // part.
+    int maxLength = kDefaultMaxLength;
+    static constexpr int kDefaultMaxLength = 32767;
 };
 
 class Control;
@@ -77,6 +89,9 @@ struct FormTable {
     // Runs of characters the form's text fonts show as other characters (a raised dot before a
     // superscript one shows as a superscript minus), for DisplayedText.
     std::vector<std::pair<std::string, std::string>> textGlyphs{};
+    // Command buttons take the keyboard focus by Tab only, so that a mouse click leaves it where
+    // it was: a keypad used while typing into a text box.
+    bool clicksKeepFocus = false;
 };
 
 class Form;
@@ -142,6 +157,7 @@ class Form {
     const std::vector<std::pair<std::string, std::string>>& textGlyphs() const {
         return textGlyphs_;
     }
+    bool clicksKeepFocus() const { return clicksKeepFocus_; }
 
     // Throws std::out_of_range for a name the form does not have.
     Control& operator()(std::string_view name);
@@ -202,6 +218,7 @@ class Form {
     std::vector<int> changed_;
     std::function<std::string(const Control&)> describe_;
     std::vector<std::pair<std::string, std::string>> textGlyphs_;
+    bool clicksKeepFocus_;
     MessageSink* sink_ = nullptr;
 };
 }  // namespace platform

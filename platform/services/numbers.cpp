@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -95,6 +96,107 @@ std::optional<double> TextToNumber(std::string_view text) {
     if (!value)
         return std::nullopt;
     return negative ? -*value : *value;
+}
+
+namespace {
+
+// Characters people's numbers come wrapped in, and those that separate digit groups, in UTF-8.
+constexpr std::string_view kGroupSpaces[] = {" ", "\u00A0", "\u2007", "\u2009", "\u202F"};
+constexpr std::string_view kLineSpaces[] = {"\t", "\n", "\r", "\v", "\f"};
+constexpr std::string_view kUnicodeMinus = "\u2212";
+
+// The length of the group space or, where `orLine`, line space that `text` starts with, or 0.
+size_t SpaceAt(std::string_view text, bool orLine) {
+    for (std::string_view space : kGroupSpaces)
+        if (text.starts_with(space))
+            return space.size();
+    if (orLine)
+        for (std::string_view space : kLineSpaces)
+            if (text.starts_with(space))
+                return space.size();
+    return 0;
+}
+
+// Digits in groups: the first of one to three digits, every other of three, `separator` (a
+// space, or ',') between them. Writes the digits alone.
+bool JoinGroups(std::string_view text, char separator, std::string& digits) {
+    size_t group = 0;
+    bool first = true;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            digits += c;
+            ++group;
+            continue;
+        }
+        if (c != separator || group == 0 || group > 3 || (!first && group != 3))
+            return false;
+        first = false;
+        group = 0;
+    }
+    return group == 3 || (first && group > 0);
+}
+
+}  // namespace
+
+std::optional<std::string> TypedNumberText(std::string_view text) {
+    // Spaces of every kind become ' ', the Unicode minus '-'; the ends are trimmed.
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (const size_t n = SpaceAt(text.substr(i), false)) {
+            plain += ' ';
+            i += n;
+        } else if (text.substr(i).starts_with(kUnicodeMinus)) {
+            plain += '-';
+            i += kUnicodeMinus.size();
+        } else {
+            plain += text[i++];
+        }
+    }
+    const auto trimmed = [](std::string_view s) {
+        while (!s.empty() && SpaceAt(s, true) == 1) s.remove_prefix(1);
+        while (!s.empty() && SpaceAt(s.substr(s.size() - 1), true) == 1) s.remove_suffix(1);
+        return s;
+    }(plain);
+    if (trimmed.empty())
+        return "0";
+
+    std::string_view rest = trimmed;
+    std::string out;
+    if (rest.front() == '+' || rest.front() == '-') {
+        out += rest.front();
+        rest.remove_prefix(1);
+    }
+    const size_t exponentAt = std::min(rest.find_first_of("eE"), rest.size());
+    const std::string_view exponent = rest.substr(exponentAt);
+    const std::string_view mantissa = rest.substr(0, exponentAt);
+    const size_t point = mantissa.find('.');
+    const size_t comma = mantissa.find(',');
+    const bool singleComma =
+        comma != std::string_view::npos && mantissa.find(',', comma + 1) == std::string_view::npos;
+    // The decimal separator: the point, else a single comma.
+    const size_t decimal = point != std::string_view::npos ? point : singleComma ? comma : point;
+    const std::string_view whole = mantissa.substr(0, decimal);
+    const std::string_view fraction =
+        decimal == std::string_view::npos ? std::string_view() : mantissa.substr(decimal + 1);
+
+    if (whole.find(' ') != std::string_view::npos) {
+        if (!JoinGroups(whole, ' ', out))
+            return std::nullopt;
+    } else if (point != std::string_view::npos && whole.find(',') != std::string_view::npos) {
+        if (!JoinGroups(whole, ',', out))
+            return std::nullopt;
+    } else {
+        out += whole;
+    }
+    if (decimal != std::string_view::npos) {
+        out += '.';
+        out += fraction;
+    }
+    out += exponent;
+    if (!IsDecimalText(out))
+        return std::nullopt;
+    return out;
 }
 
 std::string DecimalText(bool negative, std::string_view digits, int exponent) {

@@ -18,6 +18,14 @@ bool IsDecimalText(std::string_view text);
 // values too small for a double read as zero.
 std::optional<double> TextToNumber(std::string_view text);
 
+// The number a person means by text typed or pasted into a box, as decimal text
+// (IsDecimalText), or none. Spaces, no-break and thin spaces, tabs and line ends around it go;
+// a Unicode minus (U+2212) is "-"; a single comma with no point is the decimal point ("1,5");
+// spaces, no-break and thin spaces, and, where a point is present, commas between groups of
+// three digits are group separators ("12 345", "1,234.5", "1 234,5"). Empty text means 0.
+// Everything else stays as typed ("+5", "3.", "1.5E+20"): text that is still no number is none.
+std::optional<std::string> TypedNumberText(std::string_view text);
+
 // A number laid out as NumberToText writes it, from its significant digits (at least one, no
 // trailing zeros) and the power of ten of the first: ("15", 20) gives 1.5E+20, ("25", -1)
 // gives 0.25. Magnitudes from 1E-04 to below 1E+15 are plain decimals (integers without a

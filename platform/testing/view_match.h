@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "model/displayed_text.h"
 #include "model/form.h"
 #include "services/numbers.h"
 #include "view/form_window.h"
@@ -45,7 +44,7 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
         const auto& p = c.properties();
         expect(w->isEnabled() == c.enabled(), "enabled");
         expect(w->isVisibleTo(&window) == c.visible(), "visible");
-        const QString shown = QString::fromStdString(platform::DisplayedText(c));
+        const QString shown = QString::fromStdString(platform::ShownText(c));
         switch (c.kind()) {
             case platform::Kind::Label:
             case platform::Kind::PictureBox: {
@@ -60,8 +59,12 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
                 const QPalette& pal = label->palette();
                 expect(pal.color(QPalette::Window) == Expected(c.backColor(), window.palette()),
                        "background colour");
+                const QColor behind = p.transparent ? window.palette().color(QPalette::Window)
+                                                    : pal.color(QPalette::Window);
                 expect(pal.color(QPalette::Active, QPalette::WindowText) ==
-                           Expected(c.foreColor(), window.palette()),
+                           platform::TextColor(c.foreColor(),
+                                               p.transparent ? form.backColor() : c.backColor(),
+                                               behind, window.palette()),
                        "text colour");
                 break;
             }

@@ -95,6 +95,92 @@ TEST(TextToNumber, RejectsTextThatIsNoNumber) {
     }
 }
 
+TEST(TypedNumberText, ReadsNumbersAsPeopleTypeAndCopyThem) {
+    struct Case {
+        const char* typed;
+        const char* number;  // nullptr: no number
+    };
+    const Case cases[] = {
+        // As the calculator writes them, and as people type them.
+        {"42", "42"},
+        {"-1.5E+20", "-1.5E+20"},
+        {"+5", "+5"},
+        {"3.", "3."},
+        {".5", ".5"},
+        {"007.50", "007.50"},
+        {"1e3", "1e3"},
+        // Padding and line ends around the number.
+        {" 42 ", "42"},
+        {"42\n", "42"},
+        {"42\r\n", "42"},
+        {"\t-7\t", "-7"},
+        {"\u00A042\u2009", "42"},
+        {"", "0"},
+        {"  ", "0"},
+        {"\n", "0"},
+        // The Unicode minus.
+        {"\u22125", "-5"},
+        {"\u22121.5E\u22123", "-1.5E-3"},
+        // A comma is the decimal point when it is the only one.
+        {"1,5", "1.5"},
+        {"-0,25", "-0.25"},
+        {",5", ".5"},
+        {"1,234", "1.234"},
+        // Group separators between groups of three digits.
+        {"12 345", "12345"},
+        {"1 234 567", "1234567"},
+        {"1,234.5", "1234.5"},
+        {"1,234,567.89", "1234567.89"},
+        {"1 234,5", "1234.5"},
+        {"1\u00A0234\u00A0567", "1234567"},
+        {"1\u2009234,5", "1234.5"},
+        {"1\u202F234", "1234"},
+        {"-12 345.5", "-12345.5"},
+        {" 1,234.5\n", "1234.5"},
+        // Still no number.
+        {"abc", nullptr},
+        {"1..", nullptr},
+        {"1.2.3", nullptr},
+        {"1,2,3", nullptr},
+        {"1,234,567", nullptr},
+        {"1.234,5", nullptr},
+        {"1,23.5", nullptr},
+        {"12 34", nullptr},
+        {"1 2345", nullptr},
+        {"1234 567", nullptr},
+        {" 234", "234"},
+        {"1 , 5", nullptr},
+        {"1.234 5", nullptr},
+        {"1 234.5 6", nullptr},
+        {"- 5", nullptr},
+        {"5-", nullptr},
+        {"--5", nullptr},
+        {"4\n2", nullptr},
+        {"4\t2", nullptr},
+        {"2i", nullptr},
+        {".", nullptr},
+        {"-", nullptr},
+        {"inf", nullptr},
+        {"0x10", nullptr},
+        {"1e", nullptr},
+        {"1 e5", nullptr},
+        {"\uFF11\uFF12", nullptr},
+        {"\u2013"
+         "5",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto number = TypedNumberText(c.typed);
+        if (c.number == nullptr) {
+            EXPECT_FALSE(number.has_value()) << '"' << c.typed << "\" gave " << *number;
+            continue;
+        }
+        ASSERT_TRUE(number.has_value()) << '"' << c.typed << '"';
+        EXPECT_EQ(*number, c.number) << '"' << c.typed << '"';
+        EXPECT_TRUE(TextToNumber(*number).has_value()) << *number;
+    }
+}
+
 TEST(NumberText, EveryWrittenTextReadsBackAndRoundTripTextIsExact) {
     const double values[] = {0.1,      1.0 / 3,
                              -2.5e-8,  6.02214076e23,

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <set>
 
 namespace platform {
@@ -189,13 +193,33 @@ std::set<QRgb> ColoursOf(QWidget* w) {
     return colours;
 }
 
+// A disabled label draws its caption in the grey chosen for its background, not in its text
+// colour or the style's faint grey. On the pixels, whatever the font: the strokes reach 3:1
+// (antialiasing may leave no pixel wholly in the grey), and no pixel goes beyond the grey.
 TEST_F(ViewTest, ClickableLabelTurnedDisabledDrawsItsCaptionInAGreyReadableOnItsBackground) {
     QTest::mouseClick(cell(1), Qt::LeftButton);
     ASSERT_FALSE(cell(1)->isEnabled());
     const QColor back = ToQColor(colors::ActiveBorder, window->palette());
     const QColor grey = GreyedText(back, back);
-    EXPECT_TRUE(ColoursOf(cell(1)).contains(grey.rgb() & 0xFFFFFF));
+    EXPECT_EQ(cell(1)->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
     EXPECT_GE(Contrast(grey, back), kGreyedContrast);
+
+    const QImage image = Picture(*cell(1));
+    const int frame = int(std::ceil(cell(1)->devicePixelRatioF()));
+    int ink = 0, strong = 0;
+    double most = 1;
+    for (int y = frame; y < image.height() - frame; ++y)
+        for (int x = frame; x < image.width() - frame; ++x) {
+            const double c = Contrast(QColor(image.pixel(x, y)), back);
+            if (c < 1.1)
+                continue;
+            ++ink;
+            strong += c >= kReadableContrast;
+            most = std::max(most, c);
+        }
+    EXPECT_GE(ink, 10) << "the caption is drawn";
+    EXPECT_GE(strong * 4, ink) << strong << " of " << ink << " pixels at 3:1";
+    EXPECT_LE(most, Contrast(grey, back) * 1.02) << "drawn in the grey";
 }
 
 // The grey of disabled text keeps its distance from any background: every grey level and
@@ -269,6 +293,99 @@ TEST_F(ViewTest, KeysPressTheirControlsWhereverTheFocusIsEvenWhileTyping) {
     window->sync();
     QTest::keyClick(entry, Qt::Key_Return);
     EXPECT_EQ(clicks.size(), 5u);
+}
+
+// A keypad beside a text box: digits that edit text, a text box that takes no typed spaces, and
+// buttons that take the focus by Tab only.
+struct Keypad {
+    Keypad()
+        : form([] {
+              FormTable table = TestForm();
+              table.clicksKeepFocus = true;
+              table.controls.push_back({.kind = Kind::CommandButton,
+                                        .name = "Seven",
+                                        .left = 2640,
+                                        .top = 720,
+                                        .width = 375,
+                                        .height = 375,
+                                        .caption = "7",
+                                        .keys = {"7"},
+                                        .keysEditText = true});
+              for (auto& row : table.controls)
+                  if (row.name == "Entry")
+                      row.ignoredKeys = {" "};
+              return table;
+          }()) {
+        form.onClick("Seven", [this](int) {
+            ++sevens;
+            form("Entry").setText(form("Entry").text() + "7");
+        });
+        form.onClick("Go", [this](int) { ++goes; });
+        window = std::make_unique<FormWindow>(form);
+        window->show();
+        entry = qobject_cast<QLineEdit*>(window->widget("Entry"));
+    }
+    Form form;
+    std::unique_ptr<FormWindow> window;
+    QLineEdit* entry = nullptr;
+    int sevens = 0;
+    int goes = 0;
+};
+
+TEST(KeypadView, AClickLeavesTheFocusWhereItWasAndTabStillReachesTheButtons) {
+    Keypad keypad;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad.window.get()));
+    keypad.entry->setFocus();
+    QTest::mouseClick(keypad.window->widget("Seven"), Qt::LeftButton);
+    QTest::mouseClick(keypad.window->widget("Go"), Qt::LeftButton);
+    EXPECT_EQ(keypad.sevens, 1);
+    EXPECT_EQ(keypad.goes, 1);
+    EXPECT_EQ(QApplication::focusWidget(), keypad.entry);
+    EXPECT_EQ(keypad.window->widget("Go")->focusPolicy(), Qt::TabFocus);
+
+    // Without the form's say-so a click takes the focus, as buttons usually do.
+    Form plain(TestForm());
+    plain.onClick("Go", [](int) {});
+    FormWindow window(plain);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTest::mouseClick(window.widget("Go"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), window.widget("Go"));
+}
+
+TEST(KeypadView, KeysThatEditTextTypeOverASelectionOrBeforeTheCaret) {
+    Keypad keypad;
+    keypad.entry->setFocus();
+    QTest::keyClick(keypad.entry, '7');  // caret at the end: the key
+    EXPECT_EQ(keypad.form("Entry").text(), "07");
+    keypad.entry->setCursorPosition(0);
+    QTest::keyClick(keypad.entry, '7');  // caret at the start: text
+    EXPECT_EQ(keypad.form("Entry").text(), "707");
+    keypad.entry->selectAll();
+    QTest::keyClick(keypad.entry, '7');  // over a selection: text
+    EXPECT_EQ(keypad.form("Entry").text(), "7");
+    EXPECT_EQ(keypad.sevens, 1);
+    // Keys that edit no text press their controls wherever the caret is.
+    keypad.entry->setCursorPosition(0);
+    QTest::keyClick(keypad.entry, Qt::Key_Escape);
+    EXPECT_EQ(keypad.entry->text(), "7");
+}
+
+TEST(KeypadView, ATextBoxLeavesOutTheKeysItIgnoresButPastesKeepThem) {
+    Keypad keypad;
+    keypad.entry->setFocus();
+    keypad.entry->selectAll();
+    QTest::keyClicks(keypad.entry, " 1 2 ");
+    EXPECT_EQ(keypad.form("Entry").text(), "12");
+    QGuiApplication::clipboard()->setText(" 3 ");
+    QTest::keyClick(keypad.entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(keypad.form("Entry").text(), "12 3 ");
+    // Elsewhere the key goes on as usual: Space presses the button that has the focus.
+    keypad.window->widget("Go")->setFocus();
+    QTest::keyClick(keypad.window->widget("Go"), Qt::Key_Space);
+    EXPECT_EQ(keypad.goes, 1);
+    EXPECT_EQ(keypad.form("Entry").text(), "12 3 ");
 }
 
 TEST_F(ViewTest, ClickableLabelsTakeFocusAndAnswerSpaceAndArrows) {

@@ -2,6 +2,7 @@
 #include "key_presses.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <utility>
 
@@ -9,8 +10,12 @@ namespace platform {
 
 KeyPresses::KeyPresses(QObject* parent, Press press) : QObject(parent), press_(std::move(press)) {}
 
-void KeyPresses::add(const std::string& key, int controlId) {
-    controls_[key] = controlId;
+void KeyPresses::add(const std::string& key, int controlId, bool editsText) {
+    controls_[key] = {controlId, editsText};
+}
+
+void KeyPresses::ignore(const QObject* textBox, const std::string& key) {
+    ignored_[textBox].insert(key);
 }
 
 std::string KeyPresses::KeyName(const QKeyEvent& event) {
@@ -34,9 +39,18 @@ std::string KeyPresses::KeyName(const QKeyEvent& event) {
 
 bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const auto found = controls_.find(KeyName(*static_cast<QKeyEvent*>(event)));
+        const std::string key = KeyName(*static_cast<QKeyEvent*>(event));
+        if (const auto ignored = ignored_.find(watched);
+            ignored != ignored_.end() && ignored->second.contains(key))
+            return true;
+        const auto found = controls_.find(key);
         if (found != controls_.end()) {
-            press_(found->second);
+            // In the middle of a text being edited the key is text, as in any text box.
+            const auto* edit = qobject_cast<const QLineEdit*>(watched);
+            if (found->second.editsText && edit != nullptr &&
+                (edit->hasSelectedText() || edit->cursorPosition() < edit->text().size()))
+                return QObject::eventFilter(watched, event);
+            press_(found->second.controlId);
             return true;
         }
     }

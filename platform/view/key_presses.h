@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class QKeyEvent;
 
@@ -14,7 +15,8 @@ namespace platform {
 // Presses controls from the keyboard wherever the focus is in a window, a text box included:
 // each key a control lists in its form row ("7", "+", "Enter") clicks it instead of reaching
 // the focused widget. Other keys go on as usual, so a text box still takes letters, Backspace,
-// selections and pastes.
+// selections and pastes; so do keys that edit text, typed into a text box whose text is
+// selected or whose caret is before the end.
 class KeyPresses : public QObject {
   public:
     using Press = std::function<void(int controlId)>;
@@ -22,8 +24,10 @@ class KeyPresses : public QObject {
     KeyPresses(QObject* parent, Press press);
 
     // `key` is a typed character or one of "Enter", "Escape", "Delete".
-    void add(const std::string& key, int controlId);
-    bool empty() const { return controls_.empty(); }
+    void add(const std::string& key, int controlId, bool editsText);
+    // A typed character that `textBox` leaves out.
+    void ignore(const QObject* textBox, const std::string& key);
+    bool empty() const { return controls_.empty() && ignored_.empty(); }
 
     // The name a key event goes by in the form tables ("" for a key no table can name).
     static std::string KeyName(const QKeyEvent& event);
@@ -32,8 +36,13 @@ class KeyPresses : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct Target {
+        int controlId;
+        bool editsText;
+    };
     Press press_;
-    std::unordered_map<std::string, int> controls_;
+    std::unordered_map<std::string, Target> controls_;
+    std::unordered_map<const QObject*, std::unordered_set<std::string>> ignored_;
 };
 
 }  // namespace platform
