@@ -100,7 +100,8 @@ platform::FormTable Form1Table() {
                  .toolTip = "The friggin' display",
                  .accessibleName = "Display",
                  // Spaces pasted around a number are read past; typed ones are left out.
-                 .ignoredKeys = {" "}});
+                 .ignoredKeys = {" "},
+                 .maxLength = kDisplayLength});
     c.push_back({.kind = Kind::Label,
                  .name = std::string(control::Mode),
                  .left = 2760,

@@ -52,6 +52,12 @@ inline constexpr std::string_view natural = "natural";
 inline constexpr std::string_view ModeButn = "ModeButn";
 }  // namespace control
 
+// The most characters the display holds; a longer paste keeps its first part, and a digit on a
+// full display is not added. Room for any number the calculator can hold written out in full
+// with group separators (the largest double has 309 digits), and little enough that the display
+// lays its text out again at every key and cursor blink without lag.
+inline constexpr int kDisplayLength = 1000;
+
 // The pending operation, kept in `Maththingy` as its code.
 enum class Operation { None, Add, Subtract, Multiply, Divide, Power, BaseLog };
 

@@ -42,7 +42,8 @@ timed() {
 }
 
 in_clone() {
-    in_root bash -c "cd /root/krovolisk && $*"
+    in_root bash -c "cd /root/krovolisk || exit
+$*"
 }
 
 timed debootstrap make_debian_root trixie "$root" "$out/debootstrap-detail.log"
@@ -68,7 +69,7 @@ run_command() {
         return 1
     fi
     # shellcheck disable=SC2016 # expanded in the root
-    in_clone 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display & xvfb=$!
+    in_clone 'Xvfb -displayfd 3 -nolisten tcp -noreset 3>/tmp/display & xvfb=$!
         while [ ! -s /tmp/display ]; do sleep 0.1; done
         DISPLAY=:$(cat /tmp/display) bash scripts/run.sh krovolisk & program=$!
         sleep 10

@@ -107,7 +107,9 @@ display_number=$((90 + RANDOM % 400))
 while [[ -e /tmp/.X11-unix/X$display_number || -e /tmp/.X$display_number-lock ]]; do
     display_number=$((display_number + 1))
 done
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# -noreset: a server that starts afresh when its last client leaves may refuse a program that
+# connects just then (the polls below come and go).
+Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=:$display_number
 for _ in $(seq 100); do

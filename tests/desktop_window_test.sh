@@ -20,8 +20,10 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number once it listens: no race with other
-# displays on the machine.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# displays on the machine. Without -noreset it would start afresh whenever its last client
+# leaves, and refuse the program if that happened while the program connects.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do
     [[ -s $work/display ]] && break

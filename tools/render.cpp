@@ -58,6 +58,37 @@ std::string Play(Running& running, std::span<const std::string> steps) {
     return {};
 }
 
+QPalette DarkPalette() {
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, QColor active, QColor disabled) {
+        p.setColor(QPalette::Active, role, active);
+        p.setColor(QPalette::Inactive, role, active);
+        p.setColor(QPalette::Disabled, role, disabled);
+    };
+    const QColor white(0xFF, 0xFF, 0xFF), grey(0x80, 0x80, 0x80);
+    set(QPalette::Window, QColor(0x22, 0x20, 0x20), QColor(0x22, 0x20, 0x20));
+    set(QPalette::WindowText, white, grey);
+    set(QPalette::Base, QColor(0x3D, 0x3D, 0x3D), QColor(0x2A, 0x2A, 0x2A));
+    set(QPalette::AlternateBase, QColor(0x5C, 0x5B, 0x5A), QColor(0x5C, 0x5B, 0x5A));
+    set(QPalette::Text, white, grey);
+    set(QPalette::Button, QColor(0x42, 0x42, 0x45), QColor(0x33, 0x33, 0x35));
+    set(QPalette::ButtonText, white, grey);
+    set(QPalette::BrightText, white, white);
+    set(QPalette::Light, QColor(0x97, 0x97, 0x97), QColor(0x97, 0x97, 0x97));
+    set(QPalette::Midlight, QColor(0x5E, 0x5C, 0x5B), QColor(0x5E, 0x5C, 0x5B));
+    set(QPalette::Mid, QColor(0x4A, 0x49, 0x47), QColor(0x4A, 0x49, 0x47));
+    set(QPalette::Dark, QColor(0x30, 0x2F, 0x2E), QColor(0x30, 0x2F, 0x2E));
+    set(QPalette::Shadow, QColor(0x00, 0x00, 0x00), QColor(0x00, 0x00, 0x00));
+    set(QPalette::Highlight, QColor(0x12, 0x60, 0x8A), QColor(0x40, 0x40, 0x40));
+    set(QPalette::HighlightedText, white, grey);
+    set(QPalette::Link, QColor(0x09, 0x86, 0xD3), grey);
+    set(QPalette::LinkVisited, QColor(0xA7, 0x0B, 0x06), grey);
+    set(QPalette::ToolTipBase, QColor(0x3F, 0x3F, 0x36), QColor(0x3F, 0x3F, 0x36));
+    set(QPalette::ToolTipText, white, grey);
+    set(QPalette::PlaceholderText, QColor(0xFF, 0xFF, 0xFF, 0x80), grey);
+    return p;
+}
+
 std::string Play(Running& running, std::string_view steps) {
     std::vector<std::string> words;
     while (!steps.empty()) {

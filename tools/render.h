@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPalette>
+
 #include <memory>
 #include <span>
 #include <string>
@@ -37,5 +39,9 @@ std::string Play(Running& running, std::span<const std::string> steps);
 std::string Play(Running& running, std::string_view steps);
 
 using platform::Picture;
+
+// A dark desktop palette, as dark colour schemes set it (light text on near-black windows, dark
+// grey buttons and fields), for looking at the windows as a user of a dark theme sees them.
+QPalette DarkPalette();
 
 }  // namespace render

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// render_window PROGRAM OUT.png [STEP...]
+// render_window [--dark] PROGRAM OUT.png [STEP...]
 // Draws a program's window to a PNG after the steps: a control name clicks it, name:index
 // clicks an element of a control array, name=text types text into a text box. Message boxes
-// that the steps raise are printed instead of shown.
+// that the steps raise are printed instead of shown. --dark draws it under a dark palette.
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,15 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const char* command = argv[0];
+    if (argc >= 2 && std::strcmp(argv[1], "--dark") == 0) {
+        QApplication::setPalette(render::DarkPalette());
+        --argc;
+        ++argv;
+    }
     auto running = argc >= 3 ? render::Start(argv[1]) : nullptr;
     if (!running) {
-        std::fprintf(stderr, "usage: %s PROGRAM OUT.png [STEP...]\nprograms:", argv[0]);
+        std::fprintf(stderr, "usage: %s [--dark] PROGRAM OUT.png [STEP...]\nprograms:", command);
         for (auto program : render::kPrograms)
             std::fprintf(stderr, " %.*s", int(program.size()), program.data());
         std::fprintf(stderr, "\n");

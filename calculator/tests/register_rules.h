@@ -168,6 +168,33 @@ inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
     }
 }
 
+// The length of UTF-8 text in UTF-16 code units, as a text box counts it.
+inline int Utf16Length(std::string_view text) {
+    int units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80;  // a character begins
+        units += byte >= 0xF0;           // beyond the basic plane: a surrogate pair
+    }
+    return units;
+}
+
+// The first `units` UTF-16 code units of UTF-8 text, whole characters only: what a text box
+// keeps of a longer text.
+inline std::string FirstUnits(std::string_view text, int units) {
+    size_t end = 0;
+    while (end < text.size()) {
+        size_t next = end + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        units -= Utf16Length(text.substr(end, next - end));
+        if (units < 0)
+            break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
+}
+
 // The rules of one key press (or typed text, key ""), given the registers before and after.
 inline std::vector<std::string> BrokenRules(const Registers& before, const Registers& after,
                                             std::string_view keyName,
@@ -188,7 +215,8 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
     };
 
     if (keyName.empty()) {
-        rule(after[Calc] == typed, "the display does not hold the typed text");
+        rule(after[Calc] == FirstUnits(typed, kDisplayLength),
+             "the display does not hold the typed text (as much as fits)");
         // An edit makes the display an entry, whatever it showed; keystrokes that change
         // nothing (a space the display leaves out) are no edit.
         rule(after == before ||
@@ -266,14 +294,19 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
     if (key->kind == KeyKind::Entry)
         rule(after[Exact].empty(), name + " kept an exact value behind the typed number");
     const std::string base = before[Acted] == kOn ? "0" : before[Calc];
+    // What a key adds to a full display is not added.
+    const auto onDisplay = [&base](std::string entry) {
+        return Utf16Length(entry) > kDisplayLength ? base : entry;
+    };
     if (name == control::Decimal) {
-        rule(after[Calc] == (base.find_first_of(".,") == std::string::npos ? base + "." : base),
+        rule(after[Calc] ==
+                 onDisplay(base.find_first_of(".,") == std::string::npos ? base + "." : base),
              "\".\" on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         rule(after[Acted] == kOff, "\".\" left Acted");
     } else if (key->kind == KeyKind::Entry) {
         const std::string digit(1, char('0' + (key - kKeys)));
         const std::string entry = base == "0" ? digit : base == "-0" ? "-" + digit : base + digit;
-        rule(after[Calc] == entry,
+        rule(after[Calc] == onDisplay(entry),
              "digit " + digit + " on \"" + before[Calc] + "\" gave \"" + after[Calc] + "\"");
         rule(after[Acted] == kOff, "a digit left Acted");
     } else if (name == control::Restart) {

@@ -4,6 +4,7 @@
 // each keystroke that every widget shows what the model holds and that the register rules hold.
 // SOAK_WINDOW_CLICKS and SOAK_SEED choose the run.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -149,20 +150,28 @@ TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelT
                 (unsigned long long)seed, typed);
 }
 
-// The display holds as much as a person can paste; a digit key then makes it one longer, and
-// the window must show all of it, as the calculator reads it.
-TEST(CalculatorWindowSoak, ADigitOnAFullDisplayShowsEveryDigit) {
+// The display holds kDisplayLength characters: a longer paste keeps its first part, a digit key
+// on the full display adds nothing, and the window shows all of it, as the calculator reads it.
+TEST(CalculatorWindowSoak, APasteBeyondTheDisplaysLengthKeepsItsFirstPart) {
     Calculator calc;
     platform::FormWindow window(calc.form());
     platform::RecordingMessages messages;
     calc.form().setMessageSink(&messages);
     auto* display = qobject_cast<QLineEdit*>(window.widget(control::Calc));
+    const std::string& text = calc.form()(control::Calc).text();
+    QApplication::clipboard()->setText(QString(2 << 20, '1') + "2");
     display->selectAll();
-    display->insert(QString(40000, '1'));  // a paste
-    ASSERT_EQ(calc.form()(control::Calc).text(), display->text().toStdString());
+    QTest::keyClick(display, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(display->text(), QString(kDisplayLength, '1'));
+    ASSERT_EQ(text, display->text().toStdString());
     QTest::mouseClick(window.widget(control::Digits[7]), Qt::LeftButton);
-    EXPECT_EQ(display->text().size(), qsizetype(calc.form()(control::Calc).text().size()));
-    EXPECT_TRUE(display->text().endsWith('7'));
+    EXPECT_EQ(text, std::string(kDisplayLength, '1'));
+    EXPECT_EQ(display->text().toStdString(), text);
+    // With room again, the digit is added.
+    QTest::keyClick(display, Qt::Key_Backspace);
+    QTest::mouseClick(window.widget(control::Digits[7]), Qt::LeftButton);
+    EXPECT_EQ(text, std::string(kDisplayLength - 1, '1') + "7");
+    EXPECT_EQ(display->text().toStdString(), text);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "testing/recording_messages.h"
 #include "view/form_window.h"
 #include "view/picture.h"
+#include "view/qt_look.h"
 
 namespace calculator {
 namespace {
@@ -113,8 +114,12 @@ TEST_F(CalculatorWindow, TypedTextIsTheDisplaysTextAndBadTextShowsError) {
     EXPECT_EQ(display()->text(), "0");
     EXPECT_EQ(errorLabel()->text(), "ERROR");
     EXPECT_TRUE(errorLabel()->isVisible() || !window.isVisible());
-    EXPECT_EQ(errorLabel()->palette().color(QPalette::Active, QPalette::WindowText),
-              QColor(255, 0, 0));
+    // In red, as dark or as light as its background needs to read.
+    const QPalette& colours = errorLabel()->palette();
+    const QColor red = colours.color(QPalette::Active, QPalette::WindowText);
+    EXPECT_EQ(red.hsvHue(), 0);
+    EXPECT_GE(red.hsvSaturation(), 192);
+    EXPECT_GE(platform::Contrast(red, colours.color(QPalette::Window)), platform::kTextContrast);
     Press("C");
     EXPECT_EQ(errorLabel()->text(), "");
 }

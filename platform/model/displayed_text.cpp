@@ -29,15 +29,17 @@ constexpr Glyph kSymbol[] = {
     {"\u00B4", "\u00D7"}, {"\u00B8", "\u00F7"}, {"\u00D6", "\u221A"},
 };
 
-// Replaces every run of characters `from` of the table by its `to`, the first match winning.
+// Replaces every run of characters `from` of the table by its `to`, the first match winning,
+// where `shows` allows the replacement.
 template <typename GlyphTable>
-std::string MapGlyphs(std::string_view text, const GlyphTable& table) {
+std::string MapGlyphs(std::string_view text, const GlyphTable& table,
+                      const std::function<bool(std::string_view)>& shows = {}) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
         bool matched = false;
         for (const auto& [from, to] : table) {
-            if (text.substr(i, std::string_view(from).size()) == from) {
+            if (text.substr(i, std::string_view(from).size()) == from && (!shows || shows(to))) {
                 out += to;
                 i += std::string_view(from).size();
                 matched = true;
@@ -52,7 +54,8 @@ std::string MapGlyphs(std::string_view text, const GlyphTable& table) {
 
 }  // namespace
 
-std::string DisplayedText(const Control& control) {
+std::string DisplayedText(const Control& control,
+                          const std::function<bool(std::string_view)>& shows) {
     const auto& family = control.fontName();
     if (family == "Marlett")
         return {};
@@ -64,7 +67,7 @@ std::string DisplayedText(const Control& control) {
         return MapGlyphs(control.caption(), kWingdings);
     if (family == "Symbol")
         return MapGlyphs(control.caption(), kSymbol);
-    return MapGlyphs(control.caption(), control.form().textGlyphs());
+    return MapGlyphs(control.caption(), control.form().textGlyphs(), shows);
 }
 
 }  // namespace platform

@@ -13,7 +13,27 @@ void Control::changed() {
     form_->markChanged(id_);
 }
 
+namespace {
+
+// Cuts UTF-8 `text` after the last whole character within `units` UTF-16 code units.
+void KeepFirstUnits(std::string& text, int units) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units -= bytes == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
+        if (units < 0)
+            break;
+        i += bytes;
+    }
+    text.resize(std::min(i, text.size()));
+}
+
+}  // namespace
+
 void Control::setCaption(std::string caption) {
+    if (p_.kind == Kind::TextBox)
+        KeepFirstUnits(caption, p_.maxLength);
     if (p_.caption != caption) {
         p_.caption = std::move(caption);
         changed();

@@ -63,6 +63,11 @@ struct ControlRow {
     // Text box: typed characters it leaves out (a calculator's display takes no typed spaces;
     // what is pasted keeps them).
     std::vector<std::string> ignoredKeys{};
+    // The most characters a text box holds (UTF-16 code units, as Qt counts them), Qt's own
+    // limit unless a form table sets another: longer text, typed or written, keeps its first
+    // part.
+    int maxLength = kDefaultMaxLength;
+    static constexpr int kDefaultMaxLength = 32767;
 };
 
 class Control;

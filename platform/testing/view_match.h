@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "model/displayed_text.h"
 #include "model/form.h"
 #include "services/numbers.h"
 #include "view/accessibility.h"
@@ -56,7 +55,7 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
             qobject_cast<QLabel*>(w) != nullptr && w->focusPolicy() != Qt::NoFocus;
         expect(ShowsEnabled(w) == c.enabled(), "enabled");
         expect(w->isVisibleTo(&window) == c.visible(), "visible");
-        const QString shown = QString::fromStdString(platform::DisplayedText(c));
+        const QString shown = QString::fromStdString(platform::ShownText(c));
         switch (c.kind()) {
             case platform::Kind::Label:
             case platform::Kind::PictureBox: {
@@ -71,8 +70,12 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
                 const QPalette& pal = label->palette();
                 expect(pal.color(QPalette::Window) == Expected(c.backColor(), window.palette()),
                        "background colour");
+                const QColor behind = p.transparent ? window.palette().color(QPalette::Window)
+                                                    : pal.color(QPalette::Window);
                 expect(pal.color(QPalette::Active, QPalette::WindowText) ==
-                           Expected(c.foreColor(), window.palette()),
+                           platform::TextColor(c.foreColor(),
+                                               p.transparent ? form.backColor() : c.backColor(),
+                                               behind, window.palette()),
                        "text colour");
                 break;
             }

@@ -80,6 +80,37 @@ TEST(Form, TypingIntoATextBoxSetsItsTextThenRunsItsEditHandler) {
     EXPECT_THROW(form.onEdit("Go", [](int) {}), std::out_of_range);
 }
 
+// A text box holds at most its maxLength characters, counted as Qt counts them (UTF-16 code
+// units), whether typed or written by the logic: the first part stays, no character is cut.
+TEST(Form, ATextBoxKeepsTheFirstPartOfTextBeyondItsLength) {
+    auto table = SmallForm();
+    table.controls.push_back({.kind = Kind::TextBox, .name = "Short", .maxLength = 5});
+    table.controls.push_back({.kind = Kind::Label, .name = "Caption", .maxLength = 5});
+    Form form(std::move(table));
+    struct Case {
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"12345", "12345"},
+        {"1234567", "12345"},
+        {"\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9", "\u00E9\u00E9\u00E9\u00E9\u00E9"},
+        {"\U0001F600\U0001F600\U0001F600", "\U0001F600\U0001F600"},  // two units each
+        {"1234\U0001F600", "1234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        form("Short").setText(c.text);
+        EXPECT_EQ(form("Short").text(), c.kept);
+        form("Short").setText("");
+        EXPECT_TRUE(form.edit("Short", c.text));
+        EXPECT_EQ(form("Short").text(), c.kept);
+    }
+    form("Caption").setCaption("1234567");
+    EXPECT_EQ(form("Caption").caption(), "1234567") << "a label has no such limit";
+    EXPECT_EQ(form("Entry").properties().maxLength, 32767) << "Qt's limit unless set";
+}
+
 TEST(Form, ClicksReachOnlyEnabledVisibleControlsWithTheirIndex) {
     Form form(SmallForm());
     std::vector<int> clicked;
@@ -170,6 +201,11 @@ TEST(DisplayedText, ShowsPictogramsAndHidesWhatThePersonCannotSee) {
     Form withGlyphs(std::move(table));
     withGlyphs("Go").setCaption("x\u00B7\u00B9 ");
     EXPECT_EQ(DisplayedText(withGlyphs("Go")), "x\u207B\u00B9 ") << "unless the form says so";
+    const auto noSuperscriptMinus = [](std::string_view text) {
+        return text.find("\u207B") == std::string_view::npos;
+    };
+    EXPECT_EQ(DisplayedText(withGlyphs("Go"), noSuperscriptMinus), "x\u00B7\u00B9 ")
+        << "and the fonts can draw it";
 }
 
 }  // namespace

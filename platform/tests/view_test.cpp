@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -192,13 +194,33 @@ std::set<QRgb> ColoursOf(QWidget* w) {
     return colours;
 }
 
+// A disabled label draws its caption in the grey chosen for its background, not in its text
+// colour or the style's faint grey. On the pixels, whatever the font: the strokes reach 3:1
+// (antialiasing may leave no pixel wholly in the grey), and no pixel goes beyond the grey.
 TEST_F(ViewTest, ClickableLabelTurnedDisabledDrawsItsCaptionInAGreyReadableOnItsBackground) {
     QTest::mouseClick(cell(1), Qt::LeftButton);
     ASSERT_TRUE(IsUnavailable(cell(1)));
     const QColor back = ToQColor(colors::ActiveBorder, window->palette());
     const QColor grey = GreyedText(back, back);
-    EXPECT_TRUE(ColoursOf(cell(1)).contains(grey.rgb() & 0xFFFFFF));
+    EXPECT_EQ(cell(1)->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
     EXPECT_GE(Contrast(grey, back), kGreyedContrast);
+
+    const QImage image = Picture(*cell(1));
+    const int frame = int(std::ceil(cell(1)->devicePixelRatioF()));
+    int ink = 0, strong = 0;
+    double most = 1;
+    for (int y = frame; y < image.height() - frame; ++y)
+        for (int x = frame; x < image.width() - frame; ++x) {
+            const double c = Contrast(QColor(image.pixel(x, y)), back);
+            if (c < 1.1)
+                continue;
+            ++ink;
+            strong += c >= kReadableContrast;
+            most = std::max(most, c);
+        }
+    EXPECT_GE(ink, 10) << "the caption is drawn";
+    EXPECT_GE(strong * 4, ink) << strong << " of " << ink << " pixels at 3:1";
+    EXPECT_LE(most, Contrast(grey, back) * 1.02) << "drawn in the grey";
 }
 
 // The grey of disabled text keeps its distance from any background: every grey level and

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QTimer>
 
+#include "modal.h"
 #include "model/form.h"
 
 namespace platform {
@@ -63,11 +65,15 @@ class ControlInterface final : public QAccessibleWidget {
         return names + QAccessibleWidget::actionNames();
     }
 
-    // Pressing goes to the model like a click, which a disabled control refuses.
+    // Pressing goes to the model like a click, which a disabled control refuses. Like a
+    // click it waits for the event loop, so that the caller hears back at once while the click
+    // may open a message box; and like a click it is refused while a message box blocks the
+    // window.
     void doAction(const QString& action) override {
-        if (press_ && (action == pressAction() || action == toggleAction()))
-            return press_();
-        QAccessibleWidget::doAction(action);
+        if (!press_ || (action != pressAction() && action != toggleAction()))
+            return QAccessibleWidget::doAction(action);
+        if (!BlockedByModalWindow(widget()))
+            QTimer::singleShot(0, widget(), press_);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {

@@ -22,7 +22,7 @@
 #include "accessibility.h"
 #include "focus_mark.h"
 #include "key_presses.h"
-#include "model/displayed_text.h"
+#include "modal.h"
 #include "painting.h"
 #include "qt_look.h"
 #include "services/numbers.h"
@@ -338,12 +338,23 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
-    // The model's text has no length limit; the widget's default stops at 32767.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // The model keeps a text box to the same length: a paste keeps its first part in both.
+    edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
     connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
         // What the user types is the text box's text; the widget already shows it.
         form_.edit(form_.controls()[size_t(id)], text.toStdString());
+        sync();
+    });
+    // Text set whole, as assistive technology sets it, is typed text too; the text the view
+    // shows from the model, and what typing already delivered, are not.
+    connect(edit, &QLineEdit::textChanged, this, [this, id, edit] {
+        Control& control = form_.controls()[size_t(id)];
+        const std::string text = edit->text().toStdString();
+        if (text == ShownText(control))
+            return;
+        if (!form_.edit(control, text))  // refused: the box shows the model's text again
+            edit->setText(ToQString(ShownText(control)));
         sync();
     });
     return edit;
@@ -408,11 +419,12 @@ bool ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
         QPalette pal = label->palette();
         const QColor back = ToQColor(p.backColor, window);
         pal.setColor(QPalette::Window, back);
-        const QColor fore = ToQColor(p.foreColor, window);
+        const QColor behind = p.transparent ? window.color(QPalette::Window) : back;
+        const QColor fore =
+            TextColor(p.foreColor, p.transparent ? form.backColor() : p.backColor, behind, window);
         // Disabled labels show their caption greyed, whatever their text colour, in a grey
         // that stays readable on what lies behind it.
-        const QColor greyed =
-            GreyedText(p.transparent ? window.color(QPalette::Window) : back, fore);
+        const QColor greyed = GreyedText(behind, fore);
         // A label that takes the focus draws through a text document, which reads Text
         // instead of WindowText: both roles get the same colours.
         for (auto role : {QPalette::WindowText, QPalette::Text}) {
@@ -432,7 +444,7 @@ bool ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
     }
     // The text before the font: the focused label keeps its text in a document that a font
     // change lays out again.
-    std::string text = DisplayedText(control);
+    std::string text = ShownText(control);
     const bool textChanged = p.picture.empty() && (!shown.set || text != shown.text);
     if (textChanged) {
         label->setCaption(ToQString(text));
@@ -489,7 +501,7 @@ void FormWindow::apply(const Control& control) {
         return;
     }
     const QFont font = ToQFont(control.font(), control.fontName());
-    const QString text = ToQString(DisplayedText(control));
+    const QString text = ToQString(ShownText(control));
     switch (control.kind()) {
         case Kind::CommandButton:
             SetFont(w, font);
@@ -500,7 +512,9 @@ void FormWindow::apply(const Control& control) {
             SetFont(w, font);
             auto* button = static_cast<QAbstractButton*>(w);
             const QColor back = ToQColor(p.backColor, palette());
-            const QColor fore = ToQColor(p.foreColor, palette());
+            const QColor fore =
+                TextColor(p.foreColor, p.transparent ? form_.backColor() : p.backColor,
+                          p.transparent ? palette().color(QPalette::Window) : back, palette());
             if (!HasColors(w, {{QPalette::Window, back},
                                {QPalette::Button, back},
                                {QPalette::WindowText, fore}})) {
@@ -598,6 +612,10 @@ void FormWindow::sync() {
 }
 
 void FormWindow::deliverClick(int controlId) {
+    // A press that comes while a message box is up (assistive technology's, whose press of a
+    // button Qt delivers a little later) is refused, as the mouse is.
+    if (BlockedByModalWindow(this))
+        return;
     const Control& control = form_.controls()[size_t(controlId)];
     clicking_ = true;
     clickChanges_.clear();

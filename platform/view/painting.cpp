@@ -2,11 +2,14 @@
 #include "painting.h"
 
 #include <QHash>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+
+#include "qt_look.h"
 
 namespace platform {
 
@@ -55,9 +58,65 @@ QRectF FrameInside(const QPainter& painter, const QRectF& box) {
 
 namespace {
 
-// A pictogram's outline thickened for a box of a given size, in the font's own units. Building
-// it (a union of paths) takes milliseconds; a window shows a few pictograms in one or two sizes,
-// each many times.
+// A bar of width `width` from `a` to `b`, with square ends.
+QPainterPath Bar(QPointF a, QPointF b, qreal width) {
+    const QLineF line(a, b);
+    QPainterPath bar;
+    bar.addRect(QRectF(0, -width / 2, line.length(), width));
+    return QTransform().translate(a.x(), a.y()).rotate(-line.angle()).map(bar);
+}
+
+QPainterPath Disc(QPointF centre, qreal radius) {
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    return disc;
+}
+
+// A bone from `a` to `b`: a bar with two knobs at each end.
+QPainterPath Bone(QPointF a, QPointF b, qreal width) {
+    QPainterPath bone = Bar(a, b, width);
+    const QLineF line(a, b);
+    const QPointF across = QLineF(line.normalVector().unitVector()).p2() - a;
+    for (const QPointF end : {a, b})
+        for (const qreal side : {-1.0, 1.0})
+            bone = bone.united(Disc(end + across * side * width * 0.45, width * 0.62));
+    return bone;
+}
+
+// The pictograms the programs use, drawn as shapes for where no installed font has them: a
+// skull and crossbones (a hit) and a heavy X (a miss). Their features are made large enough to
+// stay apart at the size of a board cell. Empty for any other text.
+QPainterPath PictogramShape(const QString& text) {
+    QPainterPath shape;
+    if (text == QStringLiteral("\u2716")) {
+        shape = Bar({12, 12}, {88, 88}, 24).united(Bar({88, 12}, {12, 88}, 24));
+    } else if (text == QStringLiteral("\u2620")) {
+        QPainterPath skull = Disc({50, 36}, 30);
+        QPainterPath jaw;
+        jaw.addRoundedRect(QRectF(32, 44, 36, 28), 8, 8);
+        skull = skull.united(jaw);
+        QPainterPath nose;
+        nose.moveTo(50, 50);
+        nose.lineTo(45, 60);
+        nose.lineTo(55, 60);
+        nose.closeSubpath();
+        skull = skull.subtracted(Disc({38, 38}, 9)).subtracted(Disc({62, 38}, 9)).subtracted(nose);
+        // The bones cross under the jaw, kept apart from the skull by a gap.
+        QPainterPath bones = Bone({14, 68}, {86, 96}, 12).united(Bone({86, 68}, {14, 96}, 12));
+        QPainterPathStroker gap;
+        gap.setWidth(6);
+        QPainterPath outline = Disc({50, 36}, 30);
+        outline.addRoundedRect(QRectF(32, 44, 36, 28), 8, 8);
+        outline = outline.simplified();
+        bones = bones.subtracted(outline.united(gap.createStroke(outline)));
+        shape = skull.united(bones);
+    }
+    return shape.simplified();
+}
+
+// A pictogram's outline thickened for a box of a given size, in the font's own units; or, where
+// the fonts lack it, its shape. Building it (a union of paths) takes milliseconds; a window
+// shows a few pictograms in one or two sizes, each many times.
 const QPainterPath& BoldPictogram(const QString& text, const QFont& font, QSizeF box) {
     static QHash<QString, QPainterPath> cache;
     const QString key = text + QLatin1Char('\n') + font.key() + QLatin1Char('\n') +
@@ -66,7 +125,14 @@ const QPainterPath& BoldPictogram(const QString& text, const QFont& font, QSizeF
     if (auto it = cache.constFind(key); it != cache.cend())
         return *it;
     QPainterPath glyph;
-    glyph.addText(0, 0, font, text);
+    if (FontsDraw(font, text))
+        glyph.addText(0, 0, font, text);
+    // No font has it, or the one that has it draws no outline (a colour emoji font).
+    if (glyph.boundingRect().isEmpty()) {
+        if (QPainterPath shape = PictogramShape(text); !shape.isEmpty())
+            return *cache.insert(key, shape);
+        glyph.addText(0, 0, font, text);  // whatever the fonts make of it
+    }
     const QRectF ink = glyph.boundingRect();
     QPainterPath bold;
     if (ink.width() > 0 && ink.height() > 0) {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+
+#include "model/displayed_text.h"
 
 namespace platform {
 
@@ -22,8 +25,8 @@ QColor ToQColor(Color color, const QPalette& palette) {
             return palette.color(QPalette::Base);
         case colors::WindowText:
             return palette.color(QPalette::Text);
-        case colors::ActiveBorder:
-            return QColor(0xD4, 0xD0, 0xC8);
+        case colors::ActiveBorder:  // on a classic desktop the colour of a button's face
+            return palette.color(QPalette::Button);
         case colors::ButtonFace:
             return palette.color(QPalette::Window);
         case colors::ButtonText:
@@ -31,6 +34,53 @@ QColor ToQColor(Color color, const QPalette& palette) {
         default:
             return palette.color(QPalette::Window);
     }
+}
+
+namespace {
+
+// A system colour as the light desktops the form tables were drawn for show it.
+QColor ClassicColor(Color color) {
+    switch (color) {
+        case colors::WindowBackground:
+            return QColor(0xFF, 0xFF, 0xFF);
+        case colors::WindowText:
+        case colors::ButtonText:
+            return QColor(0x00, 0x00, 0x00);
+        default:
+            return QColor(0xD4, 0xD0, 0xC8);
+    }
+}
+
+}  // namespace
+
+QColor TextColor(Color text, Color behind, const QColor& background, const QPalette& palette) {
+    if (colors::IsSystem(behind))
+        return ReadableText(ToQColor(text, palette), background, palette);
+    return colors::IsSystem(text) ? ClassicColor(text) : ToQColor(text, palette);
+}
+
+QColor ReadableText(const QColor& text, const QColor& background, const QPalette& palette) {
+    if (Contrast(text, background) >= kTextContrast)
+        return text;
+    QColor own = palette.color(QPalette::WindowText);
+    for (auto role : {QPalette::Text, QPalette::ButtonText})
+        if (Contrast(palette.color(role), background) > Contrast(own, background))
+            own = palette.color(role);
+    if (text.hsvSaturation() == 0 || Contrast(own, background) < kTextContrast)
+        return own;
+    // The first shade on the way to that colour (in steps of 1/64) that reads.
+    QColor shaded = own;
+    for (int step = 1; step < 64; ++step) {
+        const double t = step / 64.0;
+        const QColor mix(int(std::lround(text.red() + (own.red() - text.red()) * t)),
+                         int(std::lround(text.green() + (own.green() - text.green()) * t)),
+                         int(std::lround(text.blue() + (own.blue() - text.blue()) * t)));
+        if (Contrast(mix, background) >= kTextContrast) {
+            shaded = mix;
+            break;
+        }
+    }
+    return shaded;
 }
 
 namespace {
@@ -147,6 +197,27 @@ QFont FittingFont(const FontStyle& style, const std::string& family, const std::
     if (it->second != 0)
         font.setStretch(it->second);
     return font;
+}
+
+bool FontsDraw(const QFont& font, const QString& text) {
+    // Looking through the fallback fonts loads them; a window asks about a handful of texts.
+    static QHash<QString, bool> known;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    if (auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const QFontMetricsF metrics(font);
+    bool draws = true;
+    for (const char32_t c : text.toUcs4())
+        draws = draws && (QChar::isSpace(c) || metrics.inFontUcs4(c));
+    known.insert(key, draws);
+    return draws;
+}
+
+std::string ShownText(const Control& control) {
+    return DisplayedText(control, [&control](std::string_view glyphs) {
+        return FontsDraw(ToQFont(control.font(), control.fontName()),
+                         QString::fromUtf8(glyphs.data(), qsizetype(glyphs.size())));
+    });
 }
 
 bool IsPictogramFamily(const std::string& family) {

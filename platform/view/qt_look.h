@@ -11,8 +11,20 @@
 namespace platform {
 
 // A colour of the form tables on this desktop: plain 0x00BBGGRR values as they are, the
-// system colours from the application palette or fixed equivalents.
+// system colours from the palette.
 QColor ToQColor(Color color, const QPalette& palette);
+
+// The colour of a control's text, taken from where its background comes from. On a background
+// the form table fixes (`behind`: the control's own background colour, or the form's where the
+// control is clear), the table's text colour, a system colour as a light desktop shows it (black
+// text); on a background from the desktop's palette, the palette's colour, made readable by
+// ReadableText. `background` is that background as drawn.
+QColor TextColor(Color text, Color behind, const QColor& background, const QPalette& palette);
+
+// `text` where it reads at kTextContrast or more on `background`. Otherwise, for an uncoloured
+// text (black, a grey) the palette's text colour that stands out most there; for a coloured one
+// (the red of an error) its own hue, shaded towards that palette colour until it reads.
+QColor ReadableText(const QColor& text, const QColor& background, const QPalette& palette);
 
 // The Windows families the forms name, mapped to installed look-alikes: the metric-compatible
 // Liberation fonts where they exist, a close sans elsewhere. Symbol fonts map to a font with
@@ -23,6 +35,14 @@ QFont ToQFont(const FontStyle& style, const std::string& family);
 // `width` pixels: a caption that fits its box as written keeps its font.
 QFont FittingFont(const FontStyle& style, const std::string& family, const std::string& text,
                   int width);
+
+// Whether the installed fonts draw every character of `text` in `font`, from the font itself or
+// from one Qt falls back to, rather than as an empty box.
+bool FontsDraw(const QFont& font, const QString& text);
+
+// The text the widget of `control` shows: DisplayedText, where a form's text glyph (a superscript
+// minus) is used only if the fonts draw it in the control's font.
+std::string ShownText(const Control& control);
 
 // Whether a family's characters are pictograms (a skull, a cross) that fill their box, drawn as
 // large as the box allows rather than at their point size.
@@ -38,6 +58,8 @@ double Contrast(const QColor& a, const QColor& b);
 // the contrast that greyed (disabled) text has: dim, yet readable.
 inline constexpr double kReadableContrast = 3.0;
 inline constexpr double kGreyedContrast = 4.0;
+// The contrast that text in its normal colours reaches where the view chooses them.
+inline constexpr double kTextContrast = 4.5;
 
 // The grey in which disabled text is drawn on `background`: darker than the background where the
 // control's enabled `text` is darker (and there is room), lighter otherwise; at kGreyedContrast,

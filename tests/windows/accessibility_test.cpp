@@ -3,13 +3,17 @@
 // through AT-SPI) learns from the three windows, and what it can do in them.
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "testing/view_match.h"
@@ -198,6 +202,7 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
                 const auto before = viewmatch::Snapshot(pressed->form());
                 const bool enabled = control.enabled() && control.visible();
                 iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QCoreApplication::processEvents();  // where the press waits, as a click does
                 clicked->form().click(control.name(), control.index());
                 clicked->window().sync();
                 ASSERT_EQ(viewmatch::Snapshot(pressed->form()),
@@ -216,6 +221,137 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
     // The walks pressed both kinds.
     EXPECT_GT(delivered, 200);
     EXPECT_GT(refused, 100);
+}
+
+// Counts the message boxes shown and those shown over another; runs `whileShown` once, inside the
+// first box's own event loop. A box shown over another is closed at once, so that a fault cannot
+// leave the test waiting for a person.
+class MessageBoxWatch : public QObject {
+  public:
+    explicit MessageBoxWatch(std::function<void(QMessageBox*)> whileShown)
+        : whileShown_(std::move(whileShown)) {
+        qApp->installEventFilter(this);
+    }
+    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    int stacked = 0;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(object);
+        if (box == nullptr || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+            return false;
+        if (event->type() == QEvent::Hide) {
+            --open_;
+            return false;
+        }
+        ++shown;
+        if (open_++ > 0) {
+            ++stacked;
+            QTimer::singleShot(0, box, &QDialog::reject);
+        } else if (whileShown_) {
+            QTimer::singleShot(0, box, [this, box] { std::exchange(whileShown_, {})(box); });
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(QMessageBox*)> whileShown_;
+    int open_ = 0;
+};
+
+// A press through assistive technology waits for the event loop, as a click does: the caller
+// hears back at once, before the message box that the press brings. While that box is up, the
+// window under it refuses presses of labels and buttons alike, as it refuses the mouse: one box,
+// never a stack of them.
+TEST(Accessibility, PressesWaitForTheEventLoopAndRefuseWhileAMessageBoxIsUp) {
+    using namespace krovolisk;
+    auto running = Start("krovolisk");
+    running->form().setMessageSink(&running->window());  // real message boxes
+    running->window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->window()));
+    QAccessibleInterface* field = Interface(*running, std::string(control::Label38));
+    QAccessibleInterface* help = Interface(*running, std::string(control::HelpButton));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(help, nullptr);
+    const auto press = [](QAccessibleInterface* control) {
+        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    bool blocked = false;
+    MessageBoxWatch boxes([&](QMessageBox* box) {
+        blocked = QApplication::activeModalWidget() == box;
+        for (int i = 0; i < 18; ++i) {
+            press(field);
+            press(help);
+        }
+        QTest::qWait(300);  // Qt presses a button 100 ms after it is told to
+        box->accept();
+    });
+    press(field);
+    EXPECT_EQ(boxes.shown, 0) << "the press waits for the event loop";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return boxes.shown > 0 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(boxes.shown, 1);
+    EXPECT_EQ(boxes.stacked, 0);
+
+    // With the box gone, presses are taken again.
+    MessageBoxWatch again([](QMessageBox* box) { box->accept(); });
+    press(help);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again.shown == 1; }));
+}
+
+struct SetText {
+    const char* how;
+    void (*set)(QAccessibleInterface*, const QString&);
+};
+
+// Text that assistive technology sets in the calculator's display, whichever way it sets it, is
+// the display's text as if typed: the calculator computes with it, a longer one keeps its first
+// part; a hidden register refuses it and goes on showing its own.
+TEST(Accessibility, TextSetThroughTheInterfaceIsTypedText) {
+    const SetText ways[] = {
+        {"value",
+         [](QAccessibleInterface* i, const QString& t) {
+             i->setText(QAccessible::Value, t);
+         }},
+        {"replaced",
+         [](QAccessibleInterface* i, const QString& t) {
+             i->editableTextInterface()->replaceText(0, i->textInterface()->characterCount(), t);
+         }},
+        {"inserted",
+         [](QAccessibleInterface* i, const QString& t) {
+             i->editableTextInterface()->deleteText(0, i->textInterface()->characterCount());
+             i->editableTextInterface()->insertText(0, t);
+         }},
+    };
+    using namespace calculator;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto running = Start("calculator");
+        const platform::Form& form = running->form();
+        QAccessibleInterface* display = Interface(*running, std::string(control::Calc));
+        ASSERT_NE(display, nullptr);
+        ASSERT_NE(display->editableTextInterface(), nullptr);
+        way.set(display, "123");
+        EXPECT_EQ(form(control::Calc).text(), "123");
+        PlaySteps(*running, "Add One Calculate");
+        EXPECT_EQ(form(control::Calc).text(), "124");
+        EXPECT_EQ(display->text(QAccessible::Value), "124");
+
+        way.set(display, QString(2 << 20, '9'));
+        EXPECT_EQ(form(control::Calc).text(), std::string(kDisplayLength, '9'));
+        EXPECT_EQ(viewmatch::Mismatches(running->window()), std::vector<std::string>());
+
+        QAccessibleInterface* hidden = Interface(*running, std::string(control::Hidd1));
+        ASSERT_NE(hidden, nullptr);
+        const std::string held = form(control::Hidd1).text();
+        way.set(hidden, "5");
+        EXPECT_EQ(form(control::Hidd1).text(), held);
+        EXPECT_EQ(viewmatch::Mismatches(running->window()), std::vector<std::string>());
+    }
 }
 
 // An enabled naval cell reads the same whether a ship lies under it or water: nothing but its

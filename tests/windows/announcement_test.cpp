@@ -114,6 +114,7 @@ TEST_F(Announcements, AShotAndTheEndOfTheNavalGameAreAnnounced) {
         QAccessible::queryAccessibleInterface(running->window().widget(control::Abox, cell))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();  // the press waits for the event loop
     };
     press(1);
     EXPECT_TRUE(HeardStatus(*running, control::NotificationBox1, "A Miss!"));

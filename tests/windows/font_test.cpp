@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The fonts the windows are drawn in: every family a form names (the Windows families, the
-// symbol fonts of the naval marks) finds one of the faces the view lets stand for it. Where
-// none of them is installed, Qt falls back to some other face, and captions come out larger or
-// wider than the boxes were made for.
+// The fonts the windows are drawn in: on this machine, with the fonts the package depends on,
+// every family a form names (the Windows families, the symbol fonts of the naval marks) finds
+// one of the faces the view lets stand for it. Where none of them is installed, Qt falls back to
+// some other face, and captions come out larger or wider than the boxes were made for.
 #include <QFontInfo>
 #include <QWidget>
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +58,20 @@ std::vector<State> States() {
         {"zorbalune", "Thebutton Bone Aone Btwo Atwo Cthree Athree"},                   // O wins
         {"zorbalune", "Thebutton Aone Bone Cone Btwo Atwo Athree Ctwo Cthree Bthree"},  // draw
         {"calculator", ""},
+        {"calculator", "Calc=abc Add"},  // "ERROR"
     };
+}
+
+// The desktops the windows are looked at under: the application's own (light) palette and a
+// dark one.
+struct Desktop {
+    const char* name;
+    QPalette palette;
+};
+
+std::vector<Desktop> Desktops() {
+    static const QPalette light = QApplication::palette();
+    return {{"light palette", light}, {"dark palette", render::DarkPalette()}};
 }
 
 std::string Name(const platform::Control& control) {
@@ -65,18 +79,25 @@ std::string Name(const platform::Control& control) {
                                : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
-// Shows every control of every window in every state to look(running, control, widget), with
-// the state and the control named in any failure.
+// Shows every control of every window in every state, under each desktop's palette, to
+// look(running, control, widget), with the palette, the state and the control named in any
+// failure.
 template <typename Look>
 void InEveryState(Look look) {
-    for (const State& state : States()) {
-        auto running = Start(state.program);
-        PlaySteps(*running, state.clicks);
-        for (const auto& control : running->form().controls()) {
-            SCOPED_TRACE(state.program + " after \"" + state.clicks + "\": " + Name(control));
-            look(*running, control, running->window().widget(control.name(), control.index()));
+    const std::vector<Desktop> desktops = Desktops();
+    for (const Desktop& desktop : desktops) {
+        QApplication::setPalette(desktop.palette);
+        for (const State& state : States()) {
+            auto running = Start(state.program);
+            PlaySteps(*running, state.clicks);
+            for (const auto& control : running->form().controls()) {
+                SCOPED_TRACE(std::string(desktop.name) + ", " + state.program + " after \"" +
+                             state.clicks + "\": " + Name(control));
+                look(*running, control, running->window().widget(control.name(), control.index()));
+            }
         }
     }
+    QApplication::setPalette(desktops.front().palette);
 }
 
 bool IsGrey(const QColor& c) {
@@ -138,6 +159,67 @@ TEST(Look, GreyedTextIsGreyDimAndStillReadableOnEveryBackground) {
         }
     });
     EXPECT_GT(checked, 1000);
+}
+
+// The colours a control's widget draws its text (caption, mark, typed text) and its background
+// in while it is enabled, read from the palettes the view set.
+struct NormalColours {
+    const char* part;
+    QColor text, background;
+};
+
+std::vector<NormalColours> NormalColoursOf(QWidget* w, const QPalette& window) {
+    const QPalette& p = w->palette();
+    auto on = [&p](const char* part, QPalette::ColorRole text, QPalette::ColorRole back) {
+        return NormalColours{part, p.color(QPalette::Active, text),
+                             p.color(QPalette::Active, back)};
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty())
+            return {};
+        return {{"caption", p.color(QPalette::Active, QPalette::WindowText),
+                 label->autoFillBackground() ? p.color(QPalette::Window)
+                                             : window.color(QPalette::Window)}};
+    }
+    if (qobject_cast<QPushButton*>(w))
+        return {on("caption", QPalette::ButtonText, QPalette::Button)};
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        std::vector<NormalColours> parts{on("mark", QPalette::Text, QPalette::Base)};
+        if (!button->text().isEmpty())
+            parts.push_back(on("caption", QPalette::WindowText, QPalette::Window));
+        return parts;
+    }
+    if (qobject_cast<QLineEdit*>(w))
+        return {on("text", QPalette::Text, QPalette::Base)};
+    return {};
+}
+
+// Text in its normal colours reads at 4.5:1 or more wherever the desktop gives its colour or its
+// background, under a light and a dark palette: the naval grid, the three-in-a-row status line,
+// the calculator's error. Where the form table gives both (white on the naval window), they are
+// the table's under any palette.
+TEST(Look, TextReadsUnderALightAndADarkPalette) {
+    int checked = 0;
+    InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
+        if (!w->isEnabled() || !w->isVisibleTo(&running.window()))
+            return;
+        const platform::ControlRow& p = control.properties();
+        const platform::Color behind = p.transparent ? running.form().backColor() : p.backColor;
+        const bool tableColours =
+            !platform::colors::IsSystem(p.foreColor) && !platform::colors::IsSystem(behind);
+        for (const NormalColours& c : NormalColoursOf(w, running.window().palette())) {
+            SCOPED_TRACE(c.part);
+            if (tableColours && qobject_cast<QLabel*>(w)) {
+                EXPECT_EQ(c.text, platform::ToQColor(p.foreColor, QPalette()));
+                EXPECT_GE(Contrast(c.text, c.background), 3.0);
+            } else {
+                EXPECT_GE(Contrast(c.text, c.background), platform::kTextContrast)
+                    << c.text.name().toStdString() << " on " << c.background.name().toStdString();
+            }
+            ++checked;
+        }
+    });
+    EXPECT_GT(checked, 500);
 }
 
 // What a label fills its background with.
@@ -308,6 +390,40 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
         ++measured;
     });
     EXPECT_GT(measured, 100);
+}
+
+// A hit and a miss look different whatever fonts are installed: drawn from a font that has
+// the pictograms, or as shapes where none has them (not the same empty box for both).
+TEST(Look, HitsAndMissesLookDifferent) {
+    auto running = Start("krovolisk");
+    PlaySteps(*running, kFleetAndWar + " " + NavalSteps({NavalCell(1), NavalCell(5)}));
+    ASSERT_EQ(running->form()(krovolisk::control::Abox, 1).caption(), krovolisk::kMiss.caption);
+    ASSERT_EQ(running->form()(krovolisk::control::Abox, 5).caption(), krovolisk::kHit.caption);
+    const QImage miss = Picture(running->window().widget(krovolisk::control::Abox, 1));
+    const QImage hit = Picture(running->window().widget(krovolisk::control::Abox, 5));
+    const QRect inside = InsideFrame(miss);
+    EXPECT_GE(Differing(miss.copy(inside), hit.copy(inside)), 0.15);
+}
+
+// No caption shows a character as an empty box: the font a widget draws with, or one Qt falls
+// back to, has every character of its text (the pictograms the view draws itself aside).
+TEST(Look, EveryCaptionsCharactersAreInTheFonts) {
+    int checked = 0;
+    InEveryState([&](AnyRunning&, const platform::Control& control, QWidget* w) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label != nullptr && !platform::IsPictogramFamily(control.fontName()))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        const QFontMetricsF metrics(w->font());
+        for (const char32_t c : text.toUcs4()) {
+            EXPECT_TRUE(QChar::isSpace(c) || metrics.inFontUcs4(c))
+                << "U+" << std::hex << unsigned(c) << " of \"" << text.toStdString() << "\"";
+        }
+        checked += !text.isEmpty();
+    });
+    EXPECT_GT(checked, 100);
 }
 
 struct Win {
