@@ -437,7 +437,8 @@ TEST_F(ViewTest, APlayedCellReadsUnavailableAndRefusesPresses) {
     cell(1)->setFocus();
     ASSERT_TRUE(cell(1)->hasFocus());
     const QColor back = ToQColor(colors::ActiveBorder, window->palette());
-    EXPECT_TRUE(ColoursOf(cell(1)).contains(GreyedText(back, back).rgb() & 0xFFFFFF));
+    EXPECT_EQ(cell(1)->palette().color(QPalette::Active, cell(1)->foregroundRole()),
+              GreyedText(back, back));
     form("Cell", 1).setEnabled(true);
     window->sync();
     EXPECT_FALSE(IsUnavailable(cell(1)));
