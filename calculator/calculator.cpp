@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calculator/form_table.h"
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
 namespace calculator {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 #include "zorbalune/form_table.h"
 
 namespace zorbalune {

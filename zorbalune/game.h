@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/form.h"
-#include "services/random.h"
+#include "platform/model/form.h"
+#include "platform/services/random.h"
 #include "zorbalune/vocabulary.h"
 
 namespace zorbalune {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "answers.h"
-#include "keys.h"
-#include "services/numbers.h"
+#include "calculator/testing/answers.h"
+#include "calculator/testing/keys.h"
+#include "platform/services/numbers.h"
 
 namespace calculator {
 namespace {

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "random_text.h"
-#include "register_rules.h"
-#include "testing/recording_messages.h"
-#include "testing/soak.h"
+#include "calculator/testing/random_text.h"
+#include "calculator/testing/register_rules.h"
+#include "platform/services/numbers.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/soak.h"
 
 namespace calculator {
 namespace {

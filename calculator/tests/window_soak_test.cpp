@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "random_text.h"
-#include "register_rules.h"
-#include "testing/recording_messages.h"
-#include "testing/soak.h"
-#include "testing/view_match.h"
-#include "view/form_window.h"
+#include "calculator/testing/random_text.h"
+#include "calculator/testing/register_rules.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/soak.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/form_window.h"
 
 namespace calculator {
 namespace {

@@ -10,11 +10,12 @@
 #include <tuple>
 #include <vector>
 
-#include "fleet_rules.h"
 #include "krovolisk/game.h"
+#include "krovolisk/testing/fleet_rules.h"
 #include "krovolisk/vocabulary.h"
-#include "model/displayed_text.h"
-#include "testing/soak.h"
+#include "platform/model/displayed_text.h"
+#include "platform/services/numbers.h"
+#include "platform/testing/soak.h"
 
 namespace krovolisk {
 namespace {

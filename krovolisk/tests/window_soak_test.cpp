@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "fleet_rules.h"
 #include "krovolisk/game.h"
+#include "krovolisk/testing/fleet_rules.h"
 #include "krovolisk/vocabulary.h"
-#include "testing/recording_messages.h"
-#include "testing/soak.h"
-#include "testing/view_match.h"
-#include "view/form_window.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/soak.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/form_window.h"
 
 namespace krovolisk {
 namespace {

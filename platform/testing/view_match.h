@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "model/form.h"
-#include "services/numbers.h"
-#include "view/accessibility.h"
-#include "view/form_window.h"
-#include "view/qt_look.h"
+#include "platform/model/form.h"
+#include "platform/services/numbers.h"
+#include "platform/view/accessibility.h"
+#include "platform/view/form_window.h"
+#include "platform/view/qt_look.h"
 
 // Whether every widget of a real window shows what its control holds in the model.
 namespace viewmatch {

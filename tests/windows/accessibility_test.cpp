@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "testing/view_match.h"
-#include "view/accessibility.h"
-#include "windows.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/accessibility.h"
+#include "tests/windows/windows.h"
 
 namespace windows {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "board_rules.h"
-#include "testing/recording_messages.h"
-#include "testing/soak.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/soak.h"
 #include "zorbalune/game.h"
+#include "zorbalune/testing/board_rules.h"
 
 namespace zorbalune {
 namespace {

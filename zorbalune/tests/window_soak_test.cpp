@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "board_rules.h"
-#include "testing/recording_messages.h"
-#include "testing/soak.h"
-#include "testing/view_match.h"
-#include "view/form_window.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/soak.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/form_window.h"
 #include "zorbalune/game.h"
+#include "zorbalune/testing/board_rules.h"
 
 namespace zorbalune {
 namespace {
