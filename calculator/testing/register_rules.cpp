@@ -253,4 +253,14 @@ std::vector<std::string> BrokenRules(const Registers& before, const Registers& a
     return broken;
 }
 
+soak::ClickWeights SoakWeights() {
+    return {0.15, [](const platform::Control& c) {
+                const Key* key = FindKey(c.name());
+                return key == nullptr                 ? 0
+                       : c.name() == control::Restart ? 0.3
+                       : key->kind == KeyKind::Entry  ? 0.6
+                                                      : 1;
+            }};
+}
+
 }  // namespace calculator::rules

@@ -8,6 +8,7 @@
 
 #include "calculator/vocabulary.h"
 #include "platform/model/form.h"
+#include "platform/testing/soak.h"
 
 // What must hold after any key of the calculator or any text typed into its display, read off
 // the display and the registers alone. Used by the soak tests and the fuzz target.
@@ -85,6 +86,10 @@ inline constexpr Key kKeys[] = {
 };
 
 const Key* FindKey(std::string_view name);
+
+// How the soaks press keys: keys only, digits and "C" less often than in real use so that
+// results grow large; 15 in 100 presses on any control, the hidden registers too.
+soak::ClickWeights SoakWeights();
 
 // The rules of one key press (or typed text, key ""), given the registers before and after.
 std::vector<std::string> BrokenRules(const Registers& before, const Registers& after,

@@ -155,4 +155,23 @@ std::vector<std::string> BrokenRules(const platform::Form& form) {
     return broken;
 }
 
+int OptionShip(std::string_view name) {
+    for (int s = 0; s < int(kShips.size()); ++s)
+        if (kShips[size_t(s)].optionButton == name)
+            return s;
+    return -1;
+}
+
+soak::ClickWeights SoakWeights() {
+    return {0.2, [](const platform::Control& c) {
+                const std::string& name = c.name();
+                return name == control::Abox                                              ? 1
+                       : OptionShip(name) >= 0                                            ? 6
+                       : name == control::VerticalPick || name == control::HorizontalPick ? 6
+                       : name == control::WarButton                                       ? 30
+                       : name == control::Reset                                           ? 0.3
+                                                                                          : 0.5;
+            }};
+}
+
 }  // namespace krovolisk::testing

@@ -8,6 +8,7 @@
 
 #include "krovolisk/vocabulary.h"
 #include "platform/model/form.h"
+#include "platform/testing/soak.h"
 
 // What must hold after any click of the naval game, read off the controls alone: what the cells
 // show, the counters, the buttons and the notification lines.
@@ -40,5 +41,12 @@ bool Straight(std::vector<int> cells);
 
 // Every rule that the controls break, in words; empty when all hold.
 std::vector<std::string> BrokenRules(const platform::Form& form);
+
+// The ship whose option button this is, or -1.
+int OptionShip(std::string_view name);
+
+// How the soaks click: mostly controls that take the click, weighted towards the ones that move
+// a game on; a fifth of the clicks on any control, locked and hidden ones too.
+soak::ClickWeights SoakWeights();
 
 }  // namespace krovolisk::testing

@@ -111,4 +111,13 @@ std::vector<std::string> BrokenRules(const platform::Form& form) {
     return broken;
 }
 
+soak::ClickWeights SoakWeights() {
+    return {0.2, [](const platform::Control& c) {
+                return CellNamed(c.name())     ? 1
+                       : c.name() == Thebutton ? 0.3
+                       : c.name() == CPU       ? 0.5
+                                               : 0.2;
+            }};
+}
+
 }  // namespace zorbalune::testing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/soak.h"
 #include "zorbalune/testing/board.h"
 
 // What must hold after any click of the three-in-a-row game, read off the controls alone.
@@ -25,5 +26,9 @@ bool Painted(const platform::Control& cell, const platform::Control& palette);
 
 // Every rule that the controls break, in words; empty when all hold.
 std::vector<std::string> BrokenRules(const platform::Form& form);
+
+// How the soaks click: mostly the cells, "Start" and the CPU box now and then, the labels
+// seldom; a fifth of the clicks on any control, locked and hidden ones too.
+soak::ClickWeights SoakWeights();
 
 }  // namespace zorbalune::testing
