@@ -31,6 +31,7 @@
 #include "model/form.h"
 #include "services/numbers.h"
 #include "testing/recording_messages.h"
+#include "view/accessibility.h"
 #include "view/form_window.h"
 #include "zorbalune/game.h"
 
@@ -245,7 +246,8 @@ void DressKrovolisk(const Form& form, const Control& c, QWidget& w, floors::Krov
     w.setFont(family == kHidingFont ? floor.waterFont
               : family == kShotFont ? floor.markFont
                                     : floor.cellFont);
-    w.setAccessibleDescription(QString::fromStdString(form.description(c)));
+    w.setAccessibleDescription(
+        QString::fromStdString(platform::FocusableDescription(form.description(c), !c.enabled())));
 }
 
 void RegisterKrovolisk() {
@@ -309,9 +311,22 @@ void RegisterKrovolisk() {
              hit->setFont(f.markFont);
              hit->setText("\u2620");
              hit->setAccessibleDescription("hit");
-             for (QLabel* cell : f.cells) cell->setEnabled(false);
-             for (int i = 0; i < int(kShips.size()); ++i)
-                 f.counters[size_t(i)]->setText(QString::number(kShips[size_t(i)].length));
+             for (QLabel* cell : f.cells) {
+                 // Every cell is now played: its description says so, as the window's does.
+                 if (cell->isEnabled())
+                     cell->setAccessibleDescription(cell->accessibleDescription() +
+                                                    ", unavailable");
+                 cell->setEnabled(false);
+             }
+             f.shots->setAccessibleName("Shots fired: 24");
+             for (int i = 0; i < int(kShips.size()); ++i) {
+                 const Ship& ship = kShips[size_t(i)];
+                 f.counters[size_t(i)]->setText(QString::number(ship.length));
+                 f.counters[size_t(i)]->setAccessibleName(
+                     QString::fromUtf8(ship.name.data(), qsizetype(ship.name.size())) + ": " +
+                     QString::number(ship.length) +
+                     (ship.length == 1 ? " cell afloat" : " cells afloat"));
+             }
              f.notice1->setText("Game over!");
              f.notice2->setText("You did well.");
          }},
@@ -337,7 +352,8 @@ void DressZorbalune(const Form& form, const Control& c, QWidget& w, floors::Zorb
     palette.setColor(QPalette::WindowText, Plain(c.foreColor()));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     w.setPalette(palette);
-    w.setAccessibleDescription(QString::fromStdString(form.description(c)));
+    w.setAccessibleDescription(
+        QString::fromStdString(platform::FocusableDescription(form.description(c), !c.enabled())));
 }
 
 void RegisterZorbalune() {

@@ -119,7 +119,7 @@ KrovoliskFloor::KrovoliskFloor() : background_(":/krovolisk/background.png") {
                            {32 + 16 * (i % 10), 152 + 16 * (i / 10), 17, 17}, "", cellFont);
         cell->setEnabled(false);
         cell->setAccessibleName(QString("%1%2").arg(QChar('A' + i / 10)).arg(i % 10 + 1));
-        cell->setAccessibleDescription("empty");
+        cell->setAccessibleDescription("empty, unavailable");
         cells[size_t(i)] = cell;
     }
 
@@ -127,10 +127,14 @@ KrovoliskFloor::KrovoliskFloor() : background_(":/krovolisk/background.png") {
         const Ship& ship = kShips[size_t(i)];
         counters[size_t(i)] = Box(this, ElementName(control::P1Counter, i),
                                   {208, 136 + 16 * i, 17, 17}, QString::number(ship.length), plain);
+        counters[size_t(i)]->setAccessibleName(
+            ToQString(ship.name) + ": " + QString::number(ship.length) +
+            (ship.length == 1 ? " cell afloat" : " cells afloat"));
         QLabel* fleet =
             Box(this, ToQString(ship.fleetLabel), {240, 136 + 16 * i, 16 * ship.length + 1, 17},
                 ToQString(ship.fleetCaption), plain);
         fleet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        fleet->setAccessibleName(ToQString(ship.name));
     }
 
     start = Button(this, ToQString(control::Reset), {208, 256, 113, 25}, "Start!", cellFont, true);
@@ -139,6 +143,7 @@ KrovoliskFloor::KrovoliskFloor() : background_(":/krovolisk/background.png") {
     Notice(this, ToQString(control::Label1), {208, 320, 113, 17}, "Shot Counter", notice);
     shots = Notice(this, ToQString(control::Turncounter), {208, 336, 113, 25}, "0",
                    Font("Liberation Sans", 15.75, true));
+    shots->setAccessibleName("Shots fired: 0");
     vertical =
         Button(this, ToQString(control::VerticalPick), {32, 320, 65, 17}, "Vertical", plain, false);
     horizontal = Button(this, ToQString(control::HorizontalPick), {128, 320, 65, 17}, "Horizontal",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/form_table.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,10 @@ ControlRow Register(std::string_view name, int left, int top, std::string_view s
                       .foreColor = colors::WindowText,
                       .backColor = colors::WindowBackground,
                       .visible = false};
+}
+
+std::string AngleModeInWords(const platform::Control& mode) {
+    return mode.caption() == kRadians ? "Angle mode: radians" : "Angle mode: degrees";
 }
 
 }  // namespace
@@ -198,11 +203,24 @@ platform::FormTable Form1Table() {
     // The reciprocal key's caption, "x·¹ ", reads as x to the minus one.
     form.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};
 
-    // A screen reader hears the angle mode in words; every key's tool tip says what it does.
+    // Every key's tool tip says what it does; the angle mode is said in words.
     form.describe = [](const platform::Control& control) -> std::string {
         if (control.name() == control::Mode)
-            return control.caption() == kRadians ? "Radians" : "Degrees";
+            return {};
         return control.properties().toolTip;
+    };
+    form.name = [](const platform::Control& control) -> std::string {
+        if (control.name() == control::Mode)
+            return AngleModeInWords(control);
+        return {};
+    };
+    // A screen reader hears the display after every key, however it was pressed, and the new
+    // angle mode after the key that switches it.
+    form.announce = [](const platform::Form& form, const platform::Control& clicked,
+                       std::span<const int>) -> std::string {
+        if (clicked.name() == control::ModeButn)
+            return AngleModeInWords(form(control::Mode));
+        return form(control::Calc).text();
     };
     return form;
 }

@@ -233,8 +233,7 @@ bool Cancelled(const mpfr_t sum, const mpfr_t a, const mpfr_t b, const mpfr_t ne
 }  // namespace
 
 Real operator+(const Real& a, const Real& b) {
-    Real sum;
-    mpfr_add(sum.value_, a.value_, b.value_, kNearest);
+    Real sum = Real::Of<mpfr_add>(a, b);
     if (Cancelled(sum.value_, a.value_, b.value_, Real::Negligible().value_))
         mpfr_set_zero(sum.value_, 1);
     return sum;
@@ -245,15 +244,11 @@ Real operator-(const Real& a, const Real& b) {
 }
 
 Real operator*(const Real& a, const Real& b) {
-    Real product;
-    mpfr_mul(product.value_, a.value_, b.value_, kNearest);
-    return product;
+    return Real::Of<mpfr_mul>(a, b);
 }
 
 Real operator/(const Real& a, const Real& b) {
-    Real quotient;
-    mpfr_div(quotient.value_, a.value_, b.value_, kNearest);
-    return quotient;
+    return Real::Of<mpfr_div>(a, b);
 }
 
 std::partial_ordering operator<=>(const Real& a, const Real& b) {
@@ -266,33 +261,30 @@ std::partial_ordering operator<=>(const Real& a, const Real& b) {
 }
 
 Real Pow(const Real& base, const Real& exponent) {
-    Real power;
-    mpfr_pow(power.value_, base.value_, exponent.value_, kNearest);
-    return power;
+    // A negative base has a real power only for a whole exponent, and one that is whole to
+    // working precision (2 sqrt x2 shows 2) counts as whole.
+    if (base.Sign() < 0) {
+        const Real whole = Real::Of<mpfr_rint>(exponent);
+        if (exponent - whole == Real())
+            return Real::Of<mpfr_pow>(base, whole);
+    }
+    return Real::Of<mpfr_pow>(base, exponent);
 }
 
 Real Square(const Real& x) {
-    Real square;
-    mpfr_sqr(square.value_, x.value_, kNearest);
-    return square;
+    return Real::Of<mpfr_sqr>(x);
 }
 
 Real Sqrt(const Real& x) {
-    Real root;
-    mpfr_sqrt(root.value_, x.value_, kNearest);
-    return root;
+    return Real::Of<mpfr_sqrt>(x);
 }
 
 Real Ln(const Real& x) {
-    Real ln;
-    mpfr_log(ln.value_, x.value_, kNearest);
-    return ln;
+    return Real::Of<mpfr_log>(x);
 }
 
 Real Log10(const Real& x) {
-    Real log;
-    mpfr_log10(log.value_, x.value_, kNearest);
-    return log;
+    return Real::Of<mpfr_log10>(x);
 }
 
 // The sine and cosine of a whole number of quarter turns plus a small angle in radians.

@@ -13,7 +13,8 @@ namespace calculator {
 // A number as the calculator computes with it: a binary floating-point number of 256 bits
 // (MPFR), about 77 significant decimal digits, every operation and function correctly rounded
 // to them. A typed decimal is held to those 77 digits, so sums of money and everyday checks come
-// out right in every digit shown.
+// out right in every digit shown. 256 bits are four machine words, no slower than the 200 that
+// 60 digits would need, and leave room for what chains and cancellations lose.
 //
 // What the calculator trusts of a result is its first 40 significant digits: a chain of
 // operations or a function loses a few of the 77, a difference of near-equal numbers as many as
@@ -77,7 +78,8 @@ class Real {
     friend std::partial_ordering operator<=>(const Real& a, const Real& b);
 
     // Results without a real value (a negative base to a fractional power, the root or
-    // logarithm of a negative number) are NaN, which WithinDoubleRange refuses.
+    // logarithm of a negative number) are NaN, which WithinDoubleRange refuses. An exponent
+    // whole to working precision is whole.
     friend Real Pow(const Real& base, const Real& exponent);
     friend Real Square(const Real& x);
     friend Real Sqrt(const Real& x);
@@ -91,6 +93,20 @@ class Real {
     friend std::optional<Real> WithinDoubleRange(Real value);
 
   private:
+    // The correctly rounded value of an MPFR function of one or two values.
+    template <int (*F)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)>
+    static Real Of(const Real& x) {
+        Real result;
+        F(result.value_, x.value_, MPFR_RNDN);
+        return result;
+    }
+    template <int (*F)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)>
+    static Real Of(const Real& a, const Real& b) {
+        Real result;
+        F(result.value_, a.value_, b.value_, MPFR_RNDN);
+        return result;
+    }
+
     struct Digits;
     Digits DecimalDigits(size_t count) const;
     static std::string Shown(Digits trusted);

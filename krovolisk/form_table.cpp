@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "krovolisk/form_table.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -92,6 +93,32 @@ std::string DescribeCell(const platform::Control& cell) {
     return shown;
 }
 
+// "Supercarrier: 3 cells afloat", "Shots fired: 12": what the counters show, with what they
+// count.
+std::string CounterName(const platform::Control& c) {
+    if (c.name() == control::Turncounter)
+        return "Shots fired: " + c.caption();
+    const Ship& ship = kShips[size_t(c.index())];
+    return std::string(ship.name) + ": " + c.caption() +
+           (c.caption() == "1" ? " cell afloat" : " cells afloat");
+}
+
+// A ship laid: its cells show its letter. "Supercarrier laid on A6, B6, C6, D6, E6".
+std::string Announce(const platform::Form& form, const platform::Control&,
+                     std::span<const int> changed) {
+    std::string ship, cells;
+    for (int id : changed) {
+        const platform::Control& cell = form.controls()[size_t(id)];
+        const int laid = ShipOfCode(cell.caption());
+        if (cell.name() != control::Abox || cell.enabled() || laid < 0 ||
+            cell.fontName() != kPlacingFont)
+            continue;
+        ship = kShips[size_t(laid)].name;
+        cells += (cells.empty() ? "" : ", ") + Coordinate(cell.index());
+    }
+    return ship.empty() ? std::string() : ship + " laid on " + cells;
+}
+
 }  // namespace
 
 platform::FormTable Form1Table() {
@@ -149,13 +176,12 @@ platform::FormTable Form1Table() {
 
     for (int i = 0; i < int(kShips.size()); ++i) {
         const Ship& ship = kShips[size_t(i)];
-        auto counter =
-            Box(control::P1Counter, i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length));
-        counter.accessibleName = std::string(ship.name) + ": cells afloat";
-        c.push_back(std::move(counter));
+        c.push_back(
+            Box(control::P1Counter, i, 3120, 2040 + 240 * i, platform::IntegerToText(ship.length)));
         auto fleet = Box(ship.fleetLabel, -1, 3600, 2040 + 240 * i, std::string(ship.fleetCaption));
         fleet.width = 240 * ship.length + 15;
         fleet.align = Align::Left;
+        fleet.accessibleName = std::string(ship.name);  // "Dstr" is the Destroyer
         c.push_back(std::move(fleet));
     }
 
@@ -163,7 +189,6 @@ platform::FormTable Form1Table() {
     c.push_back(Button(control::WarButton, 3120, 4320, 1695, 375, "Make With War", true, false));
     c.push_back(Notice(control::Label1, 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
     c.push_back(Notice(control::Turncounter, 3120, 5040, 1695, 375, "0", Font(15.75, true)));
-    c.back().accessibleName = "Shots fired";
     c.push_back(Button(control::VerticalPick, 480, 4800, 975, 255, "Vertical", false, false));
     c.push_back(Button(control::HorizontalPick, 1920, 4800, 975, 255, "Horizontal", false, false));
 
@@ -193,14 +218,18 @@ platform::FormTable Form1Table() {
     help.accessibleName = "Help";
     c.push_back(std::move(help));
 
-    // Controls named for what they count read their number as description.
     form.describe = [](const platform::Control& c) -> std::string {
         if (c.name() == control::Abox)
             return DescribeCell(c);
-        if (c.name() == control::P1Counter || c.name() == control::Turncounter)
-            return c.caption();
         return {};
     };
+    // The counters say their number in their name, where a screen reader reads it.
+    form.name = [](const platform::Control& c) -> std::string {
+        if (c.name() == control::P1Counter || c.name() == control::Turncounter)
+            return CounterName(c);
+        return {};
+    };
+    form.announce = Announce;
     return form;
 }
 

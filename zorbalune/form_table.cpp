@@ -2,6 +2,7 @@
 #include "zorbalune/form_table.h"
 
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,18 @@ std::string Describe(const platform::Control& control) {
     return shown.empty() ? "empty" : shown;
 }
 
+// The computer's move, which happens on a cell other than the one pressed: "O takes the centre".
+std::string Announce(const platform::Form& form, const platform::Control& clicked,
+                     std::span<const int> changed) {
+    for (int id : changed) {
+        const platform::Control& control = form.controls()[size_t(id)];
+        const auto cell = CellNamed(control.name());
+        if (cell && &control != &clicked && !control.enabled() && !control.caption().empty())
+            return control.caption() + " takes the " + kPlaces[cell->index];
+    }
+    return {};
+}
+
 }  // namespace
 
 platform::FormTable Form1Table() {
@@ -70,6 +83,7 @@ platform::FormTable Form1Table() {
     form.width = 3630;
     form.height = 4845;
     form.describe = Describe;
+    form.announce = Announce;
     auto& c = form.controls;
 
     for (const Cell& cell : kCells) {

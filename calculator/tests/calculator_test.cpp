@@ -507,6 +507,11 @@ TEST(Answers, OnlyWhatIsZeroToWorkingPrecisionBecomesZero) {
         {"mode pi +- / 2 = sin", "-1", ""},
         {"mode 3.14159265358979 sin", "3.23846264338328E-15", ""},
         {"mode 1.5707963267949 tan", "-295790719553274", ""},
+        // A negative base takes an exponent that is whole to working precision.
+        {"2 +- ^ 2 sqrt x2 =", "4", ""},
+        {"2 +- ^ 3 1/x 1/x =", "-8", ""},
+        {"2 +- ^ 0.5 =", "0", "ERROR"},
+        {"2 +- ^ type:2.0000000000000000000000000000000000001 =", "0", "ERROR"},
         // Degrees: the nearest multiple of 90 comes off exactly.
         {"0.1 * 900 = tan", "0", "ERROR"},
         {"type:90.00000000000000000001 tan", "-5.72957795130823E+21", ""},

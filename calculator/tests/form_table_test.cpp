@@ -212,11 +212,39 @@ TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
     auto& form = calc.form();
     for (const auto& row : rows)
         EXPECT_EQ(form(row.name).properties().accessibleName, row.spoken) << row.name;
-    // The tool tip says more; the angle mode is read as a word.
+    // The tool tip says more; the angle mode's name says the mode in words.
     EXPECT_EQ(form.description(form("Root")), "Root (A rt)");
-    EXPECT_EQ(form.description(form(control::Mode)), "Degrees");
+    EXPECT_EQ(form.accessibleName(form(control::Mode)), "Angle mode: degrees");
     form.click("ModeButn");
-    EXPECT_EQ(form.description(form(control::Mode)), "Radians");
+    EXPECT_EQ(form.accessibleName(form(control::Mode)), "Angle mode: radians");
+}
+
+// After every key a screen reader hears the display, whatever the key did to it; after the
+// mode key, the new angle mode instead.
+TEST(FormTable, ScreenReadersHearTheDisplayAfterEveryKey) {
+    struct Row {
+        std::string_view key;
+        const char* heard;
+    };
+    const Row rows[] = {
+        {control::Digits[7], "7"},
+        {control::Add, "7"},
+        {control::Digits[2], "2"},
+        {control::Calculate, "9"},
+        {control::Calculate, "11"},
+        {control::ModeButn, "Angle mode: radians"},
+        {control::Invert, "0.0909090909090909"},
+        {control::ModeButn, "Angle mode: degrees"},
+        {control::Restart, "0"},
+        {control::Invert, "0"},
+    };
+    Calculator calc;
+    auto& form = calc.form();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_TRUE(form.click(row.key));
+        EXPECT_EQ(form.announcement(form(row.key), {}), row.heard);
+    }
 }
 
 }  // namespace

@@ -326,10 +326,9 @@ TEST_F(CalculatorWindow, ScreenReadersReadKeysDisplayErrorAndMode) {
     QAccessibleInterface* mode =
         QAccessible::queryAccessibleInterface(window.widget(control::Mode));
     ASSERT_NE(mode, nullptr);
-    EXPECT_EQ(mode->text(QAccessible::Name), "Angle mode");
-    EXPECT_EQ(mode->text(QAccessible::Description), "Degrees");
+    EXPECT_EQ(mode->text(QAccessible::Name), "Angle mode: degrees");
     Press("mode");
-    EXPECT_EQ(mode->text(QAccessible::Description), "Radians");
+    EXPECT_EQ(mode->text(QAccessible::Name), "Angle mode: radians");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "krovolisk/vocabulary.h"
 #include "placements.h"
 #include "testing/recording_messages.h"
+#include "testing/view_match.h"
 #include "view/form_window.h"
 
 namespace krovolisk {
@@ -63,7 +64,7 @@ class WindowTest : public ::testing::Test {
     void ExpectNoLetterOnAnEnabledCell() const {
         for (int i = 0; i < 100; ++i) {
             const QLabel* cell = Label(control::Abox, i);
-            if (!cell->isEnabled())
+            if (!viewmatch::ShowsEnabled(cell))
                 continue;
             EXPECT_EQ(cell->text(), "") << i;
             EXPECT_EQ(cell->accessibleDescription(), "empty") << i;
@@ -89,9 +90,9 @@ TEST_F(WindowTest, PicturesAreCompiledIn) {
 // then sink everything.
 TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
     game.form().setMessageSink(&messages);
-    EXPECT_FALSE(window->widget(control::Abox, 0)->isEnabled());
+    EXPECT_FALSE(viewmatch::ShowsEnabled(window->widget(control::Abox, 0)));
     Click(control::Reset);
-    EXPECT_TRUE(window->widget(control::Abox, 0)->isEnabled());
+    EXPECT_TRUE(viewmatch::ShowsEnabled(window->widget(control::Abox, 0)));
     EXPECT_EQ(Shown(control::NotificationBox1), "Prepare for krovolisk battle!");
 
     for (const auto& p : PlacementsOf(kFleetBoard)) {
@@ -104,7 +105,7 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
     }
     EXPECT_EQ(Label(control::Abox, 45)->text(), "S") << "a placed ship shows on its locked cell";
     EXPECT_EQ(Label(control::Abox, 93)->text(), "K");
-    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "S");
+    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "S, unavailable");
     EXPECT_EQ(Shown(control::NotificationBox1), "All ships placed.");
     EXPECT_TRUE(messages.shown.empty());
 
@@ -117,7 +118,7 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
     for (int cell : misses) Click(control::Abox, cell);
     EXPECT_EQ(Shown(control::NotificationBox1), "A Miss!");
     EXPECT_EQ(Label(control::Abox, 1)->text(), QString::fromUtf8("\u2716"));
-    EXPECT_EQ(Label(control::Abox, 1)->accessibleDescription(), "miss");
+    EXPECT_EQ(Label(control::Abox, 1)->accessibleDescription(), "miss, unavailable");
 
     for (int cell : kShipCells) {
         EXPECT_NE(Shown(control::NotificationBox1), "Game over!");
@@ -129,12 +130,13 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
         }
     }
     EXPECT_EQ(Label(control::Abox, 45)->text(), QString::fromUtf8("\u2620"));
-    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "hit");
+    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "hit, unavailable");
     EXPECT_EQ(Shown(control::Turncounter), "30");
     EXPECT_EQ(Shown(control::NotificationBox1), "Game over!");
     EXPECT_EQ(Shown(control::NotificationBox2), "You did ok.");
     EXPECT_EQ(Label(control::P1Counter, kSupercarrier)->text(), "5");
-    for (int i = 0; i < 100; ++i) EXPECT_FALSE(window->widget(control::Abox, i)->isEnabled()) << i;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_FALSE(viewmatch::ShowsEnabled(window->widget(control::Abox, i))) << i;
     EXPECT_EQ(Label(control::Abox, 50)->text(), "") << "unshot water stays blank";
     EXPECT_TRUE(messages.shown.empty());
 
@@ -163,7 +165,7 @@ TEST_F(WindowTest, RefusalBoxShowsOverTheWipedField) {
         title = box->windowTitle();
         text = box->text();
         cellWhileShown = Label(control::Abox, 4)->text();
-        cellEnabledWhileShown = Label(control::Abox, 4)->isEnabled();
+        cellEnabledWhileShown = viewmatch::ShowsEnabled(Label(control::Abox, 4));
         box->accept();
     });
     Click(kShips[kCruiser].optionButton);

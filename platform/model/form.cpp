@@ -100,6 +100,8 @@ Form::Form(FormTable table)
       picture_(std::move(table.picture)),
       icon_(std::move(table.icon)),
       describe_(std::move(table.describe)),
+      name_(std::move(table.name)),
+      announce_(std::move(table.announce)),
       textGlyphs_(std::move(table.textGlyphs)),
       clicksKeepFocus_(table.clicksKeepFocus) {
     controls_.reserve(table.controls.size());

@@ -71,6 +71,7 @@ struct ControlRow {
 };
 
 class Control;
+class Form;
 
 struct FormTable {
     std::string caption{};
@@ -86,6 +87,15 @@ struct FormTable {
     // What assistive technology reads as a control's state, where its name does not say it
     // (a board cell: "hit", "X"). Without it, controls have no description.
     std::function<std::string(const Control&)> describe{};
+    // What assistive technology calls a control whose name carries its value ("Supercarrier: 3
+    // cells afloat"); "" where the accessible name of its row, or else what it shows, serves.
+    std::function<std::string(const Control&)> name{};
+    // What a click changed on the window that a screen reader user would otherwise not hear
+    // (a ship laid, the computer's answer, a new result), in words, or "". It receives the
+    // control clicked and the labels whose description the click changed, in order; the view
+    // speaks it before the messages of the status lines.
+    std::function<std::string(const Form&, const Control& clicked, std::span<const int> changed)>
+        announce{};
     // Runs of characters the form's text fonts show as other characters (a raised dot before a
     // superscript one shows as a superscript minus), for DisplayedText.
     std::vector<std::pair<std::string, std::string>> textGlyphs{};
@@ -93,8 +103,6 @@ struct FormTable {
     // it was: a keypad used while typing into a text box.
     bool clicksKeepFocus = false;
 };
-
-class Form;
 
 // A live control: the properties the logic reads and writes. Every change is reported to the
 // form, so that a view can bring only what changed up to date.
@@ -190,6 +198,14 @@ class Form {
     std::string description(const Control& control) const {
         return describe_ ? describe_(control) : std::string();
     }
+    // The name that carries a control's value, or "" (see FormTable::name).
+    std::string accessibleName(const Control& control) const {
+        return name_ ? name_(control) : std::string();
+    }
+    // What a click changed, in words, or "" (see FormTable::announce).
+    std::string announcement(const Control& clicked, std::span<const int> changed) const {
+        return announce_ ? announce_(*this, clicked, changed) : std::string();
+    }
 
     // Where ShowMessage goes: a window (FormWindow is one), or a recorder in tests.
     void setMessageSink(MessageSink* sink) { sink_ = sink; }
@@ -217,6 +233,8 @@ class Form {
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
     std::function<std::string(const Control&)> describe_;
+    std::function<std::string(const Control&)> name_;
+    std::function<std::string(const Form&, const Control&, std::span<const int>)> announce_;
     std::vector<std::pair<std::string, std::string>> textGlyphs_;
     bool clicksKeepFocus_;
     MessageSink* sink_ = nullptr;

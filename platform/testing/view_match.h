@@ -12,6 +12,7 @@
 
 #include "model/form.h"
 #include "services/numbers.h"
+#include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/qt_look.h"
 
@@ -23,6 +24,12 @@ inline QColor Expected(platform::Color color, const QPalette& palette) {
         return platform::ToQColor(color, palette);
     return QColor(platform::colors::Red8(color), platform::colors::Green8(color),
                   platform::colors::Blue8(color));
+}
+
+// Whether a widget shows its control enabled: a label that keeps the focus while the model
+// refuses its clicks (a board cell already played) is enabled for Qt, yet unavailable.
+inline bool ShowsEnabled(const QWidget* w) {
+    return w->isEnabled() && !platform::IsUnavailable(w);
 }
 
 // Each widget that differs from its control, in words; empty when the window is up to date.
@@ -42,7 +49,11 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
                 out.push_back(name + ": " + what);
         };
         const auto& p = c.properties();
-        expect(w->isEnabled() == c.enabled(), "enabled");
+        // A label that takes the focus keeps it while the model refuses its clicks: it is
+        // then unavailable rather than disabled.
+        const bool keepsFocus =
+            qobject_cast<QLabel*>(w) != nullptr && w->focusPolicy() != Qt::NoFocus;
+        expect(ShowsEnabled(w) == c.enabled(), "enabled");
         expect(w->isVisibleTo(&window) == c.visible(), "visible");
         const QString shown = QString::fromStdString(platform::ShownText(c));
         switch (c.kind()) {
@@ -96,9 +107,15 @@ inline std::vector<std::string> Mismatches(const platform::FormWindow& window) {
             case platform::Kind::Line:
                 break;
         }
-        if (c.kind() != platform::Kind::Line)
-            expect(w->accessibleDescription().toStdString() == form.description(c),
+        if (c.kind() != platform::Kind::Line) {
+            const std::string description =
+                keepsFocus ? platform::FocusableDescription(form.description(c), !c.enabled())
+                           : form.description(c);
+            expect(w->accessibleDescription().toStdString() == description,
                    "accessible description");
+        }
+        if (const std::string named = form.accessibleName(c); !named.empty())
+            expect(w->accessibleName().toStdString() == named, "accessible name");
     }
     return out;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/picture.h"
 #include "view/qt_look.h"
@@ -155,7 +156,7 @@ TEST_F(ViewTest, ClientAreaShowsEveryControlWhole) {
 TEST_F(ViewTest, RealClicksReachTheModelAndTheWindowFollowsIt) {
     QTest::mouseClick(cell(1), Qt::LeftButton);
     EXPECT_EQ(clicks, std::vector<std::string>{"Cell1"});
-    EXPECT_FALSE(cell(1)->isEnabled());
+    EXPECT_TRUE(IsUnavailable(cell(1)));
     EXPECT_EQ(cell(1)->text(), "S") << "a disabled label shows its caption";
     QTest::mouseClick(cell(1), Qt::LeftButton);
     EXPECT_EQ(clicks.size(), 1u) << "a disabled control takes no click";
@@ -198,7 +199,7 @@ std::set<QRgb> ColoursOf(QWidget* w) {
 // (antialiasing may leave no pixel wholly in the grey), and no pixel goes beyond the grey.
 TEST_F(ViewTest, ClickableLabelTurnedDisabledDrawsItsCaptionInAGreyReadableOnItsBackground) {
     QTest::mouseClick(cell(1), Qt::LeftButton);
-    ASSERT_FALSE(cell(1)->isEnabled());
+    ASSERT_TRUE(IsUnavailable(cell(1)));
     const QColor back = ToQColor(colors::ActiveBorder, window->palette());
     const QColor grey = GreyedText(back, back);
     EXPECT_EQ(cell(1)->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
@@ -397,10 +398,51 @@ TEST_F(ViewTest, ClickableLabelsTakeFocusAndAnswerSpaceAndArrows) {
     EXPECT_TRUE(cell(1)->hasFocus());
     QTest::keyClick(cell(1), Qt::Key_Space);
     EXPECT_EQ(clicks, std::vector<std::string>{"Cell1"});
-    // Cell 1 is now played and disabled: the arrow skips it.
+    // Cell 1 is now played and disabled in the model: it keeps the focus, the arrows and Tab
+    // still reach it, and Space on it does nothing.
+    EXPECT_TRUE(cell(1)->hasFocus());
+    QTest::keyClick(cell(1), Qt::Key_Space);
+    EXPECT_EQ(clicks.size(), 1u);
     cell(0)->setFocus();
     QTest::keyClick(cell(0), Qt::Key_Right);
+    EXPECT_TRUE(cell(1)->hasFocus());
+    QTest::keyClick(cell(1), Qt::Key_Right);
     EXPECT_TRUE(cell(2)->hasFocus());
+    QTest::keyClick(cell(2), Qt::Key_Backtab);
+    EXPECT_TRUE(cell(1)->hasFocus());
+}
+
+// A played cell stays reachable, so it must say that it is used: its description ends in
+// "unavailable", it offers no press, and a press through assistive technology is refused.
+TEST_F(ViewTest, APlayedCellReadsUnavailableAndRefusesPresses) {
+    QTest::mouseClick(cell(1), Qt::LeftButton);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(cell(i));
+        ASSERT_NE(a11y, nullptr);
+        const bool played = i == 1;
+        EXPECT_EQ(a11y->text(QAccessible::Description).toStdString(),
+                  played ? "taken, unavailable" : "empty");
+        EXPECT_EQ(a11y->actionInterface()->actionNames().contains(
+                      QAccessibleActionInterface::pressAction()),
+                  !played);
+        EXPECT_TRUE(a11y->state().focusable);
+    }
+    QAccessible::queryAccessibleInterface(cell(1))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.size(), 1u);
+    // With the focus on it, it is still drawn greyed.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    cell(1)->setFocus();
+    ASSERT_TRUE(cell(1)->hasFocus());
+    const QColor back = ToQColor(colors::ActiveBorder, window->palette());
+    EXPECT_EQ(cell(1)->palette().color(QPalette::Active, cell(1)->foregroundRole()),
+              GreyedText(back, back));
+    form("Cell", 1).setEnabled(true);
+    window->sync();
+    EXPECT_FALSE(IsUnavailable(cell(1)));
+    EXPECT_EQ(cell(1)->accessibleDescription(), "taken");
 }
 
 TEST_F(ViewTest, AMessageBoxShowsAfterTheWindowCaughtUpWithTheModel) {

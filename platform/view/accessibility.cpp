@@ -18,6 +18,7 @@ namespace {
 struct Exposed {
     QAccessible::Role role;
     std::function<void()> press;
+    bool unavailable = false;
 };
 
 // The widgets ExposeControl was told about; each leaves when it is destroyed.
@@ -30,6 +31,8 @@ class ControlInterface final : public QAccessibleWidget {
   public:
     ControlInterface(QWidget* widget, Exposed exposed)
         : QAccessibleWidget(widget, exposed.role), press_(std::move(exposed.press)) {}
+
+    bool unavailable() const { return IsUnavailable(widget()); }
 
     QString text(QAccessible::Text t) const override {
         // Without an accessible name a control is called what it shows.
@@ -54,7 +57,7 @@ class ControlInterface final : public QAccessibleWidget {
 
     QStringList actionNames() const override {
         QStringList names;
-        if (press_ && widget()->isEnabled()) {
+        if (press_ && widget()->isEnabled() && !unavailable()) {
             names << pressAction();
             if (state().checkable)
                 names << toggleAction();
@@ -91,6 +94,19 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return new ControlInterface(static_cast<QWidget*>(object), *it);
 }
 
+// Puts the widget in the registry, so that assistive technology sees it as `exposed` says.
+void Register(QWidget* widget, Exposed exposed) {
+    // Installed after QApplication's own factory, so asked first.
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+    Registry().insert(widget, std::move(exposed));
+    QObject::connect(widget, &QObject::destroyed,
+                     [](QObject* object) { Registry().remove(object); });
+}
+
 }  // namespace
 
 std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool answersClick) {
@@ -119,17 +135,9 @@ void ExposeControl(QWidget* widget, const ControlRow& control, bool answersClick
     const std::optional<QAccessible::Role> role = AccessibleRole(control, answersClick);
     if (!role)
         return;
-    // Installed after QApplication's own factory, so asked first.
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
     const bool pressable =
         answersClick || control.kind == Kind::OptionButton || control.kind == Kind::CheckBox;
-    Registry().insert(widget, {*role, pressable ? std::move(click) : std::function<void()>()});
-    QObject::connect(widget, &QObject::destroyed,
-                     [](QObject* object) { Registry().remove(object); });
+    Register(widget, {*role, pressable ? std::move(click) : std::function<void()>()});
 }
 
 void AnnounceStatus(QWidget* widget) {
@@ -137,6 +145,45 @@ void AnnounceStatus(QWidget* widget) {
         return;
     QAccessibleEvent shown(widget, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void SetUnavailable(QWidget* widget, bool unavailable) {
+    if (const auto it = Registry().find(widget); it != Registry().end())
+        it->unavailable = unavailable;
+}
+
+bool IsUnavailable(const QWidget* widget) {
+    const auto it = Registry().constFind(widget);
+    return it != Registry().cend() && it->unavailable;
+}
+
+std::string FocusableDescription(std::string description, bool unavailable) {
+    if (!unavailable)
+        return description;
+    return description.empty() ? "unavailable" : description + ", unavailable";
+}
+
+Announcer::Announcer(QWidget* window) {
+    // Labels of one transparent pixel that show nothing and take no click: screen readers pass
+    // over controls that are hidden, so they stay shown.
+    for (QLabel*& line : lines_) {
+        line = new QLabel(window);
+        line->setObjectName("announcement");
+        line->setGeometry(0, 0, 1, 1);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->setFocusPolicy(Qt::NoFocus);
+        line->lower();
+        Register(line, {QAccessible::Notification, {}});
+    }
+}
+
+void Announcer::say(const std::string& text) {
+    if (!QAccessible::isActive() || text.empty())
+        return;
+    QLabel* line = lines_[next_];
+    next_ = (next_ + 1) % lines_.size();
+    line->setAccessibleName(QString::fromStdString(text));
+    AnnounceStatus(line);
 }
 
 }  // namespace platform

@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -34,5 +37,31 @@ void ExposeControl(QWidget* widget, const ControlRow& control, bool answersClick
 // speaks from any control is a notification that shows itself, so the status line is one and
 // says so on each change, besides the name change its label reports.
 void AnnounceStatus(QWidget* widget);
+
+// A control exposed by ExposeControl that keeps the keyboard focus while the model refuses its
+// clicks (a board cell already played) offers no press to assistive technology. It is not
+// reported disabled, which screen readers would say besides the "unavailable" its description
+// (FocusableDescription) ends with.
+void SetUnavailable(QWidget* widget, bool unavailable);
+bool IsUnavailable(const QWidget* widget);
+
+// What assistive technology reads as the description of a control that keeps the focus: what
+// the form says it holds, then whether it is unavailable ("hit, unavailable").
+std::string FocusableDescription(std::string description, bool unavailable);
+
+// Notifications of the window itself, spoken the way AnnounceStatus speaks a status line, for
+// what a click changed that no status line says: what the control pressed now holds (Qt 6.4
+// tells a screen reader of a new description without the text, and Orca then says nothing),
+// a ship laid, the computer's move, a new result. A screen reader reads a notification's text
+// when it comes to it, so consecutive messages take turns among a few of them.
+class Announcer {
+  public:
+    explicit Announcer(QWidget* window);
+    void say(const std::string& text);
+
+  private:
+    std::array<QLabel*, 4> lines_{};
+    size_t next_ = 0;
+};
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,15 +44,24 @@ class ClickLabel : public QLabel {
 
     std::function<void()> clicked;
     std::function<void(ClickLabel*, int dx, int dy)> arrow;
+    std::function<void(ClickLabel*)> focused;  // before assistive technology hears of it
     bool framed = false;
     bool pictogram = false;  // the text is a pictogram, drawn to fill the box
+
+    // A board cell: it keeps the keyboard focus, the arrow keys and Tab reach it, whether or not
+    // the model takes its clicks.
+    bool keepsFocus() const { return bool(arrow); }
 
     // What the label was last given, so that an update of a board sets only what changed.
     struct Shown {
         bool set = false;
         Color fore = 0, back = 0;
-        std::string family, text, description;
+        std::string family, text, description, name;
+        std::string described;     // what the form says the control holds
+        bool unavailable = false;  // only a label that keeps the focus
     } shown;
+    // Assistive technology has not yet been told of its description or availability.
+    bool untold = false;
 
     // QLabel keeps the text of a label that can take the focus in a text document, laid out
     // again on every change of text or font and costly to build. Only the label that has the
@@ -67,6 +77,12 @@ class ClickLabel : public QLabel {
     }
 
   protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (focused)
+            focused(this);
+        QLabel::focusInEvent(event);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
             clicked)
@@ -165,6 +181,16 @@ constexpr int kFramedTextMargin = 2;
 // The arrow keys move the focus to the nearest control in their direction; a step across the
 // direction counts as much as this many steps along it, so the control in line wins.
 constexpr int kAcrossWeight = 4;
+// The palette role of the greyed text of a label that keeps the focus while the model refuses
+// its clicks: it stays enabled for Qt, which moves the focus away from disabled widgets.
+constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
+// Assistive technology is told of board cells without the focus a few at a time, once the
+// window has been quiet for a while after a press, so that a screen reader is done with the
+// press's own messages and never has many of these waiting: Orca passes over notifications
+// while more than 50 events wait, and a loaded machine slows it down.
+constexpr int kQuietBeforeTellingMs = 500;
+constexpr int kTellAtOnce = 2;
+constexpr int kTellIntervalMs = 100;
 
 }  // namespace
 
@@ -195,6 +221,10 @@ void FormWindow::build() {
     if (!form_.picture().empty())
         background_ = new QPixmap(ToQString(form_.picture()));
     widgets_.assign(form_.controls().size(), nullptr);
+    announcer_ = std::make_unique<Announcer>(this);
+    tellTimer_ = new QTimer(this);
+    tellTimer_->setSingleShot(true);
+    connect(tellTimer_, &QTimer::timeout, this, [this] { tellSome(); });
     auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
     for (const Control& control : form_.controls()) {
         QWidget* w = makeWidget(control);
@@ -271,6 +301,10 @@ QWidget* FormWindow::makeLabel(const Control& control) {
     if (form_.answersClick(control.name())) {
         label->arrow = [this](ClickLabel* from, int dx, int dy) {
             moveFocusFrom(from, dx, dy);
+        };
+        label->focused = [this](ClickLabel* cell) {
+            if (cell->untold)
+                tell(cell);
         };
         label->setFocusPolicy(Qt::StrongFocus);
     }
@@ -372,12 +406,14 @@ bool HasColors(const QWidget* w,
     return true;
 }
 
-// `window` is the palette the form's system colours come from.
-void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
+// `window` is the palette the form's system colours come from. Returns whether assistive
+// technology has yet to be told of a new description or availability (FormWindow::tell).
+bool ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
                   const QPalette& window) {
     const ControlRow& p = control.properties();
     ClickLabel::Shown& shown = label->shown;
-    label->setEnabled(p.enabled);
+    const bool keepsFocus = label->keepsFocus();
+    label->setEnabled(p.enabled || keepsFocus);
     label->setVisible(p.visible);
     if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
         QPalette pal = label->palette();
@@ -396,9 +432,15 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
             pal.setColor(QPalette::Inactive, role, fore);
             pal.setColor(QPalette::Disabled, role, greyed);
         }
+        pal.setColor(QPalette::All, kUnavailableText, greyed);
         label->setPalette(pal);
         shown.fore = p.foreColor;
         shown.back = p.backColor;
+    }
+    if (keepsFocus) {
+        const QPalette::ColorRole role = p.enabled ? QPalette::WindowText : kUnavailableText;
+        if (label->foregroundRole() != role)
+            label->setForegroundRole(role);
     }
     // The text before the font: the focused label keeps its text in a document that a font
     // change lays out again.
@@ -408,9 +450,6 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
         label->setCaption(ToQString(text));
         shown.text = std::move(text);
     }
-    // A status line changes only by being written, so every change is a message to speak.
-    if (p.statusLine && shown.set && !shown.text.empty())
-        AnnounceStatus(label);
     if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
         label->pictogram = IsPictogramFamily(control.fontName());
         // Framed text narrows where it would otherwise run into its frame.
@@ -420,22 +459,41 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
                            : ToQFont(control.font(), control.fontName()));
         shown.family = control.fontName();
     }
-    std::string description = form.description(control);
-    if (shown.set ? description != shown.description
-                  : label->accessibleDescription() != ToQString(description)) {
-        label->setAccessibleDescription(ToQString(description));
-        shown.description = std::move(description);
+    if (std::string name = form.accessibleName(control); !name.empty() && name != shown.name) {
+        label->setAccessibleName(ToQString(name));
+        shown.name = std::move(name);
     }
+    const bool unavailable = keepsFocus && !p.enabled;
+    shown.described = form.description(control);
+    std::string description =
+        keepsFocus ? FocusableDescription(shown.described, unavailable) : shown.described;
+    const bool untold =
+        !shown.set || description != shown.description || unavailable != shown.unavailable;
+    shown.description = std::move(description);
+    shown.unavailable = unavailable;
     shown.set = true;
+    return untold;
 }
 
 }  // namespace
 
 void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
-    if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox)
-        return ApplyToLabel(static_cast<ClickLabel*>(w), control, form_, palette());
     const ControlRow& p = control.properties();
+    if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) {
+        auto* label = static_cast<ClickLabel*>(w);
+        const bool built = label->shown.set;
+        if (ApplyToLabel(label, control, form_, palette())) {
+            if (!label->keepsFocus() || label->hasFocus() || !QAccessible::isActive())
+                tell(label);
+            else
+                tellLater(label);
+        }
+        // A status line changes only by being written, so every change is a message to speak.
+        if (p.statusLine && built && !label->shown.text.empty())
+            AnnounceStatus(label);
+        return;
+    }
     w->setEnabled(p.enabled);
     w->setVisible(p.visible);
     if (control.kind() == Kind::Line) {
@@ -487,10 +545,70 @@ void FormWindow::apply(const Control& control) {
     const QString description = ToQString(form_.description(control));
     if (w->accessibleDescription() != description)
         w->setAccessibleDescription(description);
+    if (const QString name = ToQString(form_.accessibleName(control));
+        !name.isEmpty() && w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+void FormWindow::tell(QWidget* w) {
+    auto* label = static_cast<ClickLabel*>(w);
+    label->untold = false;
+    const QString description = ToQString(label->shown.description);
+    if (label->accessibleDescription() != description)
+        label->setAccessibleDescription(description);
+    SetUnavailable(label, label->shown.unavailable);
+}
+
+void FormWindow::tellLater(QWidget* w) {
+    auto* label = static_cast<ClickLabel*>(w);
+    if (label->untold)
+        return;
+    label->untold = true;
+    untold_.push_back(label);
+    if (!tellTimer_->isActive())
+        tellTimer_->start(kQuietBeforeTellingMs);
+}
+
+void FormWindow::tellSome() {
+    int told = 0;
+    while (!untold_.empty() && told < kTellAtOnce) {
+        auto* label = static_cast<ClickLabel*>(untold_.front());
+        untold_.erase(untold_.begin());
+        if (label->untold) {
+            tell(label);
+            ++told;
+        }
+    }
+    if (!untold_.empty())
+        tellTimer_->start(kTellIntervalMs);
+}
+
+void FormWindow::noteNewReadings(const std::vector<int>& changed) {
+    if (!QAccessible::isActive())
+        return;
+    for (int id : changed) {
+        const Control& control = form_.controls()[size_t(id)];
+        if (control.kind() != Kind::Label && control.kind() != Kind::PictureBox)
+            continue;
+        const auto* label = static_cast<const ClickLabel*>(widgets_[size_t(id)]);
+        if (form_.description(control) != label->shown.described)
+            clickChanges_.push_back(id);
+    }
+}
+
+void FormWindow::applyChanges(const std::vector<int>& changed) {
+    if (clicking_)
+        noteNewReadings(changed);
+    for (bool status : {true, false})
+        for (int id : changed) {
+            const Control& control = form_.controls()[size_t(id)];
+            if (control.properties().statusLine == status)
+                apply(control);
+        }
 }
 
 void FormWindow::sync() {
-    for (int id : form_.takeChanges()) apply(form_.controls()[size_t(id)]);
+    applyChanges(form_.takeChanges());
 }
 
 void FormWindow::deliverClick(int controlId) {
@@ -499,8 +617,29 @@ void FormWindow::deliverClick(int controlId) {
     if (BlockedByModalWindow(this))
         return;
     const Control& control = form_.controls()[size_t(controlId)];
-    form_.click(form_.controls()[size_t(controlId)]);
-    sync();
+    clicking_ = true;
+    clickChanges_.clear();
+    const bool delivered = form_.click(form_.controls()[size_t(controlId)]);
+    const std::vector<int> changed = form_.takeChanges();
+    if (!untold_.empty())
+        tellTimer_->start(kQuietBeforeTellingMs);  // the press's messages first
+    clicking_ = false;
+    noteNewReadings(changed);
+    // A screen reader hears what the control pressed now holds, what else the click changed in
+    // the form's words, then the status lines.
+    if (delivered && QAccessible::isActive()) {
+        if (auto* label = control.kind() == Kind::Label
+                              ? static_cast<ClickLabel*>(widgets_[size_t(controlId)])
+                              : nullptr;
+            label != nullptr && label->hasFocus() && label->keepsFocus()) {
+            const std::string reading =
+                FocusableDescription(form_.description(control), !control.enabled());
+            if (reading != label->shown.description)
+                announcer_->say(reading);
+        }
+        announcer_->say(form_.announcement(control, clickChanges_));
+    }
+    applyChanges(changed);
     // Qt toggled the box itself; a click on the selected option leaves it selected in the
     // model, which then reports no change to bring the widget back.
     if (auto* box = qobject_cast<QAbstractButton*>(widgets_[size_t(controlId)]);
@@ -540,6 +679,22 @@ void FormWindow::showMessage(const std::string& title, const std::string& text) 
     sync();
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, this);
     box.exec();
+}
+
+bool FormWindow::event(QEvent* event) {
+    // After the window's own events of its first activation: its title and focus come first.
+    if (event->type() == QEvent::WindowActivate && !greeted_) {
+        greeted_ = true;
+        QTimer::singleShot(0, this, [this] { greet(); });
+    }
+    return QWidget::event(event);
+}
+
+void FormWindow::greet() {
+    for (const Control& control : form_.controls()) {
+        if (control.properties().statusLine && control.visible() && !control.caption().empty())
+            AnnounceStatus(widgets_[size_t(control.id())]);
+    }
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {

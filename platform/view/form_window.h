@@ -3,6 +3,13 @@
 
 #include <QWidget>
 
+class QTimer;
+
+namespace platform {
+class Announcer;
+}
+
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +43,7 @@ class FormWindow : public QWidget, public MessageSink {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void build();
@@ -48,14 +56,32 @@ class FormWindow : public QWidget, public MessageSink {
     QWidget* makeLine(const ControlRow& row);
     void fitToControls();
     void apply(const Control& control);
+    // The status lines first, so that a screen reader hears their messages before the rest.
+    void applyChanges(const std::vector<int>& changed);
+    // Keeps, while a click runs, the labels whose description it changed.
+    void noteNewReadings(const std::vector<int>& changed);
     void deliverClick(int controlId);
     void moveFocusFrom(QWidget* from, int dx, int dy);
+    // Tells assistive technology what a board cell now reads, now or, for a cell without the
+    // focus while a screen reader listens, a little later (tellSome).
+    void tell(QWidget* label);
+    void tellLater(QWidget* label);
+    void tellSome();
+    // Speaks the lines that greet the window, once it is first shown and has the focus.
+    void greet();
 
     Form& form_;
     double pixelsPerTwip_;
     std::vector<QWidget*> widgets_;  // by control id
     QPixmap* background_ = nullptr;
     bool iconPending_ = false;  // the program's icon, set after the first frame
+    std::unique_ptr<Announcer> announcer_;
+    std::vector<QWidget*> untold_;  // board cells assistive technology has yet to hear of
+    QTimer* tellTimer_ = nullptr;
+    bool greeted_ = false;
+    // The labels whose description changed since a click began, for the form's announcement.
+    bool clicking_ = false;
+    std::vector<int> clickChanges_;
 };
 
 }  // namespace platform

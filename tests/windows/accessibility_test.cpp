@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "testing/view_match.h"
+#include "view/accessibility.h"
 #include "windows.h"
 
 namespace windows {
@@ -53,18 +54,24 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
          "Krovolisk", true},
         {"krovolisk", krovolisk::kShips[krovolisk::kPTBoat].optionButton, -1, Q::RadioButton,
          "PT Boat", true},
-        {"krovolisk", krovolisk::control::P1Counter, 0, Q::StaticText, "Supercarrier: cells afloat",
+        {"krovolisk", krovolisk::control::P1Counter, 0, Q::StaticText,
+         "Supercarrier: 5 cells afloat", false},
+        {"krovolisk", krovolisk::control::P1Counter, 3, Q::StaticText, "Destroyer: 2 cells afloat",
          false},
-        {"krovolisk", krovolisk::control::P1Counter, 3, Q::StaticText, "Destroyer: cells afloat",
+        {"krovolisk", krovolisk::control::P1Counter, 6, Q::StaticText, "PT Boat: 1 cell afloat",
          false},
-        {"krovolisk", krovolisk::control::P1Counter, 6, Q::StaticText, "PT Boat: cells afloat",
-         false},
-        {"krovolisk", krovolisk::control::Turncounter, -1, Q::Button, "Shots fired", false},
+        {"krovolisk", krovolisk::control::Turncounter, -1, Q::Button, "Shots fired: 0", false},
         {"krovolisk", krovolisk::control::NotificationBox1, -1, Q::Notification,
          "In Soviet Russia, Battleship sink you!", false},
         {"krovolisk", krovolisk::control::NotificationBox2, -1, Q::Notification,
          "Prepare for epic guessing action!", false},
-        {"krovolisk", krovolisk::kShips[krovolisk::kDestroyer].fleetLabel, -1, Q::Button, "Dstr",
+        {"krovolisk", krovolisk::kShips[krovolisk::kDestroyer].fleetLabel, -1, Q::Button,
+         "Destroyer", false},
+        {"krovolisk", krovolisk::kShips[krovolisk::kEBoat].fleetLabel, -1, Q::Button, "E-Boat",
+         false},
+        {"krovolisk", krovolisk::kShips[krovolisk::kUBoat].fleetLabel, -1, Q::Button, "U-Boat",
+         false},
+        {"krovolisk", krovolisk::kShips[krovolisk::kPTBoat].fleetLabel, -1, Q::Button, "PT Boat",
          false},
         {"krovolisk", krovolisk::control::Picture1, -1, Q::Button, "KROVOLISK", false},
         {"krovolisk", krovolisk::control::Label1, -1, Q::StaticText, "Shot Counter", false},
@@ -79,6 +86,7 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"calculator", "Seven", -1, Q::Button, "Seven", false},
         {"calculator", "Calc", -1, Q::EditableText, "Display", false},
         {"calculator", calculator::control::errorbox, -1, Q::Notification, "", false},
+        {"calculator", calculator::control::Mode, -1, Q::StaticText, "Angle mode: degrees", false},
     };
     for (auto program : kPrograms) {
         auto running = Start(program);
@@ -94,9 +102,33 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
                 EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.name);
             }
             EXPECT_EQ(iface->state().checkable, row.checkable);
-            EXPECT_EQ(iface->state().disabled, !running->form()(row.control, row.index).enabled());
+            // A board cell keeps the focus while it takes no click: it is unavailable instead
+            // of disabled, and says so.
+            QWidget* widget = running->window().widget(control, row.index);
+            const bool enabled = running->form()(row.control, row.index).enabled();
+            EXPECT_EQ(iface->state().disabled || platform::IsUnavailable(widget), !enabled);
+            EXPECT_EQ(iface->text(QAccessible::Description).endsWith("unavailable"),
+                      platform::IsUnavailable(widget));
         }
     }
+}
+
+// The values a sighted player reads off the counters are in their names, where a screen reader
+// reads them, as the game goes.
+TEST(Accessibility, CountersSayTheirNumbersInTheirNames) {
+    using namespace krovolisk;
+    auto running = Start("krovolisk");
+    PlaySteps(*running, kFleetAndWar);
+    PlaySteps(*running, NavalSteps({NavalCell(1), NavalCell(5), NavalCell(15), NavalCell(11)}));
+    auto name = [&](std::string_view control, int index = -1) {
+        return Interface(*running, std::string(control), index)
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    EXPECT_EQ(name(control::P1Counter, kSupercarrier), "Supercarrier: 3 cells afloat");
+    EXPECT_EQ(name(control::P1Counter, kUBoat), "U-Boat: 0 cells afloat");
+    EXPECT_EQ(name(control::P1Counter, kCruiser), "Cruiser: 3 cells afloat");
+    EXPECT_EQ(name(control::Turncounter), "Shots fired: 4");
 }
 
 // What each control offers to be done with it: a press wherever a click does something, and
@@ -334,7 +366,7 @@ TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     int hiddenShips = 0;
     for (int i = 0; i < 100; ++i) {
         QWidget* cell = running->window().widget(control::Abox, i);
-        if (!cell->isEnabled())
+        if (!viewmatch::ShowsEnabled(cell))
             continue;
         hiddenShips += running->form()(control::Abox, i).caption() != kWater.caption;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell);

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "windows.h"
@@ -46,7 +48,7 @@ class Announcements : public ::testing::Test {
             // Objects being destroyed or hidden are not asked about.
             if (event->type() == QAccessible::NameChanged ||
                 event->type() == QAccessible::DescriptionChanged ||
-                event->type() == QAccessible::Focus) {
+                event->type() == QAccessible::Focus || event->type() == QAccessible::ObjectShow) {
                 if (QAccessibleInterface* iface = event->accessibleInterface()) {
                     heard.role = iface->role();
                     heard.name = iface->text(QAccessible::Name);
@@ -163,6 +165,186 @@ TEST_F(Announcements, TheCalculatorsErrorIsAnnouncedEveryTimeItComes) {
     PlaySteps(*running, "Zero Invert");
     EXPECT_TRUE(HeardStatus(*running, control::errorbox, "ERROR"));
     EXPECT_FALSE(HeardFocus());
+}
+
+// What a screen reader says from notifications that show themselves, in order: their text
+// when they show.
+std::vector<std::string> Spoken() {
+    std::vector<std::string> said;
+    for (const Heard& heard : Events())
+        if (heard.type == QAccessible::ObjectShow && heard.role == QAccessible::Notification)
+            said.push_back(heard.name.toStdString());
+    return said;
+}
+
+// Presses a control the way a keyboard player does: the focus on it, then Space.
+void PressWithSpace(AnyRunning& running, std::string_view control, int index = -1) {
+    QWidget* w = running.window().widget(control, index);
+    ASSERT_NE(w, nullptr) << control;
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w->hasFocus()) << control;
+    QTest::keyClick(w, Qt::Key_Space);
+}
+
+// The window's first activation: the lines that greet it are spoken once it has the focus.
+TEST_F(Announcements, TheLinesThatGreetAWindowAreSpokenWhenItOpens) {
+    const std::pair<std::string_view, std::vector<std::string>> greetings[] = {
+        {"krovolisk",
+         {"In Soviet Russia, Battleship sink you!", "Prepare for epic guessing action!"}},
+        {"zorbalune", {"Push start to begin."}},
+        {"calculator", {}},
+    };
+    for (const auto& [program, lines] : greetings) {
+        SCOPED_TRACE(program);
+        auto running = Start(program);
+        // Qt reports every widget shown with the window, before a screen reader knows the
+        // window; what follows its activation is the greeting.
+        running->window().show();
+        Events().clear();
+        running->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&running->window()));
+        QTest::qWait(20);
+        EXPECT_EQ(Spoken(), lines);
+        Events().clear();
+        running->window().activateWindow();
+        QTest::qWait(20);
+        EXPECT_EQ(Spoken(), std::vector<std::string>()) << "once";
+    }
+}
+
+struct Press {
+    std::string_view control;
+    int index;
+    std::vector<std::string> spoken;
+};
+
+// A whole naval game by Space: after every press a screen reader hears what the pressed cell
+// now holds, a ship laid, then the messages, each once and in order; and no press sends so
+// many events that a screen reader drops them (Orca passes over notifications once more than
+// 50 events wait).
+TEST_F(Announcements, ANavalGameByKeysIsHeardPressByPress) {
+    using namespace krovolisk;
+    auto running = Start("krovolisk");
+    Show(*running);
+    const Ship& supercarrier = kShips[kSupercarrier];
+    std::vector<Press> presses = {
+        {control::Reset, -1, {"Prepare for krovolisk battle!", "Select ships to place."}},
+        // Laid across from A9, the Supercarrier would leave its row: the field is wiped.
+        {supercarrier.optionButton,
+         -1,
+         {std::string(supercarrier.selected), "Choose angle and place."}},
+        {control::HorizontalPick, -1, {}},
+        {control::Abox, 8, {"Prepare for krovolisk battle!", "Select ships to place."}}};
+    const char* laid[] = {
+        "A6, B6, C6, D6, E6", "J1, J2, J3, J4", "C10, D10, E10", "G3, G4", "H8, I8", "B2", "A1"};
+    for (size_t s = 0; s < std::size(kNavalFleet); ++s) {
+        const auto& p = kNavalFleet[s];
+        const Ship& ship = kShips[size_t(p.ship)];
+        presses.push_back(
+            {ship.optionButton, -1, {std::string(ship.selected), "Choose angle and place."}});
+        presses.push_back({p.pick, -1, {}});
+        std::vector<std::string> heard = {std::string(ship.code) + ", unavailable",
+                                          std::string(ship.name) + " laid on " + laid[s]};
+        if (s + 1 == std::size(kNavalFleet)) {
+            heard.push_back("All ships placed.");
+            heard.push_back("Prepare for guessing action!");
+        }
+        presses.push_back({control::Abox, p.cell, heard});
+    }
+    presses.push_back(
+        {control::WarButton, -1, {"Go get someone else to guess.", "Or something..."}});
+    presses.push_back({control::Abox, 1, {"miss, unavailable", "A Miss!", "lol"}});
+    for (int cell : kShipCells) presses.push_back({control::Abox, cell, {}});
+    presses[presses.size() - 18].spoken = {"hit, unavailable", "A Hit!", "Way to hit something."};
+    presses[presses.size() - 14].spoken = {"hit, unavailable", "Supercarrier sunk!", "Oops."};
+    presses.back().spoken = {"hit, unavailable", "Game over!", "You did well."};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.control) + " " + std::to_string(press.index));
+        QTest::qWait(1);  // the events still posted from the press before
+        Events().clear();
+        PressWithSpace(*running, press.control, press.index);
+        if (!press.spoken.empty()) {
+            EXPECT_EQ(Spoken(), press.spoken);
+        }
+        EXPECT_LT(Events().size(), 50u);
+        EXPECT_TRUE(running->window().widget(press.control, press.index)->hasFocus() ||
+                    press.control == control::WarButton)
+            << "the focus stays where it was";
+    }
+    ASSERT_EQ(running->messages.shown.size(), 1u);
+    EXPECT_EQ(running->messages.shown[0].text, "Good job douche. The game will restart now.");
+}
+
+// The cells a press changed but the focus is not on are told later, a few at a time; one the
+// focus comes to is told first, so that a screen reader reads it as it is.
+TEST_F(Announcements, ACellIsToldWhatItHoldsBeforeTheFocusComesToIt) {
+    using namespace krovolisk;
+    auto running = Start("krovolisk");
+    Show(*running);
+    PressWithSpace(*running, control::Reset);
+    Events().clear();
+    QWidget* cell = running->window().widget(control::Abox, 57);
+    cell->setFocus(Qt::TabFocusReason);
+    std::vector<QAccessible::Event> told;
+    for (const Heard& heard : Events())
+        if (heard.object == cell)
+            told.push_back(heard.type);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), QAccessible::DescriptionChanged);
+    EXPECT_EQ(cell->accessibleDescription(), "empty");
+    // The others follow without a press, a few at a time.
+    QTRY_COMPARE(running->window().widget(control::Abox, 2)->accessibleDescription(),
+                 QString("empty"));
+}
+
+// Three in a row against the computer, and the calculator, by keys.
+TEST_F(Announcements, TheComputersMovesAndEveryResultAreHeard) {
+    auto naughts = Start("zorbalune");
+    Show(*naughts);
+    PressWithSpace(*naughts, zorbalune::Thebutton);
+    PressWithSpace(*naughts, zorbalune::CPU);
+    Events().clear();
+    PressWithSpace(*naughts, zorbalune::Aone.name);
+    EXPECT_EQ(Spoken(),
+              (std::vector<std::string>{"X, unavailable", "O takes the centre", "X's Turn!"}));
+    Events().clear();
+    PressWithSpace(*naughts, zorbalune::Atwo.name);
+    const std::vector<std::string> spoken = Spoken();
+    ASSERT_EQ(spoken.size(), 3u);
+    EXPECT_EQ(spoken[0], "X, unavailable");
+    EXPECT_TRUE(spoken[1].starts_with("O takes the ")) << spoken[1];
+    EXPECT_EQ(spoken[2], "X's Turn!");
+    naughts->window().close();
+
+    using namespace calculator;
+    auto running = Start("calculator");
+    Show(*running);
+    struct Key {
+        std::string_view pressed;  // a control pressed with Space, or typed characters
+        bool typed;
+        std::vector<std::string> spoken;
+    };
+    const Key keys[] = {
+        {control::Digits[7], false, {"7"}},
+        {"+", true, {"7"}},
+        {control::Digits[2], false, {"2"}},
+        {"=", true, {"9"}},
+        {control::ModeButn, false, {"Angle mode: radians"}},
+        {"\x1b", true, {"0"}},
+        {control::Invert, false, {"0", "ERROR"}},
+        {"12", true, {"1", "12"}},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.pressed);
+        Events().clear();
+        if (!key.typed)
+            PressWithSpace(*running, key.pressed);
+        else if (key.pressed == "\x1b")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(key.pressed));
+        EXPECT_EQ(Spoken(), key.spoken);
+    }
 }
 
 }  // namespace

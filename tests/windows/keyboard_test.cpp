@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "testing/view_match.h"
 #include "view/qt_look.h"
 #include "windows.h"
 
@@ -163,7 +164,7 @@ TEST(KeyboardOnly, WholeGamesOfThreeInARow) {
     };
     for (int move = 0; move < 5 && !over(); ++move) {
         for (const zorbalune::Cell& cell : zorbalune::kCells) {
-            if (keyboard.widget(cell.name)->isEnabled()) {
+            if (viewmatch::ShowsEnabled(keyboard.widget(cell.name))) {
                 keyboard.pressOn(keyboard.widget(cell.name));
                 break;
             }

@@ -201,7 +201,8 @@ std::vector<NormalColours> NormalColoursOf(QWidget* w, const QPalette& window) {
 TEST(Look, TextReadsUnderALightAndADarkPalette) {
     int checked = 0;
     InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
-        if (!w->isEnabled() || !w->isVisibleTo(&running.window()))
+        // A played board cell keeps the focus, and so stays enabled for Qt: it shows greyed.
+        if (!w->isEnabled() || !control.enabled() || !w->isVisibleTo(&running.window()))
             return;
         const platform::ControlRow& p = control.properties();
         const platform::Color behind = p.transparent ? running.form().backColor() : p.backColor;
@@ -277,7 +278,7 @@ TEST(Look, DisabledCaptionsAsDrawnReachThreeToOne) {
     int measured = 0;
     InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
         auto* label = qobject_cast<QLabel*>(w);
-        if (label == nullptr || label->isEnabled() || !label->isVisibleTo(&running.window()) ||
+        if (label == nullptr || control.enabled() || !label->isVisibleTo(&running.window()) ||
             label->text().trimmed().isEmpty() || !label->autoFillBackground())
             return;
         const QImage image = Picture(label);

@@ -13,6 +13,7 @@
 
 #include "board.h"
 #include "testing/recording_messages.h"
+#include "testing/view_match.h"
 #include "view/form_window.h"
 #include "view/picture.h"
 #include "zorbalune/game.h"
@@ -54,7 +55,7 @@ struct Window {
 TEST(Window, PlaysTwoPlayersToAWinByClickingTheWidgets) {
     Window w;
     EXPECT_EQ(w.board(), "ZOR/BAL/UNE");
-    EXPECT_FALSE(w.widget(Aone)->isEnabled());
+    EXPECT_FALSE(viewmatch::ShowsEnabled(w.widget(Aone)));
     EXPECT_EQ(w.text(Label3), "       Note:  CPU is stupid.");
 
     w.click(Thebutton);
@@ -65,7 +66,7 @@ TEST(Window, PlaysTwoPlayersToAWinByClickingTheWidgets) {
     w.play("1425");
     EXPECT_EQ(w.board(), "XX./OO./...");
     EXPECT_EQ(w.text(Display), "X's Turn!");
-    EXPECT_FALSE(w.widget(Aone)->isEnabled());
+    EXPECT_FALSE(viewmatch::ShowsEnabled(w.widget(Aone)));
     EXPECT_FALSE(w.widget(CPU)->isEnabled());
     EXPECT_FALSE(w.widget("LineFour")->isVisible());
 
@@ -75,7 +76,8 @@ TEST(Window, PlaysTwoPlayersToAWinByClickingTheWidgets) {
     EXPECT_EQ(w.text(Thebutton), "New Game");
     EXPECT_TRUE(w.widget("LineFour")->isVisible());
     EXPECT_FALSE(w.widget("LineOne")->isVisible());
-    for (const Cell& cell : kCells) EXPECT_FALSE(w.widget(cell)->isEnabled()) << cell.name;
+    for (const Cell& cell : kCells)
+        EXPECT_FALSE(viewmatch::ShowsEnabled(w.widget(cell))) << cell.name;
     EXPECT_FALSE(w.widget(Counter)->isVisible());
     EXPECT_FALSE(w.widget(Turns)->isVisible());
     EXPECT_FALSE(w.widget(Bluebox)->isVisible());
@@ -156,15 +158,17 @@ TEST(Accessibility, CellsAreNamedByPlaceAndReadWhatTheyShow) {
         QWidget* cell = w.widget(p.cell);
         EXPECT_EQ(cell->accessibleName().toStdString(), p.name);
         EXPECT_EQ(AccessibleName(cell), p.name);
-        EXPECT_EQ(cell->accessibleDescription().toStdString(), p.letter) << "the greyed letter";
-        EXPECT_EQ(AccessibleDescription(cell), p.letter);
+        // The greyed letter, on a cell that takes no click before the first Start.
+        const std::string reads = std::string(p.letter) + ", unavailable";
+        EXPECT_EQ(cell->accessibleDescription().toStdString(), reads);
+        EXPECT_EQ(AccessibleDescription(cell), reads);
     }
     EXPECT_EQ(AccessibleName(w.widget(CPU)), "CPU");
 
     w.click(Thebutton);
     w.play("51");
-    EXPECT_EQ(AccessibleDescription(w.widget(Btwo)), "X");
-    EXPECT_EQ(AccessibleDescription(w.widget(Aone)), "O");
+    EXPECT_EQ(AccessibleDescription(w.widget(Btwo)), "X, unavailable");
+    EXPECT_EQ(AccessibleDescription(w.widget(Aone)), "O, unavailable");
     EXPECT_EQ(AccessibleDescription(w.widget(Cthree)), "empty");
     EXPECT_EQ(AccessibleName(w.widget(Thebutton)), "Start Over");
 }

@@ -1,0 +1,558 @@
+# SPDX-License-Identifier: MIT
+"""Plays the three programs with the keyboard while the Orca screen reader listens, and checks
+what Orca says. Everything runs privately and without sound: a virtual X display (Xvfb), a
+D-Bus session bus and an accessibility bus of its own, openbox for the focus, speech-dispatcher
+with espeak-ng writing to libao's null driver on a private socket, and Orca itself, started
+through its Python entry point with an empty settings folder. What Orca speaks is taken from its
+`speech` logger (the lines its debug output calls SPEECH OUTPUT).
+
+    /usr/bin/python3 scripts/orca_listen.py BUILD_DIR [--only PROGRAM] [--transcript FILE]
+    /usr/bin/python3 scripts/orca_listen.py BUILD_DIR --listen PROGRAM KEY...
+
+The first form plays the games of tests below and exits non-zero when Orca did not say what a
+sighted player sees, each once and in order. The second presses the keys (xdotool names; "wait"
+pauses) and prints everything Orca said, to hear a window by hand.
+
+Needs Debian's orca, speech-dispatcher, speech-dispatcher-espeak-ng, openbox, xvfb, xdotool,
+dbus-daemon and at-spi2-core (scripts/orca-test.sh installs them)."""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+
+# Orca is a Python program: its entry point runs in a child of this script, set up here.
+ORCA_RUNNER = r"""
+import logging, sys
+prefs, log_path = sys.argv[1], sys.argv[2]
+handler = logging.FileHandler(log_path, encoding="utf-8")
+handler.setFormatter(logging.Formatter("%(message)s"))
+import os
+if os.environ.get("ORCA_LISTEN_DEBUG"):  # Orca's own debug output, to see why it said what
+    from orca import debug
+    debug.debugLevel = debug.LEVEL_INFO
+    debug.debugFile = open(os.environ["ORCA_LISTEN_DEBUG"], "w")
+from orca import speech  # creates the "speech" logger
+logging.getLogger("speech").addHandler(handler)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(prefs, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'( voice=\S+)?$")
+# Orca echoes the keys pressed; those lines carry the voice settings after the text.
+KEY_ECHO = re.compile(r"^SPEECH OUTPUT: '(.*)' ACSS")
+
+
+class Desktop:
+    """The private desktop: display, buses, window manager, speech server and Orca."""
+
+    def __init__(self, keep_logs=None):
+        self.work = tempfile.mkdtemp(prefix="orca-listen-")
+        self.keep_logs = keep_logs
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                     "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0", LANG="C.UTF-8",
+                        LC_ALL="C.UTF-8", GTK_MODULES="")
+        self.speech_log = os.path.join(self.work, "speech.log")
+        self.read_at = 0
+
+    def start(self, program, args, log_name, env=None, **kwargs):
+        log = open(os.path.join(self.work, log_name + ".log"), "w")
+        process = subprocess.Popen([program] + args, env=env or self.env, stdout=log,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                   start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def up(self):
+        # The display: Xvfb picks a free number and writes it to a pipe.
+        read_end, write_end = os.pipe()
+        self.start("Xvfb", ["-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                            "-nolisten", "tcp", "-noreset"], "xvfb", pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 30
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip():
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+        # A session bus of our own; the accessibility bus is launched on it.
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1"], env=self.env, capture_output=True, text=True,
+                             check=True).stdout.split()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
+        self.dbus_pid = int(bus[1])
+        self.start("/usr/libexec/at-spi-bus-launcher", ["--launch-immediately"], "at-spi")
+        self.start("openbox", ["--sm-disable"], "openbox")
+
+        # Speech without sound: libao's null driver, on a socket nobody else uses.
+        with open(os.path.join(self.env["HOME"], ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        config = os.path.join(self.work, "speechd")
+        shutil.copytree("/etc/speech-dispatcher", config)
+        with open(os.path.join(config, "speechd.conf"), "a") as f:
+            f.write('\nAudioOutputMethod "libao"\nAddModule "espeak-ng" "sd_espeak-ng" '
+                    '"espeak-ng.conf"\nDefaultModule espeak-ng\n')
+        socket = os.path.join(self.work, "speechd.sock")
+        self.start("speech-dispatcher", ["-s", "-t", "0", "-C", config, "-S", socket,
+                                         "-L", self.work, "-P",
+                                         os.path.join(self.work, "speechd.pid")], "speechd")
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        self.wait_for(lambda: os.path.exists(socket), 20, "speech-dispatcher")
+
+        prefs = os.path.join(self.work, "orca")
+        os.makedirs(prefs)
+        self.orca = self.start("/usr/bin/python3", ["-c", ORCA_RUNNER, prefs, self.speech_log],
+                               "orca")
+        self.wait_for(lambda: "Screen reader on." in " ".join(self.spoken_lines()), 60, "Orca")
+        time.sleep(1)
+        self.mark()
+
+    def wait_for(self, ready, seconds, what):
+        deadline = time.monotonic() + seconds
+        while not ready():
+            if time.monotonic() > deadline:
+                raise RuntimeError(what + " did not start; logs in " + self.work)
+            time.sleep(0.1)
+
+    def spoken_lines(self):
+        try:
+            with open(self.speech_log, encoding="utf-8") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def mark(self):
+        self.read_at = len(self.spoken_lines())
+
+    def heard(self, with_keys=False):
+        """What Orca said since the last mark, as utterances."""
+        said = []
+        for line in self.spoken_lines()[self.read_at:]:
+            if KEY_ECHO.match(line):
+                if with_keys:
+                    said.append("[" + KEY_ECHO.match(line).group(1).strip() + "]")
+                continue
+            m = SPOKEN.match(line)
+            if m:
+                said.append(m.group(1))
+        return said
+
+    def settle(self, quiet=0.8, longest=8.0):
+        """Waits until Orca has said nothing more for `quiet` seconds."""
+        deadline = time.monotonic() + longest
+        count = len(self.spoken_lines())
+        still_since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = len(self.spoken_lines())
+            if now != count:
+                count, still_since = now, time.monotonic()
+            elif time.monotonic() - still_since >= quiet:
+                return
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), env=self.env,
+                       check=True)
+
+    def down(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in self.processes:
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+        try:
+            os.kill(self.dbus_pid, signal.SIGTERM)
+        except (AttributeError, ProcessLookupError):
+            pass
+        if self.keep_logs:
+            sockets = lambda folder, names: [  # noqa: E731
+                n for n in names if stat.S_ISSOCK(os.lstat(os.path.join(folder, n)).st_mode)]
+            shutil.copytree(self.work, self.keep_logs, dirs_exist_ok=True, ignore=sockets)
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def launch(desktop, build, program):
+    env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    binary = os.path.join(build, program, program)
+    process = desktop.start(binary, [], program, env=env)
+    desktop.settle(quiet=1.5, longest=20)
+    return process
+
+
+class Player:
+    """Plays a window by ear: presses keys, and keeps what Orca said after each."""
+
+    def __init__(self, desktop, transcript):
+        self.desktop = desktop
+        self.transcript = transcript
+        self.failures = []
+
+    def note(self, what, heard):
+        self.transcript.append((what, heard))
+
+    def press(self, key, until=None, quiet=0.5, longest=6.0):
+        """Presses `key` and returns what Orca said: once `until` (a text) has been said and
+        then nothing for `quiet` seconds, or after `longest` seconds."""
+        d = self.desktop
+        d.mark()
+        d.key(key)
+        deadline = time.monotonic() + longest
+        if until is not None:
+            while time.monotonic() < deadline and not any(until in s for s in d.heard()):
+                time.sleep(0.05)
+        d.settle(quiet=quiet, longest=max(0.5, deadline - time.monotonic()))
+        heard = d.heard()
+        self.note(key, heard)
+        return heard
+
+    def expect(self, what, heard, said, absent=()):
+        """Each text of `said` is in `heard` once, in that order (as parts of utterances); no
+        text of `absent` is heard."""
+        position = 0
+        for text in said:
+            hits = [i for i, s in enumerate(heard) if text in s]
+            count = sum(s.count(text) for s in heard)
+            later = [i for i in hits if i >= position]
+            if count != 1 or not later:
+                self.failures.append("%s: expected %r once and in order, heard %r" %
+                                     (what, text, heard))
+                return False
+            position = later[0]
+        for text in absent:
+            if any(text in s for s in heard):
+                self.failures.append("%s: did not expect %r, heard %r" % (what, text, heard))
+                return False
+        return True
+
+    def tab_to(self, name, role="push button", back=False, limit=160):
+        """Tabs until the focus is on the control that Orca calls `name` and `role`; returns
+        what was said there."""
+        for _ in range(limit):
+            heard = self.press("shift+Tab" if back else "Tab", until="", quiet=0.2, longest=3)
+            named = any(re.match(re.escape(name) + r"[ .:]", said + " ") for said in heard)
+            if named and role in " ".join(heard):
+                return heard
+        raise RuntimeError("no control called %r within %d Tab presses" % (name, limit))
+
+    def arrow_to(self, target, position_of):
+        """Moves with the arrow keys across a board to the cell called `target`;
+        `position_of(name)` gives a cell's (row, column) or None for other names."""
+        here = self.focused_cell(position_of)
+        goal = position_of(target)
+        for _ in range(40):
+            if here == target:
+                return
+            (r, c), (gr, gc) = position_of(here), goal
+            key = "Down" if gr > r else "Up" if gr < r else "Right" if gc > c else "Left"
+            heard = self.press(key, until="", quiet=0.2, longest=3)
+            name = self.cell_in(heard, position_of)
+            if name is None or name == here:
+                raise RuntimeError("%s from %s reached no other cell (heard %r)" %
+                                   (key, here, heard))
+            here = name
+        raise RuntimeError("did not reach " + target)
+
+    def cell_in(self, heard, position_of):
+        for s in heard:
+            name = s.split(" push button")[0]
+            if position_of(name) is not None:
+                return name
+        return None
+
+    def focused_cell(self, position_of):
+        for _, heard in reversed(self.transcript):
+            name = self.cell_in(heard, position_of)
+            if name is not None:
+                return name
+        return None
+
+
+def naval_position(name):
+    m = re.fullmatch(r"([A-J])(10|[1-9])", name)
+    return (ord(m.group(1)) - ord("A"), int(m.group(2)) - 1) if m else None
+
+
+def naval_name(cell):
+    return "%s%d" % (chr(ord("A") + cell // 10), cell % 10 + 1)
+
+
+# The fleet: ship name, orientation button, first cell, the cells it covers.
+NAVAL_FLEET = [
+    ("Supercarrier", "Vertical", 5, [5, 15, 25, 35, 45]),
+    ("Krovolisk", "Horizontal", 90, [90, 91, 92, 93]),
+    ("Cruiser", "Vertical", 29, [29, 39, 49]),
+    ("Destroyer", "Horizontal", 62, [62, 63]),
+    ("E-Boat", "Vertical", 77, [77, 87]),
+    ("U-Boat", "Horizontal", 11, [11]),
+    ("PT Boat", "Vertical", 0, [0]),
+]
+SHIP_LETTERS = {"Supercarrier": "S", "Krovolisk": "K", "Cruiser": "C", "Destroyer": "D",
+                "E-Boat": "E", "U-Boat": "U", "PT Boat": "P"}
+SUNK = {"Supercarrier": "Oops.", "Krovolisk": "lol, Russian pun", "Cruiser": "Oops.",
+        "Destroyer": "Oops.", "E-Boat": "Oops.", "U-Boat": "It was already under water.",
+        "PT Boat": "I guess."}
+
+
+def play_krovolisk(player, opened):
+    p = player
+    p.expect("the window opens", opened,
+             ["In Soviet Russia, Battleship sink you!", "Prepare for epic guessing action!"])
+    p.tab_to("Start!")
+    heard = p.press("space", until="Select ships to place.")
+    p.expect("Start!", heard, ["Prepare for krovolisk battle!", "Select ships to place."])
+    # A ship that would run past the end of its row: the field is wiped, and a box says so.
+    p.tab_to("Supercarrier", "radio button")
+    p.press("space", until="Choose angle and place.")
+    p.tab_to("Horizontal", back=True)
+    p.press("space")
+    p.tab_to("J10", back=True)
+    p.arrow_to("A9", naval_position)
+    heard = p.press("space", until="restart now.")
+    p.expect("a refused placement", heard, ["Prepare for krovolisk battle!",
+                                            "Select ships to place.",
+                                            "Good job douche. The game will restart now."])
+    p.press("Return", until="A9")
+    for number, (ship, pick, first, cells) in enumerate(NAVAL_FLEET):
+        p.tab_to(ship, "radio button", back=True)
+        heard = p.press("space", until="Choose angle and place.")
+        p.expect(ship + " chosen", heard, [ship + " Selected.", "Choose angle and place."])
+        p.tab_to(pick, back=True)
+        p.press("space")
+        p.tab_to("J10", back=True)
+        p.arrow_to(naval_name(first), naval_position)
+        heard = p.press("space", until=naval_name(cells[-1]))
+        laid = [SHIP_LETTERS[ship] + ", unavailable",
+                ship + " laid on " + ", ".join(naval_name(c) for c in cells)]
+        if number == len(NAVAL_FLEET) - 1:
+            laid += ["All ships placed.", "Prepare for guessing action!"]
+        p.expect(ship + " laid", heard, laid)
+    p.tab_to("Make With War", back=True)
+    heard = p.press("space", until="Or something...")
+    p.expect("Make With War", heard, ["Go get someone else to guess.", "Or something..."])
+    p.tab_to("J10", back=True)
+    ship_of = {c: ship for ship, _, _, cells in NAVAL_FLEET for c in cells}
+    afloat = {ship: len(cells) for ship, _, _, cells in NAVAL_FLEET}
+    misses = [1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14]
+    hits = [5, 15, 25, 35, 45, 90, 91, 92, 93, 29, 39, 49, 62, 63, 77, 87, 11, 0]
+    shots = 0
+    for cell in misses + hits:
+        p.arrow_to(naval_name(cell), naval_position)
+        shots += 1
+        if cell not in ship_of:
+            heard = p.press("space", until="lol")
+            p.expect("shot %d at %s" % (shots, naval_name(cell)), heard,
+                     ["miss, unavailable", "A Miss!", "lol"])
+            continue
+        ship = ship_of[cell]
+        afloat[ship] -= 1
+        if sum(afloat.values()) == 0:
+            said = ["Game over!", "You did ok." if shots >= 30 else "You did well."]
+        elif afloat[ship] == 0:
+            said = [ship + " sunk!", SUNK[ship]]
+        else:
+            said = ["A Hit!", "Way to hit something."]
+        heard = p.press("space", until=said[-1])
+        p.expect("shot %d at %s" % (shots, naval_name(cell)), heard,
+                 ["hit, unavailable"] + said)
+    # The game is over: every cell can still be visited and says what it holds.
+    heard = p.press("Right", quiet=0.3)
+    p.expect("after the game", heard, ["A2 push button", "miss, unavailable"])
+    heard = p.press("Down", quiet=0.3)
+    p.expect("after the game", heard, ["B2 push button", "hit, unavailable"])
+
+
+def play_zorbalune(player, opened):
+    p = player
+    p.expect("the window opens", opened, ["Push start to begin."])
+    p.tab_to("Start")
+    heard = p.press("space", until="X's Turn!")
+    p.expect("Start", heard, ["X's Turn!"])
+    p.tab_to("top left", back=True)
+    # X top left, O middle left, X top centre, O centre, X top right: X wins.
+    places = {"top left": (0, 0), "top centre": (0, 1), "top right": (0, 2),
+              "middle left": (1, 0), "centre": (1, 1), "middle right": (1, 2),
+              "bottom left": (2, 0), "bottom centre": (2, 1), "bottom right": (2, 2)}
+    position = places.get
+    moves = [("top left", "X", "O's Turn!"), ("middle left", "O", "X's Turn!"),
+             ("top centre", "X", "O's Turn!"), ("centre", "O", "X's Turn!"),
+             ("top right", "X", "X Wins!")]
+    for place, mark, then in moves:
+        p.arrow_to(place, position)
+        heard = p.press("space", until=then)
+        p.expect(mark + " at " + place, heard, [mark + ", unavailable", then])
+    heard = p.press("Left", quiet=0.3)
+    p.expect("after the win", heard, ["top centre push button", "X", "unavailable"])
+
+    # Against the computer: it answers every move of X at once.
+    p.tab_to("New Game")
+    heard = p.press("space", until="X's Turn!")
+    p.expect("New Game", heard, ["X's Turn!"])
+    p.tab_to("CPU", "check box", back=True)
+    heard = p.press("space", quiet=0.5)
+    p.expect("CPU ticked", heard, ["checked"])
+    p.tab_to("bottom right", back=True)
+    free = list(places)
+    over = False
+    while not over:
+        place = free.pop(0)
+        p.arrow_to(place, position)
+        heard = p.press("space", until="!")
+        said = " | ".join(heard)
+        over = any(end in said for end in ("X Wins!", "O Wins!", "CAT!"))
+        answer = re.search(r"O takes the ([a-z ]+)", said)
+        if "X Wins!" in said or "CAT!" in said:
+            p.expect("X at " + place, heard, ["X, unavailable", "X Wins!" if "X Wins!" in said
+                                              else "CAT!"], absent=["O takes"])
+            continue
+        if not answer:
+            p.failures.append("X at %s: the computer's answer was not heard: %r" % (place, heard))
+            return
+        free.remove(answer.group(1))
+        p.expect("X at %s, O at %s" % (place, answer.group(1)), heard,
+                 ["X, unavailable", "O takes the " + answer.group(1),
+                  "O Wins!" if "O Wins!" in said else "X's Turn!"])
+
+
+def play_calculator(player, opened):
+    p = player
+    p.expect("the window opens", opened, ["Calculator", "Display"])
+    shown = lambda text: "notification " + text
+    p.tab_to("Seven")
+    p.expect("Seven by Space", p.press("space", until=shown("7")), [shown("7")])
+    p.expect("+ typed", p.press("plus", until=shown("7")), [shown("7")])
+    p.tab_to("Two")
+    p.expect("Two by Space", p.press("space", until=shown("2")), [shown("2")])
+    p.expect("= typed", p.press("equal", until=shown("9")), [shown("9")])
+    p.expect("= typed again", p.press("equal", until=shown("11")), [shown("11")])
+    p.expect("Escape", p.press("Escape", until=shown("0")), [shown("0")])
+    p.tab_to("Reciprocal", back=True)
+    p.expect("reciprocal of 0", p.press("space", until="ERROR"), [shown("0"), shown("ERROR")])
+    p.expect("Escape after the error", p.press("Escape", until=shown("0")), [shown("0")],
+             absent=["ERROR"])
+    p.tab_to("Degrees or radians", back=True)
+    p.expect("mode switched", p.press("space", until="radians"),
+             [shown("Angle mode: radians")], absent=[shown("0")])
+    p.expect("mode switched back", p.press("space", until="degrees"),
+             [shown("Angle mode: degrees")])
+    # Typed into the display: each key that presses a calculator key says the display.
+    p.tab_to("Display", "text", back=True)
+    # Tab selects the display's text, which typing would replace as in any text box; with the
+    # caret at the end, typed digits press the digit keys.
+    p.press("End")
+    p.expect("1 typed", p.press("1", until=shown("1")), [shown("1")])
+    p.expect("2 typed", p.press("2", until=shown("12")), [shown("12")])
+    p.expect("Enter", p.press("Return", until=shown("12")), [shown("12")])
+    p.expect("Delete", p.press("Delete", until=shown("0")), [shown("0")])
+
+
+def listen(build, program, keys, keep_logs=None):
+    desktop = Desktop(keep_logs)
+    try:
+        desktop.up()
+        app = launch(desktop, build, program)
+        print("-- the window opens:")
+        for said in desktop.heard(with_keys=True):
+            print("   " + said)
+        for key in keys:
+            desktop.mark()
+            if key == "wait":
+                time.sleep(1)
+            else:
+                desktop.key(key)
+            desktop.settle(quiet=0.6)
+            print("-- " + key + ":")
+            for said in desktop.heard(with_keys=True):
+                print("   " + said)
+        app.terminate()
+    finally:
+        desktop.down()
+
+
+PLAYS = {"krovolisk": play_krovolisk, "zorbalune": play_zorbalune,
+         "calculator": play_calculator}
+
+
+def play(build, programs, transcript_path, keep_logs=None):
+    failures = []
+    lines = []
+    for program in programs:
+        desktop = Desktop(keep_logs and os.path.join(keep_logs, program))
+        transcript = []
+        player = Player(desktop, transcript)
+        try:
+            desktop.up()
+            app = launch(desktop, build, program)
+            opened = desktop.heard()
+            player.note("(the window opens)", opened)
+            PLAYS[program](player, opened)
+            app.terminate()
+        except Exception as error:  # a broken game is a failure, with what was heard so far
+            player.failures.append("%s stopped: %s" % (program, error))
+        finally:
+            desktop.down()
+        lines.append("## " + program)
+        for what, heard in transcript:
+            lines.append("%-24s %s" % (what, " | ".join(heard)))
+        failures += [program + ": " + f for f in player.failures]
+    text = "\n".join(lines) + "\n"
+    if transcript_path:
+        with open(transcript_path, "w", encoding="utf-8") as f:
+            f.write(text)
+    else:
+        print(text)
+    for failure in failures:
+        print("FAIL " + failure)
+    print("%d programs played, %d failures" % (len(programs), len(failures)))
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build")
+    parser.add_argument("--listen", nargs="+", metavar=("PROGRAM", "KEY"))
+    parser.add_argument("--only", choices=list(PLAYS))
+    parser.add_argument("--transcript")
+    parser.add_argument("--keep-logs", metavar="DIR", help="copy the private desktop's logs here")
+    args = parser.parse_args()
+    if args.listen:
+        listen(args.build, args.listen[0], args.listen[1:], args.keep_logs)
+        return 0
+    programs = [args.only] if args.only else [p for p in PLAYS if PLAYS[p]]
+    return play(args.build, programs, args.transcript, args.keep_logs)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
