@@ -373,6 +373,10 @@ void RegisterZorbalune() {
                  palette.setColor(QPalette::WindowText, Qt::blue);
                  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
                  cell->setPalette(palette);
+                 // Every cell is now played: its description says so, as the window's does.
+                 if (cell->isEnabled())
+                     cell->setAccessibleDescription(cell->accessibleDescription() +
+                                                    ", unavailable");
                  cell->setEnabled(false);
              }
              f.counter->setText("O");
