@@ -97,7 +97,8 @@ fi
     printf '%s\n' "${summary[@]}"
     for log in test.sh run.sh package.sh; do
         [[ -f $out/$log.log ]] || continue
-        grep -E 'tests passed, [0-9]+ tests failed out of' "$out/$log.log" | sed "s/^/$log: /"
+        grep -E 'tests passed, [0-9]+ tests failed out of' "$out/$log.log" | sed "s/^/$log: /" ||
+            true
         grep -E -A200 '^The following tests FAILED:' "$out/$log.log" | grep -E '^\s+[0-9]+ - ' |
             sed "s/^/$log: FAILED /" || true
         grep -E '^CMake (Warning|Error)( \(dev\))? at ' "$out/$log.log" | sort | uniq -c | sed "s/^/$log: /" ||
