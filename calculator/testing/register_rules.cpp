@@ -39,12 +39,13 @@ std::optional<Real> Value(const Registers& r) {
 }
 
 // The sign change of a number being typed: only the sign in front of it changes, as the
-// calculator reads it.
-std::string SignToggled(std::string text) {
-    text = platform::TypedNumberText(text).value_or(text);
-    if (text.starts_with('-'))
-        return text.substr(1);
-    return '-' + (text.starts_with('+') ? text.substr(1) : text);
+// calculator reads it. A full display takes no "-" in front and stays as it is.
+std::string SignToggled(const std::string& text) {
+    const std::string number = platform::TypedNumberText(text).value_or(text);
+    if (number.starts_with('-'))
+        return number.substr(1);
+    const std::string negative = '-' + (number.starts_with('+') ? number.substr(1) : number);
+    return negative.size() > size_t(kDisplayLength) ? text : negative;
 }
 
 bool OneOf(const std::string& text, std::initializer_list<std::string_view> allowed) {

@@ -3,7 +3,10 @@
 // edited by hand.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/testing/answers.h"
@@ -95,6 +98,25 @@ TEST(NumberEntry, SignWhileTypingChangesOnlyTheSignOfTheText) {
         {"type:-0.50 +-", "0.50", ""},
         {"type:1.. +-", "0", "ERROR"},
     };
+    ExpectDisplays(cases);
+}
+
+// A full display takes no further digit and no "-" in front, which would push its last digit
+// out and change the number; a "-" already there always goes.
+TEST(NumberEntry, AFullDisplayTakesNoDigitAndNoSignInFront) {
+    const std::string oneShort = "1." + std::string(kDisplayLength - 3, '5');
+    const std::string full = oneShort + '5';
+    const std::pair<std::string, std::string> rows[] = {
+        {"type:" + full + " 7", full},
+        {"type:" + full + " +-", full},
+        {"type:" + oneShort + " 5 +-", full},
+        {"type:" + full + " +- +-", full},
+        {"type:-" + oneShort + " +-", oneShort},
+        {"type:+" + oneShort + " +-", "-" + oneShort},
+        {"type:" + oneShort + " +-", "-" + oneShort},
+    };
+    std::vector<Case> cases;
+    for (const auto& [keys, display] : rows) cases.push_back({keys.c_str(), display.c_str(), ""});
     ExpectDisplays(cases);
 }
 
