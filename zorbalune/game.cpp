@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "zorbalune/game.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "platform/services/numbers.h"
@@ -55,6 +58,49 @@ Game::Action Game::ActionOf(Cell cell) {
     return kActions[cell.index].second;
 }
 
+std::span<const Game::Action> Game::WinTestsOf(Cell cell) {
+    // In the order each action runs them. Which lines pass through a cell is for kWinLines to
+    // say; the compiler holds this table to it.
+    using Tests = std::array<Action, 4>;
+    static constexpr Tests kCellWinTests[] = {
+        {&Game::WinOne, &Game::WinSeven, &Game::WinFour},                   // Aone
+        {&Game::WinTwo, &Game::WinFour},                                    // Bone
+        {&Game::WinThree, &Game::WinEight, &Game::WinFour},                 // Cone
+        {&Game::WinOne, &Game::WinFive},                                    // Atwo
+        {&Game::WinTwo, &Game::WinSeven, &Game::WinFive, &Game::WinEight},  // Btwo
+        {&Game::WinThree, &Game::WinFive},                                  // Ctwo
+        {&Game::WinOne, &Game::WinSix, &Game::WinEight},                    // Athree
+        {&Game::WinTwo, &Game::WinSix},                                     // Bthree
+        {&Game::WinThree, &Game::WinSix, &Game::WinSeven},                  // Cthree
+    };
+    // WinOne ... WinEight test kWinLines in its order.
+    static constexpr Action kLineTests[] = {&Game::WinOne,   &Game::WinTwo,  &Game::WinThree,
+                                            &Game::WinFour,  &Game::WinFive, &Game::WinSix,
+                                            &Game::WinSeven, &Game::WinEight};
+    static_assert(std::size(kLineTests) == kWinLines.size());
+    static_assert(std::size(kCellWinTests) == kCells.size());
+    static_assert([] {
+        for (const Cell& cell : kCells) {
+            const Tests& tests = kCellWinTests[cell.index];
+            int linesThrough = 0;
+            for (size_t line = 0; line < kWinLines.size(); ++line) {
+                const bool through = std::ranges::any_of(
+                    kWinLines[line].cells, [&](Cell c) { return c.index == cell.index; });
+                linesThrough += through;
+                if (std::ranges::count(tests, kLineTests[line]) != through)
+                    return false;
+            }
+            // Exactly those tests, then nothing.
+            if (std::ranges::count(tests, nullptr) != std::ssize(tests) - linesThrough ||
+                std::ranges::find(tests, nullptr) - tests.begin() != linesThrough)
+                return false;
+        }
+        return true;
+    }());
+    const Tests& tests = kCellWinTests[cell.index];
+    return {tests.begin(), std::ranges::find(tests, nullptr)};
+}
+
 void Game::Mark(Cell cell) {
     auto& c = form_(cell);
     auto& counter = form_(Counter);
@@ -77,63 +123,36 @@ void Game::Mark(Cell cell) {
 }
 
 void Game::A1Action() {
-    Mark(Aone);
-    WinOne();
-    WinSeven();
-    WinFour();
+    CellAction(Aone);
 }
-
 void Game::A2Action() {
-    Mark(Atwo);
-    WinOne();
-    WinFive();
+    CellAction(Atwo);
 }
-
 void Game::A3Action() {
-    Mark(Athree);
-    WinOne();
-    WinSix();
-    WinEight();
+    CellAction(Athree);
 }
-
 void Game::B1Action() {
-    Mark(Bone);
-    WinTwo();
-    WinFour();
+    CellAction(Bone);
 }
-
 void Game::B2Action() {
-    Mark(Btwo);
-    WinTwo();
-    WinSeven();
-    WinFive();
-    WinEight();
+    CellAction(Btwo);
 }
-
 void Game::B3Action() {
-    Mark(Bthree);
-    WinTwo();
-    WinSix();
+    CellAction(Bthree);
 }
-
 void Game::C1Action() {
-    Mark(Cone);
-    WinThree();
-    WinEight();
-    WinFour();
+    CellAction(Cone);
 }
-
 void Game::C2Action() {
-    Mark(Ctwo);
-    WinThree();
-    WinFive();
+    CellAction(Ctwo);
+}
+void Game::C3Action() {
+    CellAction(Cthree);
 }
 
-void Game::C3Action() {
-    Mark(Cthree);
-    WinThree();
-    WinSix();
-    WinSeven();
+void Game::CellAction(Cell cell) {
+    Mark(cell);
+    for (Action winTest : WinTestsOf(cell)) (this->*winTest)();
 }
 
 void Game::TurnTurnTurn() {

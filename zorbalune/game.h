@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <span>
+
 #include "platform/model/form.h"
 #include "platform/services/random.h"
 #include "zorbalune/vocabulary.h"
@@ -28,7 +30,7 @@ class Game {
     // computer's answer.
     void CellClick(Action action);
 
-    // Each cell's action marks it and runs the win tests through it.
+    // Each cell's action marks it and runs the win tests of the lines through it.
     void A1Action();
     void A2Action();
     void A3Action();
@@ -39,6 +41,8 @@ class Game {
     void C2Action();
     void C3Action();
     static Action ActionOf(Cell cell);
+    void CellAction(Cell cell);
+    static std::span<const Action> WinTestsOf(Cell cell);
 
     // Marks the cell for the player to move, passes the turn and counts the move.
     void Mark(Cell cell);
