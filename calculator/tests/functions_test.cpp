@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The function keys x², 1/x, √, sin, cos, tan, log and ln, the angle mode, and the values people
+// The function keys x2, 1/x, sqrt, sin, cos, tan, log and ln, the angle mode, and the values people
 // know by heart.
 #include <gtest/gtest.h>
 
