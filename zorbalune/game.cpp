@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <span>
 #include <utility>
 
 #include "platform/services/numbers.h"
@@ -58,49 +57,6 @@ Game::Action Game::ActionOf(Cell cell) {
     return kActions[cell.index].second;
 }
 
-std::span<const Game::Action> Game::WinTestsOf(Cell cell) {
-    // In the order each action runs them. Which lines pass through a cell is for kWinLines to
-    // say; the compiler holds this table to it.
-    using Tests = std::array<Action, 4>;
-    static constexpr Tests kCellWinTests[] = {
-        {&Game::WinOne, &Game::WinSeven, &Game::WinFour},                   // Aone
-        {&Game::WinTwo, &Game::WinFour},                                    // Bone
-        {&Game::WinThree, &Game::WinEight, &Game::WinFour},                 // Cone
-        {&Game::WinOne, &Game::WinFive},                                    // Atwo
-        {&Game::WinTwo, &Game::WinSeven, &Game::WinFive, &Game::WinEight},  // Btwo
-        {&Game::WinThree, &Game::WinFive},                                  // Ctwo
-        {&Game::WinOne, &Game::WinSix, &Game::WinEight},                    // Athree
-        {&Game::WinTwo, &Game::WinSix},                                     // Bthree
-        {&Game::WinThree, &Game::WinSix, &Game::WinSeven},                  // Cthree
-    };
-    // WinOne ... WinEight test kWinLines in its order.
-    static constexpr Action kLineTests[] = {&Game::WinOne,   &Game::WinTwo,  &Game::WinThree,
-                                            &Game::WinFour,  &Game::WinFive, &Game::WinSix,
-                                            &Game::WinSeven, &Game::WinEight};
-    static_assert(std::size(kLineTests) == kWinLines.size());
-    static_assert(std::size(kCellWinTests) == kCells.size());
-    static_assert([] {
-        for (const Cell& cell : kCells) {
-            const Tests& tests = kCellWinTests[cell.index];
-            int linesThrough = 0;
-            for (size_t line = 0; line < kWinLines.size(); ++line) {
-                const bool through = std::ranges::any_of(
-                    kWinLines[line].cells, [&](Cell c) { return c.index == cell.index; });
-                linesThrough += through;
-                if (std::ranges::count(tests, kLineTests[line]) != through)
-                    return false;
-            }
-            // Exactly those tests, then nothing.
-            if (std::ranges::count(tests, nullptr) != std::ssize(tests) - linesThrough ||
-                std::ranges::find(tests, nullptr) - tests.begin() != linesThrough)
-                return false;
-        }
-        return true;
-    }());
-    const Tests& tests = kCellWinTests[cell.index];
-    return {tests.begin(), std::ranges::find(tests, nullptr)};
-}
-
 void Game::Mark(Cell cell) {
     auto& c = form_(cell);
     auto& counter = form_(Counter);
@@ -151,8 +107,54 @@ void Game::C3Action() {
 }
 
 void Game::CellAction(Cell cell) {
+    // The lines by the win tests that test them: WinOne tests kWinLines[One], and so on.
+    enum Line { One, Two, Three, Four, Five, Six, Seven, Eight, NoLine };
+    static constexpr Action kLineTests[] = {&Game::WinOne,   &Game::WinTwo,  &Game::WinThree,
+                                            &Game::WinFour,  &Game::WinFive, &Game::WinSix,
+                                            &Game::WinSeven, &Game::WinEight};
+    static_assert(std::size(kLineTests) == kWinLines.size() && NoLine == kWinLines.size());
+
+    // Each cell's win tests, in the order its action runs them. Which lines pass through a
+    // cell is for kWinLines to say; the compiler holds this table to it.
+    using Tests = std::array<Line, 4>;
+    static constexpr Tests kCellWinTests[] = {
+        {One, Seven, Four, NoLine},     // Aone
+        {Two, Four, NoLine, NoLine},    // Bone
+        {Three, Eight, Four, NoLine},   // Cone
+        {One, Five, NoLine, NoLine},    // Atwo
+        {Two, Seven, Five, Eight},      // Btwo
+        {Three, Five, NoLine, NoLine},  // Ctwo
+        {One, Six, Eight, NoLine},      // Athree
+        {Two, Six, NoLine, NoLine},     // Bthree
+        {Three, Six, Seven, NoLine},    // Cthree
+    };
+    static_assert(std::size(kCellWinTests) == kCells.size());
+    static_assert([] {
+        for (const Cell& through : kCells) {
+            const Tests& tests = kCellWinTests[through.index];
+            int linesThrough = 0;
+            for (int line = One; line < NoLine; ++line) {
+                const bool passes = std::ranges::any_of(kWinLines[size_t(line)].cells, [&](Cell c) {
+                    return c.index == through.index;
+                });
+                linesThrough += passes;
+                if (std::ranges::count(tests, line) != passes)
+                    return false;
+            }
+            // Exactly those tests, then nothing.
+            if (std::ranges::find(tests, NoLine) - tests.begin() != linesThrough ||
+                std::ranges::count(tests, NoLine) != std::ssize(tests) - linesThrough)
+                return false;
+        }
+        return true;
+    }());
+
     Mark(cell);
-    for (Action winTest : WinTestsOf(cell)) (this->*winTest)();
+    for (Line line : kCellWinTests[cell.index]) {
+        if (line == NoLine)
+            break;
+        (this->*kLineTests[line])();
+    }
 }
 
 void Game::TurnTurnTurn() {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <span>
-
 #include "platform/model/form.h"
 #include "platform/services/random.h"
 #include "zorbalune/vocabulary.h"
@@ -42,7 +40,6 @@ class Game {
     void C3Action();
     static Action ActionOf(Cell cell);
     void CellAction(Cell cell);
-    static std::span<const Action> WinTestsOf(Cell cell);
 
     // Marks the cell for the player to move, passes the turn and counts the move.
     void Mark(Cell cell);
