@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/floors.h"
 #include "calculator/calculator.h"
-#include "floors.h"
 #include "krovolisk/game.h"
 #include "krovolisk/vocabulary.h"
-#include "model/displayed_text.h"
-#include "model/form.h"
-#include "services/numbers.h"
-#include "testing/recording_messages.h"
-#include "view/accessibility.h"
-#include "view/form_window.h"
+#include "platform/model/displayed_text.h"
+#include "platform/model/form.h"
+#include "platform/services/numbers.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/view/accessibility.h"
+#include "platform/view/form_window.h"
 #include "zorbalune/game.h"
 
 namespace {

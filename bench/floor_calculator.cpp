@@ -6,8 +6,8 @@
 
 #include <string_view>
 
+#include "bench/floors.h"
 #include "calculator/vocabulary.h"
-#include "floors.h"
 
 namespace floors {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "floors.h"
+#include "bench/floors.h"
 #include "krovolisk/vocabulary.h"
 
 namespace floors {

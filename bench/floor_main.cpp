@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "floors.h"
+#include "bench/floors.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "floors.h"
+#include "bench/floors.h"
 #include "zorbalune/vocabulary.h"
 
 namespace floors {

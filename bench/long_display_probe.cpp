@@ -21,8 +21,8 @@
 
 #include "calculator/calculator.h"
 #include "calculator/vocabulary.h"
-#include "testing/recording_messages.h"
-#include "view/form_window.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/view/form_window.h"
 
 namespace {
 

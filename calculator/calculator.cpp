@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calculator/form_table.h"
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
 namespace calculator {
 
@@ -188,7 +188,12 @@ void Calculator::PlusOrMinus() {
         return Fail();
     if (typed->front() == '-')
         return ShowText(typed->substr(1));
-    ShowText('-' + (typed->front() == '+' ? typed->substr(1) : *typed));
+    std::string negative = '-' + (typed->front() == '+' ? typed->substr(1) : *typed);
+    // A full display takes no "-" in front, as it takes no further digit: its last digit would
+    // fall off.
+    if (negative.size() > size_t(kDisplayLength))
+        return;
+    ShowText(std::move(negative));
 }
 
 // "CE" and "C" start a fresh entry: a sign typed next belongs to it.

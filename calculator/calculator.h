@@ -7,7 +7,7 @@
 
 #include "calculator/real.h"
 #include "calculator/vocabulary.h"
-#include "model/form.h"
+#include "platform/model/form.h"
 
 namespace calculator {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
 namespace calculator {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "calculator/tests/random_text.h"
-#include "calculator/tests/register_rules.h"
+#include "calculator/testing/random_text.h"
+#include "calculator/testing/register_rules.h"
 #include "calculator/vocabulary.h"
-#include "testing/recording_messages.h"
+#include "platform/testing/recording_messages.h"
 
 namespace {
 

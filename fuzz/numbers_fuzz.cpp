@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calculator/real.h"
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
 namespace {
 

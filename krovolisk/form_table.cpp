@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "krovolisk/vocabulary.h"
-#include "model/displayed_text.h"
-#include "services/numbers.h"
+#include "platform/model/displayed_text.h"
+#include "platform/services/numbers.h"
 
 namespace krovolisk {
 

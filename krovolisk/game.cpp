@@ -5,7 +5,7 @@
 
 #include "krovolisk/form_table.h"
 #include "krovolisk/vocabulary.h"
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
 namespace krovolisk {
 

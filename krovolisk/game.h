@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/form.h"
-#include "services/random.h"
+#include "platform/model/form.h"
+#include "platform/services/random.h"
 
 namespace krovolisk {
 

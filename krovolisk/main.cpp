@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "krovolisk/game.h"
-#include "view/desktop_program.h"
-#include "view/form_window.h"
+#include "platform/view/desktop_program.h"
+#include "platform/view/form_window.h"
 
 int main(int argc, char* argv[]) {
     platform::DesktopProgram program(

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calculator/calculator.h"
-#include "calculator/tests/keys.h"
+#include "calculator/testing/keys.h"
 
 int main() {
     std::string line;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "render.h"
+#include "tools/render.h"
 
 #include <vector>
 
 #include "calculator/calculator.h"
 #include "krovolisk/game.h"
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 #include "zorbalune/game.h"
 
 namespace render {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/form.h"
-#include "testing/recording_messages.h"
-#include "view/form_window.h"
-#include "view/picture.h"
+#include "platform/model/form.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/view/form_window.h"
+#include "platform/view/picture.h"
 
 // The programs in their real windows, driven by steps written as words and drawn to pictures:
 // the render command (render_window) and the tests that look at the windows share it.

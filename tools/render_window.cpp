@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render.h"
+#include "tools/render.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/displayed_text.h"
+#include "platform/model/displayed_text.h"
 #include "zorbalune/vocabulary.h"
 
 namespace zorbalune {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/form.h"
+#include "platform/model/form.h"
 
 namespace zorbalune {
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "zorbalune/game.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 #include "zorbalune/form_table.h"
 
 namespace zorbalune {
@@ -12,6 +14,44 @@ namespace {
 
 constexpr platform::Color kXLineColor = platform::colors::Red;
 constexpr platform::Color kOLineColor = platform::colors::Blue;
+
+// The lines by the win tests that test them: WinOne tests kWinLines[One], and so on.
+enum Line { One, Two, Three, Four, Five, Six, Seven, Eight, NoLine };
+static_assert(NoLine == kWinLines.size());
+
+// Each cell's win tests, in the order its action runs them. Which lines pass through a
+// cell is for kWinLines to say; the compiler holds this table to it.
+using Tests = std::array<Line, 4>;
+constexpr Tests kCellWinTests[] = {
+    {One, Seven, Four, NoLine},     // Aone
+    {Two, Four, NoLine, NoLine},    // Bone
+    {Three, Eight, Four, NoLine},   // Cone
+    {One, Five, NoLine, NoLine},    // Atwo
+    {Two, Seven, Five, Eight},      // Btwo
+    {Three, Five, NoLine, NoLine},  // Ctwo
+    {One, Six, Eight, NoLine},      // Athree
+    {Two, Six, NoLine, NoLine},     // Bthree
+    {Three, Six, Seven, NoLine},    // Cthree
+};
+static_assert(std::size(kCellWinTests) == kCells.size());
+static_assert([] {
+    for (const Cell& through : kCells) {
+        const Tests& tests = kCellWinTests[through.index];
+        int linesThrough = 0;
+        for (int line = One; line < NoLine; ++line) {
+            const bool passes = std::ranges::any_of(
+                kWinLines[size_t(line)].cells, [&](Cell c) { return c.index == through.index; });
+            linesThrough += passes;
+            if (std::ranges::count(tests, line) != passes)
+                return false;
+        }
+        // Exactly those tests, then nothing.
+        if (std::ranges::find(tests, NoLine) - tests.begin() != linesThrough ||
+            std::ranges::count(tests, NoLine) != std::ssize(tests) - linesThrough)
+            return false;
+    }
+    return true;
+}());
 
 }  // namespace
 
@@ -77,63 +117,48 @@ void Game::Mark(Cell cell) {
 }
 
 void Game::A1Action() {
-    Mark(Aone);
-    WinOne();
-    WinSeven();
-    WinFour();
+    CellAction(Aone);
 }
-
 void Game::A2Action() {
-    Mark(Atwo);
-    WinOne();
-    WinFive();
+    CellAction(Atwo);
 }
-
 void Game::A3Action() {
-    Mark(Athree);
-    WinOne();
-    WinSix();
-    WinEight();
+    CellAction(Athree);
 }
-
 void Game::B1Action() {
-    Mark(Bone);
-    WinTwo();
-    WinFour();
+    CellAction(Bone);
 }
-
 void Game::B2Action() {
-    Mark(Btwo);
-    WinTwo();
-    WinSeven();
-    WinFive();
-    WinEight();
+    CellAction(Btwo);
 }
-
 void Game::B3Action() {
-    Mark(Bthree);
-    WinTwo();
-    WinSix();
+    CellAction(Bthree);
 }
-
 void Game::C1Action() {
-    Mark(Cone);
-    WinThree();
-    WinEight();
-    WinFour();
+    CellAction(Cone);
 }
-
 void Game::C2Action() {
-    Mark(Ctwo);
-    WinThree();
-    WinFive();
+    CellAction(Ctwo);
+}
+void Game::C3Action() {
+    CellAction(Cthree);
 }
 
-void Game::C3Action() {
-    Mark(Cthree);
-    WinThree();
-    WinSix();
-    WinSeven();
+void Game::CellAction(Cell cell) {
+    // WinOne ... WinEight, by the line each tests.
+    static constexpr Action kLineTests[] = {&Game::WinOne,   &Game::WinTwo,  &Game::WinThree,
+                                            &Game::WinFour,  &Game::WinFive, &Game::WinSix,
+                                            &Game::WinSeven, &Game::WinEight};
+    static_assert(std::size(kLineTests) == NoLine);
+
+    Mark(cell);
+    for (Line line : kCellWinTests[cell.index]) {
+        if (line == NoLine)
+            break;
+        // Through a variable: GCC 12's bounds check misreads the index in `this->*table[i]`.
+        const Action winTest = kLineTests[line];
+        (this->*winTest)();
+    }
 }
 
 void Game::TurnTurnTurn() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/form.h"
-#include "services/random.h"
+#include "platform/model/form.h"
+#include "platform/services/random.h"
 #include "zorbalune/vocabulary.h"
 
 namespace zorbalune {
@@ -28,7 +28,7 @@ class Game {
     // computer's answer.
     void CellClick(Action action);
 
-    // Each cell's action marks it and runs the win tests through it.
+    // Each cell's action marks it and runs the win tests of the lines through it.
     void A1Action();
     void A2Action();
     void A3Action();
@@ -39,6 +39,7 @@ class Game {
     void C2Action();
     void C3Action();
     static Action ActionOf(Cell cell);
+    void CellAction(Cell cell);
 
     // Marks the cell for the player to move, passes the turn and counts the move.
     void Mark(Cell cell);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "view/desktop_program.h"
-#include "view/form_window.h"
+#include "platform/view/desktop_program.h"
+#include "platform/view/form_window.h"
 #include "zorbalune/game.h"
 
 int main(int argc, char* argv[]) {

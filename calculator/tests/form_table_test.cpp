@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calculator/calculator.h"
-#include "model/displayed_text.h"
+#include "platform/model/displayed_text.h"
 
 namespace calculator {
 namespace {

@@ -10,18 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "calculator/calculator.h"
-#include "random_text.h"
-#include "register_rules.h"
-#include "testing/recording_messages.h"
-#include "testing/soak.h"
-#include "testing/view_match.h"
-#include "view/form_window.h"
+#include "calculator/testing/random_text.h"
+#include "calculator/testing/register_rules.h"
+#include "platform/services/numbers.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/window_soak.h"
+#include "platform/view/form_window.h"
 
 namespace calculator {
 namespace {
@@ -57,97 +56,83 @@ std::string KeyOf(const platform::Form& form, const QLineEdit& display, const st
 }
 
 TEST(CalculatorWindowSoak, RandomKeysAndTypingOnTheRealWindowKeepWindowAndModelTogether) {
-    const auto steps = soak::FromEnvironment("SOAK_WINDOW_CLICKS", 3000);
-    const auto seed = soak::FromEnvironment("SOAK_SEED", 1);
+    const auto steps = soak::WindowClicks(3000);
     Calculator calc;
     platform::Form& form = calc.form();
     platform::FormWindow window(form);
-    platform::RecordingMessages messages;
-    form.setMessageSink(&messages);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto* display = qobject_cast<QLineEdit*>(window.widget(control::Calc));
     ASSERT_NE(display, nullptr);
-
-    std::vector<platform::Control*> all;
-    for (auto& c : form.controls()) all.push_back(&c);
-    std::mt19937_64 random(seed);
-    soak::Trail trail;
+    // Clicks on any control of the window alike, hidden registers too.
+    soak::WindowSoak run(window, {});
     long typed = 0;
-    // Checks what the last key press or keystroke did; `key` is the key it pressed, "" for text
+    // The rules of what a key press or keystroke did; `key` is the key it pressed, "" for text
     // typed into the display.
-    auto check = [&](std::uint64_t n, const rules::Registers& before, const std::string& key) {
+    const auto check = [&](soak::Step& step, const rules::Registers& before,
+                           const std::string& key) {
         const auto after = rules::Read(form);
-        std::vector<std::string> broken = viewmatch::Mismatches(window);
-        for (auto& b : key.empty()
-                           ? rules::BrokenRules(before, after, "", display->text().toStdString())
-                           : rules::BrokenRules(before, after, key))
-            broken.push_back(std::move(b));
-        if (!messages.shown.empty())
-            broken.push_back("a message box");
-        if (!broken.empty())
-            ADD_FAILURE() << soak::Failure(seed, n, broken, trail);
-        return broken.empty();
+        step.broke(key.empty()
+                       ? rules::BrokenRules(before, after, "", display->text().toStdString())
+                       : rules::BrokenRules(before, after, key));
+        step.rule(run.messages().empty(), "a message box");
     };
-    for (std::uint64_t n = 1; n <= steps; ++n) {
-        auto before = rules::Read(form);
-        std::string key;  // the key the step presses, "" for typing
-        const double what = std::uniform_real_distribution<double>(0, 1)(random);
-        if (what < 0.12) {
-            // Typing: the keys of the calculator press it, the rest edits the display.
-            const QString text = Typeable(testing::RandomText(random, 0xFFFF));
-            display->setFocus();
-            switch (std::uniform_int_distribution<int>(0, 2)(random)) {
-                case 0:
-                    display->selectAll();  // typing over the display
-                    break;
-                case 1:
-                    display->end(false);
-                    break;
-                default:  // typing into the middle
-                    display->setCursorPosition(
-                        std::uniform_int_distribution<int>(0, int(display->text().size()))(random));
-            }
-            trail.add("type \"" + text.toStdString() + "\" at " +
-                      platform::IntegerToText(display->cursorPosition()) +
-                      (display->hasSelectedText() ? " over the text" : ""));
+    // Typing: the keys of the calculator press it, the rest edits the display.
+    run.add(0.12, [&](soak::Step& step) {
+        const QString text = Typeable(testing::RandomText(step.random(), 0xFFFF));
+        display->setFocus();
+        switch (std::uniform_int_distribution<int>(0, 2)(step.random())) {
+            case 0:
+                display->selectAll();  // typing over the display
+                break;
+            case 1:
+                display->end(false);
+                break;
+            default:  // typing into the middle
+                display->setCursorPosition(std::uniform_int_distribution<int>(
+                    0, int(display->text().size()))(step.random()));
+        }
+        step.trail("type \"" + text.toStdString() + "\" at " +
+                   platform::IntegerToText(display->cursorPosition()) +
+                   (display->hasSelectedText() ? " over the text" : ""));
+        step.take([&] {
             for (QChar ch : text) {
-                before = rules::Read(form);
+                const auto before = rules::Read(form);
                 const std::string key = KeyOf(form, *display, QString(ch).toStdString());
                 Type(display, ch);
-                if (!check(n, before, key))
+                check(step, before, key);
+                if (!step.holds())
                     return;
             }
-            ++typed;
-            continue;
-        }
-        if (what < 0.15) {
-            display->setFocus();
-            QTest::keyClick(display, Qt::Key_Backspace);
-            trail.add("backspace");
-        } else if (what < 0.19) {
-            // Enter, Escape and Delete press "=", "C" and "CE"; Delete edits a text in the middle.
-            static constexpr std::pair<Qt::Key, const char*> kNamed[] = {
-                {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Delete, "Delete"}};
-            const auto& [pressed, name] =
-                kNamed[std::uniform_int_distribution<size_t>(0, std::size(kNamed) - 1)(random)];
-            display->setFocus();
-            key = KeyOf(form, *display, name);
-            QTest::keyClick(display, pressed);
-            trail.add(std::string(name) + (key.empty() ? " in the text" : ""));
-        } else {
-            platform::Control* c =
-                all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
-            QTest::mouseClick(window.widget(c->name()), Qt::LeftButton);
-            key = c->enabled() && c->visible() ? c->name() : "(refused)";
-            trail.add(c->name());
-        }
-        if (!check(n, before, key))
-            return;
-    }
-    std::printf("%llu steps on the window, seed %llu: %ld texts typed\n", (unsigned long long)steps,
-                (unsigned long long)seed, typed);
+        });
+        ++typed;
+    });
+    run.add(0.03, [&](soak::Step& step) {
+        const auto before = rules::Read(form);
+        display->setFocus();
+        step.take([&] { QTest::keyClick(display, Qt::Key_Backspace); });
+        step.trail("backspace");
+        check(step, before, "");
+    });
+    // Enter, Escape and Delete press "=", "C" and "CE"; Delete edits a text in the middle.
+    run.add(0.04, [&](soak::Step& step) {
+        static constexpr std::pair<Qt::Key, const char*> kNamed[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Delete, "Delete"}};
+        const auto& [pressed, name] =
+            kNamed[std::uniform_int_distribution<size_t>(0, std::size(kNamed) - 1)(step.random())];
+        const auto before = rules::Read(form);
+        display->setFocus();
+        const std::string key = KeyOf(form, *display, name);
+        step.take([&] { QTest::keyClick(display, pressed); });
+        step.trail(std::string(name) + (key.empty() ? " in the text" : ""));
+        check(step, before, key);
+    });
+    const std::string failure = run.run(steps, [&](soak::Step& step) {
+        const auto before = rules::Read(form);
+        step.take();
+        check(step, before, step.open() ? step.control()->name() : "(refused)");
+    });
+    if (!failure.empty())
+        FAIL() << failure;
+    run.report(steps, "steps on the window", {{typed, "texts typed"}});
 }
 
 // The display holds kDisplayLength characters: a longer paste keeps its first part, a digit key

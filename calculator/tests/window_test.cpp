@@ -16,13 +16,13 @@
 #include <string_view>
 #include <utility>
 
-#include "answers.h"
 #include "calculator/calculator.h"
-#include "keys.h"
-#include "testing/recording_messages.h"
-#include "view/form_window.h"
-#include "view/picture.h"
-#include "view/qt_look.h"
+#include "calculator/testing/answers.h"
+#include "calculator/testing/keys.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/view/form_window.h"
+#include "platform/view/picture.h"
+#include "platform/view/qt_look.h"
 
 namespace calculator {
 namespace {

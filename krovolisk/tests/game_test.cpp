@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "krovolisk/testing/placements.h"
 #include "krovolisk/vocabulary.h"
-#include "model/displayed_text.h"
-#include "placements.h"
-#include "services/numbers.h"
-#include "services/random.h"
+#include "platform/model/displayed_text.h"
+#include "platform/services/numbers.h"
+#include "platform/services/random.h"
 
 namespace krovolisk {
 namespace {

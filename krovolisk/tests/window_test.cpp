@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "krovolisk/game.h"
+#include "krovolisk/testing/placements.h"
 #include "krovolisk/vocabulary.h"
-#include "placements.h"
-#include "testing/recording_messages.h"
-#include "testing/view_match.h"
-#include "view/form_window.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/form_window.h"
 
 namespace krovolisk {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/displayed_text.h"
+#include "platform/model/displayed_text.h"
 
 #include <string_view>
 

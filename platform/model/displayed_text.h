@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/form.h"
+#include "platform/model/form.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "form.h"
+#include "platform/model/form.h"
 
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/colors.h"
-#include "model/message_sink.h"
+#include "platform/model/colors.h"
+#include "platform/model/message_sink.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numbers.h"
+#include "platform/services/numbers.h"
 
 #include <algorithm>
 #include <array>

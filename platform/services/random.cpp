@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "random.h"
+#include "platform/services/random.h"
 
 namespace platform {
 

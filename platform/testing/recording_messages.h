@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/message_sink.h"
+#include "platform/model/message_sink.h"
 
 namespace platform {
 

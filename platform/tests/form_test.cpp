@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "model/form.h"
+#include "platform/model/form.h"
 
 #include <gtest/gtest.h>
 
-#include "model/displayed_text.h"
-#include "testing/recording_messages.h"
+#include "platform/model/displayed_text.h"
+#include "platform/testing/recording_messages.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "services/numbers.h"
-#include "services/random.h"
+#include "platform/services/numbers.h"
+#include "platform/services/random.h"
 
 #include <gtest/gtest.h>
 

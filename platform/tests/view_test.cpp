@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "view/accessibility.h"
-#include "view/form_window.h"
-#include "view/picture.h"
-#include "view/qt_look.h"
+#include "platform/view/accessibility.h"
+#include "platform/view/form_window.h"
+#include "platform/view/picture.h"
+#include "platform/view/qt_look.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "accessibility.h"
+#include "platform/view/accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "modal.h"
-#include "model/form.h"
+#include "platform/model/form.h"
+#include "platform/view/modal.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_program.h"
+#include "platform/view/desktop_program.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "painting.h"
+#include "platform/view/painting.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form_window.h"
+#include "platform/view/form_window.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -19,14 +19,14 @@
 #include <functional>
 #include <limits>
 
-#include "accessibility.h"
-#include "focus_mark.h"
-#include "key_presses.h"
-#include "modal.h"
-#include "painting.h"
-#include "qt_look.h"
-#include "services/numbers.h"
-#include "text_box.h"
+#include "platform/services/numbers.h"
+#include "platform/view/accessibility.h"
+#include "platform/view/focus_mark.h"
+#include "platform/view/key_presses.h"
+#include "platform/view/modal.h"
+#include "platform/view/painting.h"
+#include "platform/view/qt_look.h"
+#include "platform/view/text_box.h"
 
 namespace platform {
 

@@ -13,7 +13,7 @@ class Announcer;
 #include <string_view>
 #include <vector>
 
-#include "model/form.h"
+#include "platform/model/form.h"
 
 namespace platform {
 

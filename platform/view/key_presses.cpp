@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "key_presses.h"
+#include "platform/view/key_presses.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

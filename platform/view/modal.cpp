@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "modal.h"
+#include "platform/view/modal.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "painting.h"
+#include "platform/view/painting.h"
 
 #include <QHash>
 #include <QLineF>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt_look.h"
+#include "platform/view/qt_look.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt_look.h"
+#include "platform/view/qt_look.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/displayed_text.h"
+#include "platform/model/displayed_text.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPalette>
 
-#include "model/form.h"
+#include "platform/model/form.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "text_box.h"
+#include "platform/view/text_box.h"
 
 #include <QPainter>
 
-#include "painting.h"
+#include "platform/view/painting.h"
 
 namespace platform {
 

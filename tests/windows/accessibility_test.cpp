@@ -16,9 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "testing/view_match.h"
-#include "view/accessibility.h"
-#include "windows.h"
+#include "platform/testing/soak.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/accessibility.h"
+#include "tests/windows/windows.h"
 
 namespace windows {
 namespace {
@@ -199,21 +200,20 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
                 QAccessibleInterface* iface = Interface(*pressed, control.name(), control.index());
                 ASSERT_NE(iface, nullptr);
                 ASSERT_NE(iface->actionInterface(), nullptr);
-                const auto before = viewmatch::Snapshot(pressed->form());
+                const auto before = soak::SnapshotOf(pressed->form());
                 const bool enabled = control.enabled() && control.visible();
                 iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 QCoreApplication::processEvents();  // where the press waits, as a click does
                 clicked->form().click(control.name(), control.index());
                 clicked->window().sync();
-                ASSERT_EQ(viewmatch::Snapshot(pressed->form()),
-                          viewmatch::Snapshot(clicked->form()));
+                ASSERT_EQ(soak::SnapshotOf(pressed->form()), soak::SnapshotOf(clicked->form()));
                 ASSERT_EQ(pressed->messages.shown, clicked->messages.shown);
                 ASSERT_EQ(viewmatch::Mismatches(pressed->window()), std::vector<std::string>());
                 if (enabled)
                     ++delivered;
                 else {
                     ++refused;
-                    ASSERT_EQ(viewmatch::Snapshot(pressed->form()), before) << "a refused press";
+                    ASSERT_EQ(soak::SnapshotOf(pressed->form()), before) << "a refused press";
                 }
             }
         }

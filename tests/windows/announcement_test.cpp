@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "windows.h"
+#include "tests/windows/windows.h"
 
 namespace windows {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "windows.h"
+#include "tests/windows/windows.h"
 
 namespace windows {
 namespace {

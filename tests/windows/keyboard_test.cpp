@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "testing/view_match.h"
-#include "view/qt_look.h"
-#include "windows.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/qt_look.h"
+#include "tests/windows/windows.h"
 
 namespace windows {
 namespace {

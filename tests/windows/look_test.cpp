@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "view/qt_look.h"
-#include "windows.h"
+#include "platform/view/qt_look.h"
+#include "tests/windows/windows.h"
 
 namespace windows {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "calculator/vocabulary.h"
 #include "krovolisk/vocabulary.h"
-#include "model/form.h"
-#include "render.h"
-#include "services/numbers.h"
+#include "platform/model/form.h"
+#include "platform/services/numbers.h"
+#include "tools/render.h"
 #include "zorbalune/vocabulary.h"
 
 namespace windows {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "services/numbers.h"
-#include "services/random.h"
+#include "platform/services/numbers.h"
+#include "platform/services/random.h"
 #include "zorbalune/game.h"
+#include "zorbalune/testing/board.h"
 
 namespace zorbalune {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board.h"
 #include "zorbalune/game.h"
+#include "zorbalune/testing/board.h"
 
 namespace zorbalune {
 namespace {

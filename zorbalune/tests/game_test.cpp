@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
+#include "zorbalune/testing/board.h"
 
 namespace zorbalune {
 namespace {

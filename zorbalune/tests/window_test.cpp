@@ -11,12 +11,12 @@
 
 #include <string>
 
-#include "board.h"
-#include "testing/recording_messages.h"
-#include "testing/view_match.h"
-#include "view/form_window.h"
-#include "view/picture.h"
+#include "platform/testing/recording_messages.h"
+#include "platform/testing/view_match.h"
+#include "platform/view/form_window.h"
+#include "platform/view/picture.h"
 #include "zorbalune/game.h"
+#include "zorbalune/testing/board.h"
 
 namespace zorbalune {
 namespace {

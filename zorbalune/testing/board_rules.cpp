@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: MIT
-#pragma once
+#include "zorbalune/testing/board_rules.h"
 
-#include <array>
-#include <string>
-#include <vector>
+#include "platform/services/numbers.h"
 
-#include "board.h"
-#include "services/numbers.h"
-
-// What must hold after any click of the three-in-a-row game, read off the controls alone.
 namespace zorbalune::testing {
 
-// "X", "O" or "" per cell, in reading order.
-inline std::array<std::string, 9> Marks(const platform::Form& form) {
+std::array<std::string, 9> Marks(const platform::Form& form) {
     std::array<std::string, 9> marks;
     for (const Cell& cell : kCells) marks[size_t(cell.index)] = form(cell).caption();
     return marks;
 }
 
-// The mark of a completed line, or "".
-inline std::string LineMark(const std::array<std::string, 9>& marks, const WinLine& line) {
+std::string LineMark(const std::array<std::string, 9>& marks, const WinLine& line) {
     const auto& [a, b, c] = line.cells;
     const std::string& m = marks[size_t(a.index)];
     return (m == kMarkX || m == kMarkO) && m == marks[size_t(b.index)] &&
@@ -28,25 +20,24 @@ inline std::string LineMark(const std::array<std::string, 9>& marks, const WinLi
                : "";
 }
 
-inline bool HasWinner(const std::array<std::string, 9>& marks) {
+bool HasWinner(const std::array<std::string, 9>& marks) {
     for (const WinLine& line : kWinLines)
         if (!LineMark(marks, line).empty())
             return true;
     return false;
 }
 
-inline int Count(const std::array<std::string, 9>& marks, const char* mark) {
+int Count(const std::array<std::string, 9>& marks, const char* mark) {
     int n = 0;
     for (const auto& m : marks) n += m == mark ? 1 : 0;
     return n;
 }
 
-inline bool Painted(const platform::Control& cell, const platform::Control& palette) {
+bool Painted(const platform::Control& cell, const platform::Control& palette) {
     return cell.foreColor() == palette.foreColor() && cell.backColor() == palette.backColor();
 }
 
-// Every rule that the controls break, in words; empty when all hold.
-inline std::vector<std::string> BrokenRules(const platform::Form& form) {
+std::vector<std::string> BrokenRules(const platform::Form& form) {
     std::vector<std::string> broken;
     auto rule = [&broken](bool holds, std::string what) {
         if (!holds)
@@ -118,6 +109,15 @@ inline std::vector<std::string> BrokenRules(const platform::Form& form) {
              std::string(cell.name) + " in the wrong colours");
     }
     return broken;
+}
+
+soak::ClickWeights SoakWeights() {
+    return {0.2, [](const platform::Control& c) {
+                return CellNamed(c.name())     ? 1
+                       : c.name() == Thebutton ? 0.3
+                       : c.name() == CPU       ? 0.5
+                                               : 0.2;
+            }};
 }
 
 }  // namespace zorbalune::testing

@@ -1,69 +1,45 @@
 // SPDX-License-Identifier: MIT
-#pragma once
+#include "krovolisk/testing/fleet_rules.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "krovolisk/game.h"
-#include "krovolisk/vocabulary.h"
-#include "model/displayed_text.h"
-#include "services/numbers.h"
+#include "platform/model/displayed_text.h"
+#include "platform/services/numbers.h"
 
-// What must hold after any click of the naval game, read off the controls alone: what the cells
-// show, the counters, the buttons and the notification lines.
 namespace krovolisk::testing {
 
-inline constexpr std::string_view kSkull = "\u2620";
-inline constexpr std::string_view kCross = "\u2716";
-
-inline bool InGuessingFont(const platform::Control& cell) {
-    return cell.fontName() == kHidingFont || cell.fontName() == kShotFont;
+Field::Field(const platform::Form& form) {
+    for (int i = 0; i < kCells; ++i) {
+        const auto& cell = form(control::Abox, i);
+        const std::string& shown = this->shown[size_t(i)] = platform::DisplayedText(cell);
+        enabled += cell.enabled() ? 1 : 0;
+        skulls += shown == kSkull ? 1 : 0;
+        crosses += shown == kCross ? 1 : 0;
+        guessing = guessing || InGuessingFont(cell);
+        const int ship = ShipOfCode(cell.caption());
+        if (ship < 0)
+            continue;
+        if (cell.fontName() == kHidingFont)
+            ++hidden[size_t(ship)];
+        else if (!InGuessingFont(cell))
+            placed[size_t(ship)].push_back(i);
+    }
 }
 
-// The field as a person and the rules see it.
-struct Field {
-    explicit Field(const platform::Form& form) {
-        for (int i = 0; i < kCells; ++i) {
-            const auto& cell = form(control::Abox, i);
-            const std::string& shown = this->shown[size_t(i)] = platform::DisplayedText(cell);
-            enabled += cell.enabled() ? 1 : 0;
-            skulls += shown == kSkull ? 1 : 0;
-            crosses += shown == kCross ? 1 : 0;
-            guessing = guessing || InGuessingFont(cell);
-            const int ship = ShipOfCode(cell.caption());
-            if (ship < 0)
-                continue;
-            if (cell.fontName() == kHidingFont)
-                ++hidden[size_t(ship)];
-            else if (!InGuessingFont(cell))
-                placed[size_t(ship)].push_back(i);
-        }
-    }
-    int placedCells() const {
-        int n = 0;
-        for (const auto& cells : placed) n += int(cells.size());
-        return n;
-    }
-    int hiddenCells() const {
-        int n = 0;
-        for (int h : hidden) n += h;
-        return n;
-    }
+int Field::placedCells() const {
+    int n = 0;
+    for (const auto& cells : placed) n += int(cells.size());
+    return n;
+}
 
-    std::array<std::string, kCells> shown{};  // what each cell shows
-    int enabled = 0;
-    int skulls = 0;
-    int crosses = 0;
-    bool guessing = false;                     // a cell is in the water or shot font
-    std::array<int, 7> hidden{};               // ship cells not yet shot, while guessing
-    std::array<std::vector<int>, 7> placed{};  // cells showing each ship during placement
-};
+int Field::hiddenCells() const {
+    int n = 0;
+    for (int h : hidden) n += h;
+    return n;
+}
 
-// One straight run of neighbouring cells: along a row without leaving it, or down a column.
-inline bool Straight(std::vector<int> cells) {
+bool Straight(std::vector<int> cells) {
     std::sort(cells.begin(), cells.end());
     if (cells.size() < 2)
         return true;
@@ -79,8 +55,7 @@ inline bool Straight(std::vector<int> cells) {
     return true;
 }
 
-// Every rule that the controls break, in words; empty when all hold.
-inline std::vector<std::string> BrokenRules(const platform::Form& form) {
+std::vector<std::string> BrokenRules(const platform::Form& form) {
     std::vector<std::string> broken;
     auto rule = [&broken](bool holds, std::string_view what) {
         if (!holds)
@@ -178,6 +153,25 @@ inline std::vector<std::string> BrokenRules(const platform::Form& form) {
         rule(counters[size_t(s)] == field.hidden[size_t(s)],
              std::string(kShips[size_t(s)].name) + "'s counter differs from its unhit cells");
     return broken;
+}
+
+int OptionShip(std::string_view name) {
+    for (int s = 0; s < int(kShips.size()); ++s)
+        if (kShips[size_t(s)].optionButton == name)
+            return s;
+    return -1;
+}
+
+soak::ClickWeights SoakWeights() {
+    return {0.2, [](const platform::Control& c) {
+                const std::string& name = c.name();
+                return name == control::Abox                                              ? 1
+                       : OptionShip(name) >= 0                                            ? 6
+                       : name == control::VerticalPick || name == control::HorizontalPick ? 6
+                       : name == control::WarButton                                       ? 30
+                       : name == control::Reset                                           ? 0.3
+                                                                                          : 0.5;
+            }};
 }
 
 }  // namespace krovolisk::testing

@@ -1,142 +1,54 @@
 // SPDX-License-Identifier: MIT
-#pragma once
+#include "calculator/testing/register_rules.h"
 
-#include <array>
 #include <initializer_list>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "calculator/real.h"
-#include "calculator/vocabulary.h"
-#include "model/form.h"
-#include "services/numbers.h"
+#include "platform/services/numbers.h"
 
-// What must hold after any key of the calculator or any text typed into its display, read off
-// the display and the registers alone. Used by the soak tests and the fuzz target.
 namespace calculator::rules {
+namespace {
 
-// The display, the registers and the two labels, in this order.
-inline constexpr std::array<std::string_view, 11> kRegisters{
-    control::Calc,       control::Hidd1,     control::store,  control::Acted,
-    control::Maththingy, control::Repeat,    control::Crunch, control::errorbox,
-    control::Mode,       control::CalcExact, control::Taken};
-enum Register {
-    Calc,
-    Hidd1,
-    Store,
-    Acted,
-    Maththingy,
-    Repeat,
-    Crunch,
-    Errorbox,
-    Mode,
-    Exact,
-    Taken
-};
-inline constexpr std::string_view kLetters = "CHSAMRUEDXT";
-
-using Registers = std::array<std::string, kRegisters.size()>;
-
-// The longest text the display writes for a number.
-inline constexpr size_t kLongestNumber = 21;
-
-inline Registers Read(const platform::Form& form) {
-    Registers r;
-    for (size_t i = 0; i < kRegisters.size(); ++i) r[i] = form(kRegisters[i]).text();
-    return r;
-}
-
-// Which registers a key may write: letters of kLetters, in the order of kRegisters.
-enum class KeyKind { Entry, Constant, Operator, Equals, Function, Other };
-struct Key {
-    std::string_view name;
-    std::string_view writes;
-    bool readsDisplay;  // converts the display to a number
-    KeyKind kind;
-};
-
-inline constexpr Key kKeys[] = {
-    {control::Digits[0], "CAXT", false, KeyKind::Entry},
-    {control::Digits[1], "CAXT", false, KeyKind::Entry},
-    {control::Digits[2], "CAXT", false, KeyKind::Entry},
-    {control::Digits[3], "CAXT", false, KeyKind::Entry},
-    {control::Digits[4], "CAXT", false, KeyKind::Entry},
-    {control::Digits[5], "CAXT", false, KeyKind::Entry},
-    {control::Digits[6], "CAXT", false, KeyKind::Entry},
-    {control::Digits[7], "CAXT", false, KeyKind::Entry},
-    {control::Digits[8], "CAXT", false, KeyKind::Entry},
-    {control::Digits[9], "CAXT", false, KeyKind::Entry},
-    {control::Decimal, "CAXT", false, KeyKind::Entry},
-    {control::PlusOrMinus, "CEXAT", true, KeyKind::Other},
-    {control::ClearEntry, "CXAT", false, KeyKind::Other},
-    {control::Restart, "CSMREXAT", false, KeyKind::Other},
-    {control::Pi, "CAMRXT", false, KeyKind::Constant},
-    {control::Euler, "CAMRXT", false, KeyKind::Constant},
-    {control::Add, "CHSAMREXT", true, KeyKind::Operator},
-    {control::Subtract, "CHSAMREXT", true, KeyKind::Operator},
-    {control::Multiply, "CHSAMREXT", true, KeyKind::Operator},
-    {control::Divide, "CHSAMREXT", true, KeyKind::Operator},
-    {control::Power, "CHSAMREXT", true, KeyKind::Operator},
-    {control::baselog, "CHSAMREXT", true, KeyKind::Operator},
-    {control::Calculate, "CARUEXT", true, KeyKind::Equals},
-    {control::Squared, "CAMREXT", true, KeyKind::Function},
-    {control::Invert, "CAMREXT", true, KeyKind::Function},
-    {control::Root, "CAMREXT", true, KeyKind::Function},
-    {control::sine, "CAMREXT", true, KeyKind::Function},
-    {control::cosine, "CAMREXT", true, KeyKind::Function},
-    {control::tangent, "CAMREXT", true, KeyKind::Function},
-    {control::logarithm, "CAMREXT", true, KeyKind::Function},
-    {control::natural, "CAMREXT", true, KeyKind::Function},
-    {control::ModeButn, "D", false, KeyKind::Other},
-};
-
-inline const Key* FindKey(std::string_view name) {
-    for (const auto& key : kKeys)
-        if (key.name == name)
-            return &key;
-    return nullptr;
-}
-
-inline bool Readable(const std::string& text) {
+bool Readable(const std::string& text) {
     return Real::FromText(text).has_value();
 }
 
 // A number as the display writes it: read back and written again, it is the same text, and it
 // fits the display.
-inline bool Written(const std::string& text) {
+bool Written(const std::string& text) {
     const auto value = Real::FromText(text);
     return value && value->Text() == text && text.size() <= kLongestNumber;
 }
 
 // The exact text of a value, as the hidden registers keep it.
-inline bool ExactText(const std::string& text) {
+bool ExactText(const std::string& text) {
     const auto value = Real::FromText(text);
     return value && value->ExactText() == text;
 }
 
 // Text in the display that reads as a number, as people type and paste numbers.
-inline std::optional<Real> TypedValue(const std::string& text) {
+std::optional<Real> TypedValue(const std::string& text) {
     const auto number = platform::TypedNumberText(text);
     return number ? Real::FromText(*number) : std::nullopt;
 }
 
 // What the keys read as the display: the exact value behind a result, or the text.
-inline std::optional<Real> Value(const Registers& r) {
+std::optional<Real> Value(const Registers& r) {
     return r[Exact].empty() ? TypedValue(r[Calc]) : Real::FromText(r[Exact]);
 }
 
 // The sign change of a number being typed: only the sign in front of it changes, as the
-// calculator reads it.
-inline std::string SignToggled(std::string text) {
-    text = platform::TypedNumberText(text).value_or(text);
-    if (text.starts_with('-'))
-        return text.substr(1);
-    return '-' + (text.starts_with('+') ? text.substr(1) : text);
+// calculator reads it. A full display takes no "-" in front and stays as it is.
+std::string SignToggled(const std::string& text) {
+    const std::string number = platform::TypedNumberText(text).value_or(text);
+    if (number.starts_with('-'))
+        return number.substr(1);
+    const std::string negative = '-' + (number.starts_with('+') ? number.substr(1) : number);
+    return negative.size() > size_t(kDisplayLength) ? text : negative;
 }
 
-inline bool OneOf(const std::string& text, std::initializer_list<std::string_view> allowed) {
+bool OneOf(const std::string& text, std::initializer_list<std::string_view> allowed) {
     for (auto a : allowed)
         if (text == a)
             return true;
@@ -144,7 +56,7 @@ inline bool OneOf(const std::string& text, std::initializer_list<std::string_vie
 }
 
 // The rules every state keeps.
-inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
+void CheckState(const Registers& r, std::vector<std::string>& broken) {
     auto rule = [&broken](bool holds, std::string what) {
         if (!holds)
             broken.push_back(std::move(what));
@@ -169,7 +81,7 @@ inline void CheckState(const Registers& r, std::vector<std::string>& broken) {
 }
 
 // The length of UTF-8 text in UTF-16 code units, as a text box counts it.
-inline int Utf16Length(std::string_view text) {
+int Utf16Length(std::string_view text) {
     int units = 0;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -181,7 +93,7 @@ inline int Utf16Length(std::string_view text) {
 
 // The first `units` UTF-16 code units of UTF-8 text, whole characters only: what a text box
 // keeps of a longer text.
-inline std::string FirstUnits(std::string_view text, int units) {
+std::string FirstUnits(std::string_view text, int units) {
     size_t end = 0;
     while (end < text.size()) {
         size_t next = end + 1;
@@ -195,10 +107,23 @@ inline std::string FirstUnits(std::string_view text, int units) {
     return std::string(text.substr(0, end));
 }
 
-// The rules of one key press (or typed text, key ""), given the registers before and after.
-inline std::vector<std::string> BrokenRules(const Registers& before, const Registers& after,
-                                            std::string_view keyName,
-                                            const std::string& typed = {}) {
+}  // namespace
+
+Registers Read(const platform::Form& form) {
+    Registers r;
+    for (size_t i = 0; i < kRegisters.size(); ++i) r[i] = form(kRegisters[i]).text();
+    return r;
+}
+
+const Key* FindKey(std::string_view name) {
+    for (const auto& key : kKeys)
+        if (key.name == name)
+            return &key;
+    return nullptr;
+}
+
+std::vector<std::string> BrokenRules(const Registers& before, const Registers& after,
+                                     std::string_view keyName, const std::string& typed) {
     std::vector<std::string> broken;
     CheckState(after, broken);
     auto rule = [&broken](bool holds, std::string what) {
@@ -327,6 +252,16 @@ inline std::vector<std::string> BrokenRules(const Registers& before, const Regis
         rule(after[Mode] != before[Mode], "the angle mode did not change");
     }
     return broken;
+}
+
+soak::ClickWeights SoakWeights() {
+    return {0.15, [](const platform::Control& c) {
+                const Key* key = FindKey(c.name());
+                return key == nullptr                 ? 0
+                       : c.name() == control::Restart ? 0.3
+                       : key->kind == KeyKind::Entry  ? 0.6
+                                                      : 1;
+            }};
 }
 
 }  // namespace calculator::rules

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <Qt>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/testing/soak.h"
+#include "platform/view/form_window.h"
+
+class QWidget;
+
+namespace soak {
+
+// SOAK_WINDOW_CLICKS, or `plain`.
+std::uint64_t WindowClicks(std::uint64_t plain);
+
+// The soak on a real window (offscreen), shown and active: clicks reach the widgets of the
+// controls the weights pick, and after every step each widget must show what its control holds
+// in the model.
+class WindowSoak final : public Soak {
+  public:
+    WindowSoak(platform::FormWindow& window, ClickWeights weights);
+
+    // Keys to whatever has the focus, taken instead of a click with probability `share`: Space
+    // presses it, the arrows and Tab move on. `skip` passes over a key that a test of its own
+    // covers; the step is then spent on nothing.
+    void addFocusKeys(double share, Take take,
+                      std::function<bool(QWidget* focus, Qt::Key key)> skip = {});
+
+    platform::FormWindow& window() { return window_; }
+    // Steps by focus keys that changed the model.
+    long keysThatChanged() const { return keysThatChanged_; }
+
+  protected:
+    std::string ready() override;
+    bool press(platform::Control& control) override;
+    void check(Step& step) override;
+
+  private:
+    platform::FormWindow& window_;
+    long keysThatChanged_ = 0;
+};
+
+}  // namespace soak

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Headers of this tree are included by their path from its top ("platform/model/form.h",
+# "krovolisk/game.h"), which a library's include root offers only where the library is linked
+# (cmake/Headers.cmake). This fails on an include written another way: relative to the file that
+# includes it, which would reach a header past the libraries' links.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+hits=$(grep -rnoE --include='*.cpp' --include='*.h' '^#include "[^"]+"' \
+           platform krovolisk zorbalune calculator tools bench fuzz tests |
+       while IFS= read -r hit; do
+           path=${hit#*#include \"}
+           [[ -f ${path%\"} ]] || echo "$hit"
+       done)
+if [[ -n "$hits" ]]; then
+    echo "Includes that do not name a header by its path from the top of the tree:"
+    echo "$hits"
+    exit 1
+fi
+echo "every include names its header from the top of the tree"
