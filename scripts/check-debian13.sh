@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Builds and tests the repository's current commit on a fresh Debian 13 (trixie), as a new user
 # of the README would: debootstrap a root, a clean clone of HEAD in it, then, as root in the
-# root, the README's test command (scripts/test.sh), its run command (scripts/run.sh, without a
-# display and on a virtual one) and the package build (scripts/package.sh, lintian included).
-# Then scripts/package-check.sh tries the package built there on another fresh Debian 13 root. Each step is timed; the summary ends the output and is kept in
-# summary.txt. Run as root; it takes a while (three builds of everything), so in the background:
+# root, the README's test command (scripts/test.sh, which ends with the package build and
+# lintian) and its run command (scripts/run.sh, without a display and on a virtual one). Then
+# scripts/package-check.sh tries the package built there on another fresh Debian 13 root. Each
+# step is timed; the summary ends the output and is kept in summary.txt. Run as root; it takes a
+# while (three builds of everything), so in the background:
 #   nohup bash scripts/check-debian13.sh [FOLDER] >check-debian13.log 2>&1 &
 # FOLDER holds the root and the logs: build-debian13/ by default (git ignores it).
 set -euo pipefail
@@ -80,7 +81,6 @@ run_command() {
         exit $status'
 }
 timed run.sh run_command || true
-timed package.sh in_clone bash scripts/package.sh || true
 
 deb=$(find "$root/root/krovolisk/build-package" -maxdepth 1 -name 'krovolisk_*.deb' \
     2>/dev/null | head -n 1)
@@ -95,7 +95,7 @@ fi
     echo
     echo "Debian 13 check of $commit ($(cat "$root/etc/debian_version"))"
     printf '%s\n' "${summary[@]}"
-    for log in test.sh run.sh package.sh; do
+    for log in test.sh run.sh; do
         [[ -f $out/$log.log ]] || continue
         grep -E 'tests passed, [0-9]+ tests failed out of' "$out/$log.log" | sed "s/^/$log: /" ||
             true

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test: once as built for use,
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer. Needs no display.
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
+# package, which runs the tests as packaged, and checks it with lintian. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+bash scripts/package.sh
