@@ -17,7 +17,7 @@ namespace {
 using namespace checks;
 
 TEST(DisplayText, TypedDecimalsAreExactAndWhatCancelsShowsZero) {
-    ExpectAnswers(testing::kDecimalAnswers);
+    ExpectDisplays(testing::kDecimalAnswers);
 }
 
 // Zero to working precision is a sum or difference below 1E-40 of its larger operand, or an

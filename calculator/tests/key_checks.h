@@ -15,13 +15,20 @@
 
 namespace calculator::checks {
 
+inline void PressOne(Calculator& calc, const testing::Press& press) {
+    ASSERT_FALSE(press.keyboard || press.key) << "the model has no keyboard";
+    if (press.typed)
+        ASSERT_TRUE(calc.form().edit(control::Calc, *press.typed));
+    else
+        ASSERT_TRUE(calc.form().click(press.control)) << press.control;
+}
+
 inline void Press(Calculator& calc, std::string_view keys) {
+    SCOPED_TRACE(keys);
     for (const auto& press : testing::ParseKeys(keys)) {
-        ASSERT_FALSE(press.keyboard || press.key) << "the model has no keyboard: " << keys;
-        if (press.typed)
-            ASSERT_TRUE(calc.form().edit(control::Calc, *press.typed));
-        else
-            ASSERT_TRUE(calc.form().click(press.control)) << press.control;
+        PressOne(calc, press);
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
 }
 
@@ -29,11 +36,8 @@ inline std::string Shown(const Calculator& calc, std::string_view name) {
     return calc.form()(name).text();
 }
 
-struct Case {
-    const char* keys;
-    const char* display;
-    const char* error;
-};
+// Keys, then the display and the error label they leave.
+using Case = testing::Answer;
 
 inline void ExpectDisplays(std::span<const Case> cases) {
     for (const auto& c : cases) {
@@ -42,17 +46,6 @@ inline void ExpectDisplays(std::span<const Case> cases) {
         Press(calc, c.keys);
         EXPECT_EQ(Shown(calc, control::Calc), c.display);
         EXPECT_EQ(Shown(calc, control::errorbox), c.error);
-    }
-}
-
-// The shared answers, which the real window answers too.
-inline void ExpectAnswers(std::span<const testing::Answer> answers) {
-    for (const auto& answer : answers) {
-        SCOPED_TRACE(answer.keys);
-        Calculator calc;
-        Press(calc, answer.keys);
-        EXPECT_EQ(Shown(calc, control::Calc), answer.display);
-        EXPECT_EQ(Shown(calc, control::errorbox), answer.error);
     }
 }
 
@@ -89,10 +82,7 @@ inline std::string DisplaysAfterEachKey(std::string_view keys) {
     Calculator calc;
     std::string shown;
     for (const auto& press : testing::ParseKeys(keys)) {
-        if (press.typed)
-            calc.form().edit(control::Calc, *press.typed);
-        else
-            calc.form().click(press.control);
+        PressOne(calc, press);
         if (!shown.empty())
             shown += ' ';
         shown += Shown(calc, control::Calc);

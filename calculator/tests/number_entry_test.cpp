@@ -198,7 +198,7 @@ TEST(NumberEntry, ClearAndClearEntryStartAFreshEntry) {
 // "C" and "CE" start a fresh entry, the sign after an operator belongs to the right operand, lgx
 // chains like the other operators, and a pasted number reads as people write it.
 TEST(NumberEntry, EntriesStartCleanLgxChainsAndPastedNumbersRead) {
-    ExpectAnswers(testing::kEntryAnswers);
+    ExpectDisplays(testing::kEntryAnswers);
 }
 
 TEST(NumberEntry, AnEditedDisplayIsAnEntryReadAsPeopleWriteNumbers) {

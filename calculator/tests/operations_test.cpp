@@ -33,7 +33,7 @@ TEST(Operations, EachOperationAndEquals) {
 
 // Answers anyone checks with pencil or another calculator.
 TEST(Operations, EverydaySequencesGiveTheRightAnswer) {
-    ExpectAnswers(testing::kEverydayAnswers);
+    ExpectDisplays(testing::kEverydayAnswers);
 }
 
 TEST(Operations, WorkedSequencesShowTheseDisplaysKeyByKey) {
