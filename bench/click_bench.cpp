@@ -238,7 +238,7 @@ Clicks Shots(std::initializer_list<int> cells) {
     return clicks;
 }
 
-void DressKrovolisk(const Form& form, const Control& c, QWidget& w, floors::KrovoliskFloor& floor) {
+void DressKrovolisk(const Form&, const Control& c, QWidget& w, floors::KrovoliskFloor& floor) {
     using namespace krovolisk;
     if (c.name() != control::Abox)
         return;
@@ -246,8 +246,6 @@ void DressKrovolisk(const Form& form, const Control& c, QWidget& w, floors::Krov
     w.setFont(family == kHidingFont ? floor.waterFont
               : family == kShotFont ? floor.markFont
                                     : floor.cellFont);
-    w.setAccessibleDescription(
-        QString::fromStdString(platform::FocusableDescription(form.description(c), !c.enabled())));
 }
 
 void RegisterKrovolisk() {
@@ -264,7 +262,6 @@ void RegisterKrovolisk() {
                  cell->setEnabled(true);
                  cell->setText("");
                  cell->setFont(f.cellFont);
-                 cell->setAccessibleDescription("empty");
              }
              for (QRadioButton* option : f.options) option->setEnabled(true);
              f.notice1->setText("Prepare for krovolisk battle!");
@@ -288,7 +285,6 @@ void RegisterKrovolisk() {
                                               cell->setFont(f.waterFont);
                                               cell->setEnabled(true);
                                               cell->setText("");
-                                              cell->setAccessibleDescription("empty");
                                           }
                                           f.notice1->setText("Go get someone else to guess.");
                                           f.notice2->setText("Or something...");
@@ -310,23 +306,9 @@ void RegisterKrovolisk() {
              QLabel* hit = f.cells[60];
              hit->setFont(f.markFont);
              hit->setText("\u2620");
-             hit->setAccessibleDescription("hit");
-             for (QLabel* cell : f.cells) {
-                 // Every cell is now played: its description says so, as the window's does.
-                 if (cell->isEnabled())
-                     cell->setAccessibleDescription(cell->accessibleDescription() +
-                                                    ", unavailable");
-                 cell->setEnabled(false);
-             }
-             f.shots->setAccessibleName("Shots fired: 24");
-             for (int i = 0; i < int(kShips.size()); ++i) {
-                 const Ship& ship = kShips[size_t(i)];
-                 f.counters[size_t(i)]->setText(QString::number(ship.length));
-                 f.counters[size_t(i)]->setAccessibleName(
-                     QString::fromUtf8(ship.name.data(), qsizetype(ship.name.size())) + ": " +
-                     QString::number(ship.length) +
-                     (ship.length == 1 ? " cell afloat" : " cells afloat"));
-             }
+             for (QLabel* cell : f.cells) cell->setEnabled(false);
+             for (int i = 0; i < int(kShips.size()); ++i)
+                 f.counters[size_t(i)]->setText(QString::number(kShips[size_t(i)].length));
              f.notice1->setText("Game over!");
              f.notice2->setText("You did well.");
          }},
@@ -340,7 +322,7 @@ QColor Plain(platform::Color c) {
                   platform::colors::Blue8(c));
 }
 
-void DressZorbalune(const Form& form, const Control& c, QWidget& w, floors::ZorbaluneFloor&) {
+void DressZorbalune(const Form&, const Control& c, QWidget& w, floors::ZorbaluneFloor&) {
     if (auto* line = dynamic_cast<floors::LineWidget*>(&w)) {
         line->color = Plain(c.borderColor());
         return;
@@ -352,8 +334,6 @@ void DressZorbalune(const Form& form, const Control& c, QWidget& w, floors::Zorb
     palette.setColor(QPalette::WindowText, Plain(c.foreColor()));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     w.setPalette(palette);
-    w.setAccessibleDescription(
-        QString::fromStdString(platform::FocusableDescription(form.description(c), !c.enabled())));
 }
 
 void RegisterZorbalune() {
@@ -366,17 +346,12 @@ void RegisterZorbalune() {
          [](Floor& f) {
              QLabel* marked = f.cells[size_t(Cone.index)];
              marked->setText("X");
-             marked->setAccessibleDescription("X");
              for (QLabel* cell : f.cells) {
                  QPalette palette = cell->palette();
                  palette.setColor(QPalette::Window, QColor(0, 0, 128));
                  palette.setColor(QPalette::WindowText, Qt::blue);
                  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
                  cell->setPalette(palette);
-                 // Every cell is now played: its description says so, as the window's does.
-                 if (cell->isEnabled())
-                     cell->setAccessibleDescription(cell->accessibleDescription() +
-                                                    ", unavailable");
                  cell->setEnabled(false);
              }
              f.counter->setText("O");

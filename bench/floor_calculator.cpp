@@ -114,7 +114,6 @@ CalculatorFloor::CalculatorFloor() {
     mode->setAutoFillBackground(true);
     mode->setToolTip("Mode (Degrees or Radians)");
     mode->setAccessibleName("Angle mode");
-    mode->setAccessibleDescription("Degrees");
 
     for (size_t i = 0; i < keys.size(); ++i) {
         const KeyRow& row = rows[i];
@@ -123,10 +122,8 @@ CalculatorFloor::CalculatorFloor() {
         key->setGeometry(row.x, row.y, row.width, row.height);
         key->setFont(row.font);
         key->setAutoDefault(false);
-        if (*row.toolTip) {
+        if (*row.toolTip)
             key->setToolTip(row.toolTip);
-            key->setAccessibleDescription(row.toolTip);
-        }
         key->setAccessibleName(row.spoken);
         keys[i] = key;
     }

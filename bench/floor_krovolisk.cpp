@@ -119,7 +119,6 @@ KrovoliskFloor::KrovoliskFloor() : background_(":/krovolisk/background.png") {
                            {32 + 16 * (i % 10), 152 + 16 * (i / 10), 17, 17}, "", cellFont);
         cell->setEnabled(false);
         cell->setAccessibleName(QString("%1%2").arg(QChar('A' + i / 10)).arg(i % 10 + 1));
-        cell->setAccessibleDescription("empty, unavailable");
         cells[size_t(i)] = cell;
     }
 

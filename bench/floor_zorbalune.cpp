@@ -60,7 +60,6 @@ ZorbaluneFloor::ZorbaluneFloor() {
         cell->setFont(cellFont);
         cell->setEnabled(false);
         cell->setAccessibleName(places[i]);
-        cell->setAccessibleDescription(QString(QChar(letters[i])));
         cells[size_t(i)] = cell;
     }
 

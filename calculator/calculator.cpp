@@ -79,6 +79,11 @@ Calculator::Calculator() : form_(Form1Table()) {
     key(natural, [this] { Natural(); });
     form_.onClick(control::ModeButn, [this](int) { ModeButn(); });
     form_.onEdit(Calc, [this](int) { CalcEdited(); });
+    form_.onReview(review::Display, [this](const platform::Control*) {
+        return "Display: " + DisplayInWords(form_);
+    });
+    form_.onReview(review::AngleMode,
+                   [this](const platform::Control*) { return AngleModeInWords(form_); });
 }
 
 std::optional<Real> Calculator::Read(std::string_view name) const {

@@ -71,8 +71,12 @@ ControlRow Register(std::string_view name, int left, int top, std::string_view s
                       .visible = false};
 }
 
-std::string AngleModeInWords(const platform::Control& mode) {
+std::string ModeInWords(const platform::Control& mode) {
     return mode.caption() == kRadians ? "Angle mode: radians" : "Angle mode: degrees";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -203,26 +207,56 @@ platform::FormTable Form1Table() {
     // The reciprocal key's caption, "x·¹ ", reads as x to the minus one.
     form.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};
 
-    // Every key's tool tip says what it does; the angle mode is said in words.
+    // Every key's tool tip says what it does, and then what the display shows, which a screen
+    // reader asked where the focus is reads on a key too; the angle mode is said in words.
     form.describe = [](const platform::Control& control) -> std::string {
         if (control.name() == control::Mode)
             return {};
-        return control.properties().toolTip;
+        const std::string& tip = control.properties().toolTip;
+        if (control.kind() != platform::Kind::CommandButton)
+            return tip;
+        const std::string display = "Display: " + DisplayInWords(control.form());
+        return tip.empty() ? display : tip + ". " + display;
     };
     form.name = [](const platform::Control& control) -> std::string {
         if (control.name() == control::Mode)
-            return AngleModeInWords(control);
+            return ModeInWords(control);
         return {};
     };
-    // A screen reader hears the display after every key, however it was pressed, and the new
-    // angle mode after the key that switches it.
+    // A screen reader hears the display after every key, typing or paste, however it was made,
+    // and the new angle mode after the key that switches it.
     form.announce = [](const platform::Form& form, const platform::Control& clicked,
                        std::span<const int>) -> std::string {
         if (clicked.name() == control::ModeButn)
-            return AngleModeInWords(form(control::Mode));
-        return form(control::Calc).text();
+            return AngleModeInWords(form);
+        return DisplayInWords(form);
     };
+    form.reviewKeys = {{std::string(review::Display), "the display"},
+                       {std::string(review::AngleMode), "the angle mode"}};
     return form;
+}
+
+std::string DisplayInWords(const platform::Form& form) {
+    const std::string& text = form(control::Calc).text();
+    std::string words;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool between =
+            i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+        if (text[i] != '.' || between) {
+            words += text[i];
+            continue;
+        }
+        if (!words.empty() && words.back() != ' ')
+            words += ' ';
+        words += "point";
+        if (i + 1 < text.size())
+            words += ' ';
+    }
+    return words;
+}
+
+std::string AngleModeInWords(const platform::Form& form) {
+    return ModeInWords(form(control::Mode));
 }
 
 }  // namespace calculator

@@ -52,6 +52,13 @@ inline constexpr std::string_view natural = "natural";
 inline constexpr std::string_view ModeButn = "ModeButn";
 }  // namespace control
 
+// The keys that tell a screen-reader user about the calculator, pressing nothing (letters are
+// text in the display).
+namespace review {
+inline constexpr std::string_view Display = "F2";
+inline constexpr std::string_view AngleMode = "F3";
+}  // namespace review
+
 // The most characters the display holds; a longer paste keeps its first part, and a digit on a
 // full display is not added. Room for any number the calculator can hold written out in full
 // with group separators (the largest double has 309 digits), and little enough that the display

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "krovolisk/vocabulary.h"
 #include "platform/model/displayed_text.h"
@@ -75,12 +76,20 @@ ControlRow Button(std::string_view name, int left, int top, int width, int heigh
             .enabled = enabled};
 }
 
+std::string RowLetter(int row) {
+    return std::string(1, char('A' + row));
+}
+
+std::string ColumnNumber(int column) {
+    return platform::IntegerToText(column + 1);
+}
+
 std::string Coordinate(int cell) {
-    return std::string(1, char('A' + cell / 10)) + platform::IntegerToText(cell % 10 + 1);
+    return RowLetter(cell / 10) + ColumnNumber(cell % 10);
 }
 
 // What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.
-std::string DescribeCell(const platform::Control& cell) {
+std::string ReadCell(const platform::Control& cell) {
     const std::string shown = platform::DisplayedText(cell);
     if (cell.fontName() == kShotFont) {
         if (cell.caption() == kHit.caption)
@@ -171,6 +180,7 @@ platform::FormTable Form1Table() {
         cell.foreColor = colors::ActiveBorder;  // the letter of a hidden ship stays invisible
         cell.enabled = false;
         cell.accessibleName = Coordinate(i);
+        cell.board = std::string(kField);
         c.push_back(std::move(cell));
     }
 
@@ -189,8 +199,13 @@ platform::FormTable Form1Table() {
     c.push_back(Button(control::WarButton, 3120, 4320, 1695, 375, "Make With War", true, false));
     c.push_back(Notice(control::Label1, 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
     c.push_back(Notice(control::Turncounter, 3120, 5040, 1695, 375, "0", Font(15.75, true)));
-    c.push_back(Button(control::VerticalPick, 480, 4800, 975, 255, "Vertical", false, false));
-    c.push_back(Button(control::HorizontalPick, 1920, 4800, 975, 255, "Horizontal", false, false));
+    // The orientation chosen for the next ship is selected (its value 1) where a screen reader
+    // reads it.
+    for (auto [name, left, caption] : {std::tuple{control::VerticalPick, 480, "Vertical"},
+                                       std::tuple{control::HorizontalPick, 1920, "Horizontal"}}) {
+        c.push_back(Button(name, left, 4800, 975, 255, caption, false, false));
+        c.back().choice = true;
+    }
 
     for (int k = 0; k < int(kShips.size()); ++k) {
         const Ship& ship = kShips[size_t(k)];
@@ -218,9 +233,9 @@ platform::FormTable Form1Table() {
     help.accessibleName = "Help";
     c.push_back(std::move(help));
 
-    form.describe = [](const platform::Control& c) -> std::string {
+    form.reading = [](const platform::Control& c) -> std::string {
         if (c.name() == control::Abox)
-            return DescribeCell(c);
+            return ReadCell(c);
         return {};
     };
     // The counters say their number in their name, where a screen reader reads it.
@@ -230,7 +245,89 @@ platform::FormTable Form1Table() {
         return {};
     };
     form.announce = Announce;
+    form.reviewKeys = {
+        {std::string(review::Row), "the row of the focused cell"},
+        {std::string(review::Column), "the column of the focused cell"},
+        {std::string(review::Fleet), "the fleet: ships laid, or ships afloat and sunk"},
+        {std::string(review::Shots), "the last shot and the shots fired"},
+    };
     return form;
+}
+
+namespace {
+
+// Cells that read alike, told together: "1 to 4 empty", "5 hit". `name(i)` names the i-th cell
+// of the line.
+template <typename Name>
+std::string Runs(const platform::Form& form, int first, int step, Name name) {
+    std::string words;
+    int start = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string reading = form.reading(form(control::Abox, first + step * start));
+        if (i < 10 && form.reading(form(control::Abox, first + step * i)) == reading)
+            continue;
+        words += words.empty() ? "" : ", ";
+        words += start == i - 1 ? name(start) : name(start) + " to " + name(i - 1);
+        words += " " + reading;
+        start = i;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string RowInWords(const platform::Form& form, int row) {
+    return "row " + RowLetter(row) + ": " + Runs(form, 10 * row, 1, ColumnNumber);
+}
+
+std::string ColumnInWords(const platform::Form& form, int column) {
+    return "column " + ColumnNumber(column) + ": " + Runs(form, column, 10, RowLetter);
+}
+
+std::string FleetInWords(const platform::Form& form, bool guessing) {
+    std::string first, second;
+    const auto add = [](std::string& list, const std::string& item) {
+        list += (list.empty() ? "" : ", ") + item;
+    };
+    if (guessing) {
+        // The game is over once no cell takes a shot; the counters are full again by then.
+        bool shooting = false;
+        for (int i = 0; i < kCells; ++i) shooting = shooting || form(control::Abox, i).enabled();
+        if (!shooting)
+            return "All ships sunk.";
+        for (int s = 0; s < int(kShips.size()); ++s) {
+            const Ship& ship = kShips[size_t(s)];
+            add(form(control::P1Counter, s).caption() == "0" ? second : first,
+                std::string(ship.name) + " " + platform::IntegerToText(ship.length) +
+                    (ship.length == 1 ? " cell" : " cells"));
+        }
+        return "Afloat: " + (first.empty() ? "none" : first) +
+               ". Sunk: " + (second.empty() ? "none" : second) + ".";
+    }
+    for (int s = 0; s < int(kShips.size()); ++s) {
+        const Ship& ship = kShips[size_t(s)];
+        std::vector<int> cells;
+        for (int i = 0; i < kCells; ++i) {
+            const platform::Control& cell = form(control::Abox, i);
+            if (!cell.enabled() && cell.caption() == ship.code && cell.fontName() == kPlacingFont)
+                cells.push_back(i);
+        }
+        if (cells.empty())
+            add(second, std::string(ship.name));
+        else
+            add(first, std::string(ship.name) + " on " + Coordinate(cells.front()) +
+                           (cells.size() > 1 ? " to " + Coordinate(cells.back()) : ""));
+    }
+    std::string words = first.empty() ? "No ship laid." : "Laid: " + first + ".";
+    return second.empty() ? words : words + " To lay: " + second + ".";
+}
+
+std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
+    if (lastShot < 0 || shots == 0)
+        return "No shot fired yet.";
+    return "Last shot: " + Coordinate(lastShot) + ", " +
+           form.reading(form(control::Abox, lastShot)) +
+           ". Shots fired: " + platform::IntegerToText(shots) + ".";
 }
 
 }  // namespace krovolisk

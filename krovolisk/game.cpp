@@ -57,6 +57,21 @@ Game::Game() : form_(Form1Table()) {
         form_.onClick(about.control,
                       [this, &about](int) { form_.ShowMessage(std::string(about.message)); });
     }
+    // The review keys speak of the focused cell's row and column (A1's before any cell had the
+    // focus), the fleet and the shots.
+    form_.onReview(review::Row, [this](const platform::Control* cell) {
+        return RowInWords(form_, cell ? cell->index() / 10 : 0);
+    });
+    form_.onReview(review::Column, [this](const platform::Control* cell) {
+        return ColumnInWords(form_, cell ? cell->index() % 10 : 0);
+    });
+    form_.onReview(review::Fleet, [this](const platform::Control*) {
+        return FleetInWords(form_, state_.GuessMode == kGuessing);
+    });
+    form_.onReview(review::Shots, [this](const platform::Control*) {
+        return ShotsInWords(form_, state_.GuessMode == kGuessing ? state_.StartCell : -1,
+                            state_.ShotCount);
+    });
 }
 
 void Game::Notify(std::string_view first, std::string_view second) {
@@ -106,6 +121,9 @@ void Game::PickClick(bool horizontal) {
         return;
     state_.PlaceArmed = 1;
     state_.HorizontalFlag = horizontal ? kHorizontal : kVertical;
+    // The orientation chosen shows as the selected one of the two buttons.
+    form_(control::VerticalPick).setValue(horizontal ? 0 : 1);
+    form_(control::HorizontalPick).setValue(horizontal ? 1 : 0);
 }
 
 void Game::CellClick(int index) {

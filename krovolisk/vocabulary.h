@@ -38,6 +38,17 @@ inline constexpr std::array<std::string_view, 7> OptionLetters{
 inline constexpr std::string_view HelpButton = "HelpButton";
 }  // namespace control
 
+// The board the field's cells make, among which the arrow keys move.
+inline constexpr std::string_view kField = "field";
+
+// The keys that tell a screen-reader user about the game, pressing nothing.
+namespace review {
+inline constexpr std::string_view Row = "R";
+inline constexpr std::string_view Column = "C";
+inline constexpr std::string_view Fleet = "F";
+inline constexpr std::string_view Shots = "L";
+}  // namespace review
+
 // What a cell holds: a caption in a font family. The symbol fonts draw the marks: "N" in
 // Wingdings is a skull and crossbones, "û" a heavy X. Marlett draws no letters, so a hidden
 // ship's letter stays unseen.

@@ -52,13 +52,15 @@ constexpr PaletteRow kPalettes[] = {
     {Defaultbox, 2520, "D", 0x00FFFFFF, 0x00000000},
 };
 
-// What a sighted player reads on a cell: the greyed letter before the first Start, then the
-// mark or nothing.
-std::string Describe(const platform::Control& control) {
+// What a cell holds: a mark, or nothing. The letters the board spells before the first Start
+// are decoration, drawn in the cells' background colour (greyed only because the cells take no
+// click yet); a mark always stands out from its cell.
+std::string Read(const platform::Control& control) {
     if (!CellNamed(control.name()))
         return {};
-    std::string shown = platform::DisplayedText(control);
-    return shown.empty() ? "empty" : shown;
+    const std::string& caption = control.caption();
+    const bool mark = caption == kMarkX || caption == kMarkO;
+    return mark && control.foreColor() != control.backColor() ? caption : "empty";
 }
 
 // The computer's move, which happens on a cell other than the one pressed: "O takes the centre".
@@ -82,8 +84,10 @@ platform::FormTable Form1Table() {
     form.icon = "org.krovolisk.Zorbalune";
     form.width = 3630;
     form.height = 4845;
-    form.describe = Describe;
+    form.reading = Read;
     form.announce = Announce;
+    form.reviewKeys = {{review::Board, "the board row by row, then whose turn it is"},
+                       {review::Turn, "whose turn it is"}};
     auto& c = form.controls;
 
     for (const Cell& cell : kCells) {
@@ -100,7 +104,8 @@ platform::FormTable Form1Table() {
                      .framed = true,
                      .align = Align::Center,
                      .enabled = false,
-                     .accessibleName = kPlaces[cell.index]});
+                     .accessibleName = kPlaces[cell.index],
+                     .board = kBoard});
     }
     for (size_t i = 0; i < kWinLines.size(); ++i) {
         const LineEnds& ends = kLineEnds[i];
@@ -203,6 +208,22 @@ platform::FormTable Form1Table() {
                  .caption = "       Note:  CPU is stupid.",
                  .transparent = true});
     return form;
+}
+
+std::string BoardInWords(const platform::Form& form) {
+    static constexpr const char* kRows[] = {"top row", "middle row", "bottom row"};
+    std::string words;
+    for (int row = 0; row < 3; ++row) {
+        words += std::string(row == 0 ? "" : "; ") + kRows[row] + ":";
+        for (int column = 0; column < 3; ++column)
+            words += std::string(column == 0 ? " " : ", ") +
+                     form.reading(form(kCells[size_t(3 * row + column)]));
+    }
+    return words + ". " + TurnInWords(form);
+}
+
+std::string TurnInWords(const platform::Form& form) {
+    return form(Display).caption();
 }
 
 }  // namespace zorbalune

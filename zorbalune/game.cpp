@@ -59,6 +59,8 @@ Game::Game() : form_(Form1Table()) {
     form_.onClick(Thebutton, [this](int) { ThebuttonClick(); });
     for (const Cell& cell : kCells)
         form_.onClick(cell, [this, action = ActionOf(cell)](int) { CellClick(action); });
+    form_.onReview(review::Board, [this](const platform::Control*) { return BoardInWords(form_); });
+    form_.onReview(review::Turn, [this](const platform::Control*) { return TurnInWords(form_); });
 }
 
 void Game::ThebuttonClick() {

@@ -55,6 +55,15 @@ inline constexpr const char* Bluebox = "Bluebox";        // X's cells and X's wi
 inline constexpr const char* Redbox = "Redbox";          // O's cells and O's win
 inline constexpr const char* Defaultbox = "Defaultbox";  // a fresh board and a draw
 
+// The board the cells make, among which the arrow keys move.
+inline constexpr const char* kBoard = "board";
+
+// The keys that tell a screen-reader user about the game, pressing nothing.
+namespace review {
+inline constexpr const char* Board = "B";
+inline constexpr const char* Turn = "T";
+}  // namespace review
+
 // The marks, in the cells' captions and in `Counter`.
 inline constexpr const char* kMarkX = "X";
 inline constexpr const char* kMarkO = "O";

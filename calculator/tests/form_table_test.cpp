@@ -212,8 +212,11 @@ TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
     auto& form = calc.form();
     for (const auto& row : rows)
         EXPECT_EQ(form(row.name).properties().accessibleName, row.spoken) << row.name;
-    // The tool tip says more; the angle mode's name says the mode in words.
-    EXPECT_EQ(form.description(form("Root")), "Root (A rt)");
+    // The tool tip says more, and the display follows, for a screen reader asked where the
+    // focus is; the angle mode's name says the mode in words.
+    EXPECT_EQ(form.description(form("Root")), "Root (A rt). Display: 0");
+    EXPECT_EQ(form.description(form(control::Digits[7])), "Display: 0");
+    EXPECT_EQ(form.description(form(control::Calc)), "The friggin' display");
     EXPECT_EQ(form.accessibleName(form(control::Mode)), "Angle mode: degrees");
     form.click("ModeButn");
     EXPECT_EQ(form.accessibleName(form(control::Mode)), "Angle mode: radians");
@@ -237,6 +240,14 @@ TEST(FormTable, ScreenReadersHearTheDisplayAfterEveryKey) {
         {control::ModeButn, "Angle mode: degrees"},
         {control::Restart, "0"},
         {control::Invert, "0"},
+        {control::Restart, "0"},
+        {control::Digits[1], "1"},
+        {control::Digits[2], "12"},
+        {control::Decimal, "12 point"},
+        {control::Digits[5], "12.5"},
+        {control::Restart, "0"},
+        {control::Decimal, "0 point"},
+        {control::Digits[0], "0.0"},
     };
     Calculator calc;
     auto& form = calc.form();
@@ -245,6 +256,30 @@ TEST(FormTable, ScreenReadersHearTheDisplayAfterEveryKey) {
         ASSERT_TRUE(form.click(row.key));
         EXPECT_EQ(form.announcement(form(row.key), {}), row.heard);
     }
+}
+
+// A point is named where no digit stands on both sides of it: screen readers read "12." as
+// "12", and a lone "." as nothing. Text typed or pasted into the display is said the same way.
+TEST(FormTable, ThePointIsNamedWhereItStandsAlone) {
+    struct Row {
+        const char* display;
+        const char* heard;
+    };
+    const Row rows[] = {
+        {"12.", "12 point"},         {".", "point"},       {"1.5", "1.5"},
+        {".5", "point 5"},           {"-.5", "- point 5"}, {"3.14.", "3.14 point"},
+        {"1..2", "1 point point 2"}, {"abc", "abc"},
+    };
+    Calculator calc;
+    auto& form = calc.form();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.display);
+        ASSERT_TRUE(form.edit(control::Calc, row.display));
+        EXPECT_EQ(DisplayInWords(form), row.heard);
+        EXPECT_EQ(form.announcement(form(control::Calc), {}), row.heard);
+        EXPECT_EQ(form.review(review::Display, nullptr), std::string("Display: ") + row.heard);
+    }
+    EXPECT_EQ(form.review(review::AngleMode, nullptr), "Angle mode: degrees");
 }
 
 }  // namespace

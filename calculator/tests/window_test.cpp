@@ -310,7 +310,7 @@ TEST_F(CalculatorWindow, ScreenReadersReadKeysDisplayErrorAndMode) {
     }
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(key(control::Root));
     EXPECT_EQ(root->text(QAccessible::Name), "Square root");
-    EXPECT_EQ(root->text(QAccessible::Description), "Root (A rt)");
+    EXPECT_EQ(root->text(QAccessible::Description), "Root (A rt). Display: 0");
 
     Press("2 + 3 =");
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(display());

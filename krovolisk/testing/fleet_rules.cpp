@@ -72,7 +72,7 @@ std::vector<std::string> BrokenRules(const platform::Form& form) {
         if (!shown.empty())
             broken.push_back("cell " + platform::IntegerToText(i) + " is open and shows \"" +
                              shown + "\"");
-        if (const std::string read = form.description(cell); read != "empty")
+        if (const std::string read = form.reading(cell); read != "empty")
             broken.push_back("cell " + platform::IntegerToText(i) + " is open and reads as \"" +
                              read + "\"");
     }

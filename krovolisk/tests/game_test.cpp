@@ -161,7 +161,7 @@ class GameTest : public ::testing::Test {
             if (!cell.enabled())
                 continue;
             EXPECT_EQ(platform::DisplayedText(cell), "") << "cell " << i;
-            EXPECT_EQ(form.description(cell), "empty") << "cell " << i;
+            EXPECT_EQ(form.reading(cell), "empty") << "cell " << i;
         }
     }
 
@@ -493,8 +493,8 @@ TEST_F(GameTest, ShotsAreCountedAndMarkedAsHitOrMiss) {
     EXPECT_EQ(Board(game).substr(10, 20), "o~~~~~~~~~k~Xcc~~~~~");
     EXPECT_FALSE(form.click(control::Abox, 22)) << "a cell is shot once";
     EXPECT_EQ(game.state().ShotCount, 2);
-    EXPECT_EQ(form.description(form(control::Abox, 10)), "miss");
-    EXPECT_EQ(form.description(form(control::Abox, 22)), "hit");
+    EXPECT_EQ(form.reading(form(control::Abox, 10)), "miss");
+    EXPECT_EQ(form.reading(form(control::Abox, 22)), "hit");
     EXPECT_EQ(platform::DisplayedText(form(control::Abox, 10)), "\u2716");
     EXPECT_EQ(platform::DisplayedText(form(control::Abox, 22)), "\u2620");
     ExpectNoLetterShows();
@@ -602,11 +602,11 @@ TEST_F(GameTest, StartAfterGameOverBeginsANewGame) {
     EXPECT_EQ(form(control::Turncounter).caption(), "1");
 }
 
-// --- accessible descriptions ---
+// --- what cells read ---
 
-TEST_F(GameTest, CellDescriptionsSayWhatASightedPlayerSees) {
+TEST_F(GameTest, CellsReadWhatASightedPlayerSees) {
     const auto describe = [&](int cell) {
-        return form.description(form(control::Abox, cell));
+        return form.reading(form(control::Abox, cell));
     };
     EXPECT_EQ(describe(0), "empty");
     form.click(control::Reset);
@@ -614,7 +614,7 @@ TEST_F(GameTest, CellDescriptionsSayWhatASightedPlayerSees) {
     EXPECT_EQ(describe(0), kShips[kSupercarrier].code)
         << "a placed ship shows greyed on its locked cell";
     EXPECT_EQ(describe(5), "empty");
-    EXPECT_EQ(form.description(form(control::Reset)), "");
+    EXPECT_EQ(form.reading(form(control::Reset)), "");
     PlaceFleet();
     form.click(control::WarButton);
     EXPECT_EQ(describe(0), "empty") << "never the hidden letter";

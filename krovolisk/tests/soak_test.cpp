@@ -91,6 +91,10 @@ class Rules {
         stats_.messages += long(shown.size());
         const GameState& t = game_.state();
         const bool unchanged = !step.changed() && Tie(t) == Tie(s);
+        // The orientation chosen shows where a screen reader reads it, whatever the click.
+        step.rule(form()(control::VerticalPick).value() == (t.HorizontalFlag == kVertical) &&
+                      form()(control::HorizontalPick).value() == (t.HorizontalFlag == kHorizontal),
+                  "the orientation shown is not the one chosen");
 
         if (!step.open()) {
             ++stats_.locked;
@@ -130,7 +134,17 @@ class Rules {
                       "selection message");
             step.rule(shown.empty(), "a message box for a selection");
         } else if (name == control::VerticalPick || name == control::HorizontalPick) {
-            step.rule(!step.changed() && shown.empty(), "an orientation changed the window");
+            // It changes nothing but which of the two shows as chosen.
+            const int picks[] = {form()(control::VerticalPick).id(),
+                                 form()(control::HorizontalPick).id()};
+            bool others = true;
+            for (size_t i = 0; i < step.after().size(); ++i) {
+                soak::ControlState before = step.before()[i];
+                if (i == size_t(picks[0]) || i == size_t(picks[1]))
+                    before.value = step.after()[i].value;
+                others = others && before == step.after()[i];
+            }
+            step.rule(others && shown.empty(), "an orientation changed the window");
             const int ship = ShipOfCode(s.ShipLetter);
             const bool waiting =
                 ship >= 0 &&

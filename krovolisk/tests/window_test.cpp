@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -61,13 +62,18 @@ class WindowTest : public ::testing::Test {
         return qobject_cast<QLabel*>(window->widget(name, index));
     }
     QString Shown(std::string_view name) const { return Label(name)->text(); }
+    // What assistive technology calls a cell.
+    QString Read(int cell) const {
+        return QAccessible::queryAccessibleInterface(Label(control::Abox, cell))
+            ->text(QAccessible::Name);
+    }
     void ExpectNoLetterOnAnEnabledCell() const {
         for (int i = 0; i < 100; ++i) {
             const QLabel* cell = Label(control::Abox, i);
             if (!viewmatch::ShowsEnabled(cell))
                 continue;
             EXPECT_EQ(cell->text(), "") << i;
-            EXPECT_EQ(cell->accessibleDescription(), "empty") << i;
+            EXPECT_TRUE(Read(i).endsWith(" empty")) << i << " reads " << Read(i).toStdString();
         }
     }
 
@@ -105,7 +111,7 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
     }
     EXPECT_EQ(Label(control::Abox, 45)->text(), "S") << "a placed ship shows on its locked cell";
     EXPECT_EQ(Label(control::Abox, 93)->text(), "K");
-    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "S, unavailable");
+    EXPECT_EQ(Read(45), "E6 S");
     EXPECT_EQ(Shown(control::NotificationBox1), "All ships placed.");
     EXPECT_TRUE(messages.shown.empty());
 
@@ -118,7 +124,7 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
     for (int cell : misses) Click(control::Abox, cell);
     EXPECT_EQ(Shown(control::NotificationBox1), "A Miss!");
     EXPECT_EQ(Label(control::Abox, 1)->text(), QString::fromUtf8("\u2716"));
-    EXPECT_EQ(Label(control::Abox, 1)->accessibleDescription(), "miss, unavailable");
+    EXPECT_EQ(Read(1), "A2 miss");
 
     for (int cell : kShipCells) {
         EXPECT_NE(Shown(control::NotificationBox1), "Game over!");
@@ -130,7 +136,7 @@ TEST_F(WindowTest, WholeGameByClicksOnTheRealWindow) {
         }
     }
     EXPECT_EQ(Label(control::Abox, 45)->text(), QString::fromUtf8("\u2620"));
-    EXPECT_EQ(Label(control::Abox, 45)->accessibleDescription(), "hit, unavailable");
+    EXPECT_EQ(Read(45), "E6 hit");
     EXPECT_EQ(Shown(control::Turncounter), "30");
     EXPECT_EQ(Shown(control::NotificationBox1), "Game over!");
     EXPECT_EQ(Shown(control::NotificationBox2), "You did ok.");

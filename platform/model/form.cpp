@@ -99,11 +99,13 @@ Form::Form(FormTable table)
       backColor_(table.backColor),
       picture_(std::move(table.picture)),
       icon_(std::move(table.icon)),
+      reading_(std::move(table.reading)),
       describe_(std::move(table.describe)),
       name_(std::move(table.name)),
       announce_(std::move(table.announce)),
       textGlyphs_(std::move(table.textGlyphs)),
-      clicksKeepFocus_(table.clicksKeepFocus) {
+      clicksKeepFocus_(table.clicksKeepFocus),
+      reviewKeys_(std::move(table.reviewKeys)) {
     controls_.reserve(table.controls.size());
     for (auto& row : table.controls) {
         if (!row.font)
@@ -224,6 +226,18 @@ bool Form::edit(Control& control, std::string text) {
     if (it != editHandlers_.end() && it->second)
         it->second(control.index());
     return true;
+}
+
+void Form::onReview(std::string_view key, ReviewHandler handler) {
+    if (std::none_of(reviewKeys_.begin(), reviewKeys_.end(),
+                     [key](const ReviewKey& listed) { return listed.key == key; }))
+        throw std::out_of_range("no review key " + std::string(key));
+    reviewHandlers_[std::string(key)] = std::move(handler);
+}
+
+std::string Form::review(std::string_view key, const Control* cell) const {
+    const auto it = reviewHandlers_.find(std::string(key));
+    return it == reviewHandlers_.end() || !it->second ? std::string() : it->second(cell);
 }
 
 void Form::ShowMessage(const std::string& text) {

@@ -48,6 +48,12 @@ struct ControlRow {
     std::string toolTip{};
     // Only where the shown text alone does not say what the control is.
     std::string accessibleName{};
+    // The board a cell belongs to (a label that answers clicks): the arrow keys move among the
+    // cells of one board and stay inside it at every edge. "" for a control of no board.
+    std::string board{};
+    // A command button that chooses one of a few settings (an orientation): assistive technology
+    // sees it as a radio button, selected while its `value` is 1.
+    bool choice = false;
     // A label whose messages assistive technology speaks as they come, without the focus going
     // there (what the game has just done, whose turn it is). Writing it reports a change even
     // when the text stays the same: the same message again is news again.
@@ -73,6 +79,13 @@ struct ControlRow {
 class Control;
 class Form;
 
+// A key that tells a screen-reader user about the window without pressing anything in it (the
+// row of the focused cell, the fleet, the display), listed where a help text can show it.
+struct ReviewKey {
+    std::string key;    // a letter as typed ("R"), or a function key ("F2")
+    std::string tells;  // what it says, for the help text: "the row of the focused cell"
+};
+
 struct FormTable {
     std::string caption{};
     std::string messageTitle{};  // caption of the program's message boxes
@@ -84,8 +97,12 @@ struct FormTable {
     std::string icon{};
     FontStyle font{"MS Sans Serif", 8.25};
     std::vector<ControlRow> controls{};
-    // What assistive technology reads as a control's state, where its name does not say it
-    // (a board cell: "hit", "X"). Without it, controls have no description.
+    // What a control holds, in words, where what it shows does not say it (a board cell: "hit",
+    // "X", "empty"). Assistive technology reads it in the control's name, after what the control
+    // is ("B2 hit"), where a review of the whole window reads it too.
+    std::function<std::string(const Control&)> reading{};
+    // What assistive technology reads as a control's description (a key's tool tip). Without
+    // it, controls have none.
     std::function<std::string(const Control&)> describe{};
     // What assistive technology calls a control whose name carries its value ("Supercarrier: 3
     // cells afloat"); "" where the accessible name of its row, or else what it shows, serves.
@@ -102,6 +119,8 @@ struct FormTable {
     // Command buttons take the keyboard focus by Tab only, so that a mouse click leaves it where
     // it was: a keypad used while typing into a text box.
     bool clicksKeepFocus = false;
+    // The keys that tell about the window; the logic answers them (Form::onReview).
+    std::vector<ReviewKey> reviewKeys{};
 };
 
 // A live control: the properties the logic reads and writes. Every change is reported to the
@@ -150,6 +169,8 @@ class Form {
   public:
     using ClickHandler = std::function<void(int index)>;
     using EditHandler = std::function<void(int index)>;
+    // Receives the board cell that has the keyboard focus, or had it last (nullptr for none).
+    using ReviewHandler = std::function<std::string(const Control* cell)>;
 
     explicit Form(FormTable table);
     Form(const Form&) = delete;
@@ -195,6 +216,9 @@ class Form {
     bool edit(std::string_view name, std::string text);
     bool edit(Control& control, std::string text);
 
+    std::string reading(const Control& control) const {
+        return reading_ ? reading_(control) : std::string();
+    }
     std::string description(const Control& control) const {
         return describe_ ? describe_(control) : std::string();
     }
@@ -206,6 +230,12 @@ class Form {
     std::string announcement(const Control& clicked, std::span<const int> changed) const {
         return announce_ ? announce_(*this, clicked, changed) : std::string();
     }
+
+    // The keys of FormTable::reviewKeys, each with its answer; a key needs a handler to be
+    // listed. review() gives the words for a key ("" for a key without a handler).
+    void onReview(std::string_view key, ReviewHandler handler);
+    const std::vector<ReviewKey>& reviewKeys() const { return reviewKeys_; }
+    std::string review(std::string_view key, const Control* cell) const;
 
     // Where ShowMessage goes: a window (FormWindow is one), or a recorder in tests.
     void setMessageSink(MessageSink* sink) { sink_ = sink; }
@@ -232,11 +262,14 @@ class Form {
     std::unordered_map<std::string, EditHandler> editHandlers_;
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
+    std::function<std::string(const Control&)> reading_;
     std::function<std::string(const Control&)> describe_;
     std::function<std::string(const Control&)> name_;
     std::function<std::string(const Form&, const Control&, std::span<const int>)> announce_;
     std::vector<std::pair<std::string, std::string>> textGlyphs_;
     bool clicksKeepFocus_;
+    std::vector<ReviewKey> reviewKeys_;
+    std::unordered_map<std::string, ReviewHandler> reviewHandlers_;
     MessageSink* sink_ = nullptr;
 };
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/testing/view_match.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,63 @@ Widget* As(QWidget* w, const std::string& name, const char* what, std::vector<st
     if (widget == nullptr)
         out.push_back(name + " is not " + what);
     return widget;
+}
+
+// What assistive technology reads of the control, asked at once, against what the model holds:
+// the name says the control's reading, the description is the form's, the checked state is the
+// control's value, a control is enabled as the model says (a board cell keeps the focus and is
+// unavailable instead), and it offers a press exactly while a click would reach it.
+void AccessibleMismatches(const platform::Control& c, QWidget* w, std::vector<std::string>& out) {
+    const std::string name = soak::Label(c);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(w);
+    if (a11y == nullptr) {
+        out.push_back(name + " has no accessible interface");
+        return;
+    }
+    const platform::Form& form = c.form();
+    const auto& p = c.properties();
+    auto expect = [&out, &name](bool holds, const std::string& what) {
+        if (!holds)
+            out.push_back(name + ": accessible " + what);
+    };
+    const std::string read = a11y->text(QAccessible::Name).toStdString();
+    if (c.kind() == platform::Kind::TextBox) {
+        expect(a11y->role() == QAccessible::EditableText, "role");
+        expect(read == p.accessibleName, "name \"" + read + "\"");
+        expect(a11y->text(QAccessible::Value).toStdString() == platform::ShownText(c), "value");
+        expect(a11y->text(QAccessible::Description).toStdString() == form.description(c),
+               "description");
+        return;
+    }
+    if (const std::string named = form.accessibleName(c); !named.empty()) {
+        expect(read == named, "name \"" + read + "\" for \"" + named + "\"");
+    } else {
+        const std::string reading = form.reading(c);
+        const std::string what =
+            p.accessibleName.empty() ? platform::ShownText(c) : p.accessibleName;
+        expect(read.starts_with(what), "name \"" + read + "\" for \"" + what + "\"");
+        expect(read.ends_with(reading),
+               "name \"" + read + "\" for its reading \"" + reading + "\"");
+    }
+    expect(a11y->text(QAccessible::Description).toStdString() == form.description(c),
+           "description");
+    const QAccessible::State state = a11y->state();
+    const bool checkable = c.kind() == platform::Kind::OptionButton ||
+                           c.kind() == platform::Kind::CheckBox || p.choice;
+    expect(bool(state.checkable) == checkable, "checkable");
+    if (checkable)
+        expect(bool(state.checked) == (c.value() == 1), "checked");
+    const bool keepsFocus = qobject_cast<QLabel*>(w) != nullptr && w->focusPolicy() != Qt::NoFocus;
+    expect(bool(state.disabled) == (!keepsFocus && !c.enabled()), "disabled");
+    expect(platform::IsUnavailable(w) == (keepsFocus && !c.enabled()), "unavailable");
+    const bool clickable =
+        form.answersClick(c.name()) || c.kind() == platform::Kind::CommandButton ||
+        c.kind() == platform::Kind::OptionButton || c.kind() == platform::Kind::CheckBox;
+    const QStringList actions =
+        a11y->actionInterface() ? a11y->actionInterface()->actionNames() : QStringList();
+    expect(actions.contains(QAccessibleActionInterface::pressAction()) ==
+               (clickable && c.enabled() && c.visible()),
+           "press action");
 }
 
 }  // namespace
@@ -37,10 +95,6 @@ std::vector<std::string> Mismatches(const platform::FormWindow& window) {
                 out.push_back(name + ": " + what);
         };
         const auto& p = c.properties();
-        // A label that takes the focus keeps it while the model refuses its clicks: it is
-        // then unavailable rather than disabled.
-        const bool keepsFocus =
-            qobject_cast<QLabel*>(w) != nullptr && w->focusPolicy() != Qt::NoFocus;
         expect(ShowsEnabled(w) == c.enabled(), "enabled");
         expect(w->isVisibleTo(&window) == c.visible(), "visible");
         const QString shown = QString::fromStdString(platform::ShownText(c));
@@ -89,15 +143,8 @@ std::vector<std::string> Mismatches(const platform::FormWindow& window) {
             case platform::Kind::Line:
                 break;
         }
-        if (c.kind() != platform::Kind::Line) {
-            const std::string description =
-                keepsFocus ? platform::FocusableDescription(form.description(c), !c.enabled())
-                           : form.description(c);
-            expect(w->accessibleDescription().toStdString() == description,
-                   "accessible description");
-        }
-        if (const std::string named = form.accessibleName(c); !named.empty())
-            expect(w->accessibleName().toStdString() == named, "accessible name");
+        if (c.kind() != platform::Kind::Line)
+            AccessibleMismatches(c, w, out);
     }
     return out;
 }

@@ -26,7 +26,9 @@ inline bool ShowsEnabled(const QWidget* w) {
     return w->isEnabled() && !platform::IsUnavailable(w);
 }
 
-// Each widget that differs from its control, in words; empty when the window is up to date.
+// Each widget that differs from its control, and each control whose accessible properties,
+// asked at once, differ from what the model holds, in words; empty when the window and its
+// accessibility tree are up to date.
 std::vector<std::string> Mismatches(const platform::FormWindow& window);
 
 }  // namespace viewmatch

@@ -45,8 +45,17 @@ FormTable TestForm() {
                                   .backColor = colors::ActiveBorder,
                                   .framed = true,
                                   .align = Align::Center,
-                                  .accessibleName = "A" + std::to_string(i + 1)});
+                                  .accessibleName = "A" + std::to_string(i + 1),
+                                  .board = "row"});
     }
+    // A label that answers clicks beside the board, as a fleet picture does.
+    table.controls.push_back({.kind = Kind::Label,
+                              .name = "Note",
+                              .left = 240 + 240 * 3 + 120,
+                              .top = 240,
+                              .width = 600,
+                              .height = 255,
+                              .caption = "note"});
     table.controls.push_back({.kind = Kind::CommandButton,
                               .name = "Go",
                               .left = 240,
@@ -101,8 +110,11 @@ FormTable TestForm() {
                               .width = 600,
                               .height = 255,
                               .caption = "edge"});
-    table.describe = [](const Control& c) {
+    table.reading = [](const Control& c) {
         return c.name() == "Cell" ? (c.caption().empty() ? "empty" : "taken") : "";
+    };
+    table.describe = [](const Control& c) {
+        return c.name() == "Go" ? "Makes it go" : "";
     };
     return table;
 }
@@ -119,6 +131,7 @@ class ViewTest : public ::testing::Test {
         form.onClick("Stop", [this](int) { clicks.push_back("Stop"); });
         form.onClick("Opt", [this](int) { clicks.push_back("Opt"); });
         form.onClick("Box", [this](int) { clicks.push_back("Box"); });
+        form.onClick("Note", [this](int) { clicks.push_back("Note"); });
         window = std::make_unique<FormWindow>(form);
         form.setMessageSink(window.get());
     }
@@ -175,10 +188,9 @@ TEST_F(ViewTest, AnEnabledCellNeverShowsALetterWrittenInItsBackgroundColour) {
     form("Cell", 2).setCaption("K");
     window->sync();
     EXPECT_EQ(cell(2)->text(), "");
-    EXPECT_EQ(cell(2)->accessibleName(), "A3");
-    EXPECT_EQ(cell(2)->accessibleDescription(), "taken");
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(cell(2));
     ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->text(QAccessible::Name), "A3 taken");
     EXPECT_FALSE(a11y->text(QAccessible::Name).contains("K"));
     EXPECT_FALSE(a11y->text(QAccessible::Value).contains("K"));
     EXPECT_FALSE(a11y->text(QAccessible::Description).contains("K"));
@@ -393,6 +405,7 @@ TEST_F(ViewTest, ClickableLabelsTakeFocusAndAnswerSpaceAndArrows) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->widget("Far")->focusPolicy(), Qt::NoFocus) << "answers no click";
+    EXPECT_EQ(window->widget("Note")->focusPolicy(), Qt::StrongFocus) << "answers a click";
     cell(0)->setFocus();
     QTest::keyClick(cell(0), Qt::Key_Right);
     EXPECT_TRUE(cell(1)->hasFocus());
@@ -412,21 +425,47 @@ TEST_F(ViewTest, ClickableLabelsTakeFocusAndAnswerSpaceAndArrows) {
     EXPECT_TRUE(cell(1)->hasFocus());
 }
 
-// A played cell stays reachable, so it must say that it is used: its description ends in
-// "unavailable", it offers no press, and a press through assistive technology is refused.
-TEST_F(ViewTest, APlayedCellReadsUnavailableAndRefusesPresses) {
+// The arrows stay inside the board at every edge, even where another control that answers
+// clicks lies beyond it; Tab still leaves it.
+TEST_F(ViewTest, TheArrowsStayInsideTheBoard) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    struct Edge {
+        int cell;
+        Qt::Key key;
+    };
+    for (const Edge& edge : {Edge{2, Qt::Key_Right}, Edge{0, Qt::Key_Left}, Edge{1, Qt::Key_Up},
+                             Edge{1, Qt::Key_Down}}) {
+        cell(edge.cell)->setFocus();
+        QTest::keyClick(cell(edge.cell), edge.key);
+        EXPECT_TRUE(cell(edge.cell)->hasFocus()) << edge.cell << " " << edge.key;
+    }
+    // Arrows on a clickable label of no board go nowhere either.
+    window->widget("Note")->setFocus();
+    QTest::keyClick(window->widget("Note"), Qt::Key_Left);
+    EXPECT_TRUE(window->widget("Note")->hasFocus());
+    cell(2)->setFocus();
+    QTest::keyClick(cell(2), Qt::Key_Tab);
+    EXPECT_FALSE(cell(2)->hasFocus());
+}
+
+// A played cell stays reachable and reads what it holds, without "unavailable" after it: it
+// offers no press, and a press through assistive technology is refused.
+TEST_F(ViewTest, APlayedCellReadsWhatItHoldsAndRefusesPresses) {
     QTest::mouseClick(cell(1), Qt::LeftButton);
     for (int i : {0, 1}) {
         SCOPED_TRACE(i);
         QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(cell(i));
         ASSERT_NE(a11y, nullptr);
         const bool played = i == 1;
-        EXPECT_EQ(a11y->text(QAccessible::Description).toStdString(),
-                  played ? "taken, unavailable" : "empty");
+        EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), played ? "A2 taken" : "A1 empty");
+        EXPECT_EQ(a11y->text(QAccessible::Description).toStdString(), "");
         EXPECT_EQ(a11y->actionInterface()->actionNames().contains(
                       QAccessibleActionInterface::pressAction()),
                   !played);
         EXPECT_TRUE(a11y->state().focusable);
+        EXPECT_FALSE(a11y->state().disabled);
+        EXPECT_EQ(IsUnavailable(cell(i)), played);
     }
     QAccessible::queryAccessibleInterface(cell(1))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
@@ -442,7 +481,9 @@ TEST_F(ViewTest, APlayedCellReadsUnavailableAndRefusesPresses) {
     form("Cell", 1).setEnabled(true);
     window->sync();
     EXPECT_FALSE(IsUnavailable(cell(1)));
-    EXPECT_EQ(cell(1)->accessibleDescription(), "taken");
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(cell(1))->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
 }
 
 TEST_F(ViewTest, AMessageBoxShowsAfterTheWindowCaughtUpWithTheModel) {

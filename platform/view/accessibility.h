@@ -3,65 +3,74 @@
 
 #include <QAccessible>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QTimer;
 class QWidget;
 
 namespace platform {
 
+class Control;
 struct ControlRow;
 
 // What assistive technology must be told a control is, where Qt's guess from the widget class
-// is wrong: a label that answers clicks is a button (a board cell), an option button a radio
-// button (the model, not Qt, keeps one selected), a status line a notification (see
-// AnnounceStatus). Nothing where Qt's own description serves.
+// is wrong or missing: a label that answers clicks is a button (a board cell), a plain label
+// static text, an option button or a command button that chooses a setting a radio button (the
+// model, not Qt, keeps one selected), a status line a notification. Nothing for a text box or a
+// line, where Qt's own description serves.
 std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool answersClick);
 
-// Makes assistive technology see the widget of `control` as its AccessibleRole, if it has one:
-// named by its accessible name or else by what it shows, described by its accessible
-// description, with its checked state if it is checkable, and with a press action that calls
-// `click` where a click does something (`answersClick`, or an option button or check box, which
-// the model selects or ticks). `click` must do what a mouse click does. Call this right after
-// creating the widget, before it gets its text, name or state: Qt keeps the first description
-// it makes of a widget.
-void ExposeControl(QWidget* widget, const ControlRow& control, bool answersClick,
-                   std::function<void()> click);
+// Makes assistive technology see the widget of `control` as its AccessibleRole, with every
+// property read from the model at the moment it is asked: the name (what the form calls it, or
+// what it shows, followed by its reading: "B2 hit"), the description, the checked state, whether
+// it is enabled, and a press action that calls `click` while the model takes clicks on it.
+// `click` must do what a mouse click does. Call this right after creating the widget: Qt keeps
+// the first description it makes of a widget. The control must outlive the widget.
+void ExposeControl(QWidget* widget, const Control& control, std::function<void()> click);
 
-// Has a screen reader speak the new text of a status line exposed by ExposeControl, without the
-// focus going there. Screen readers pass over changes to controls other than the focused one
-// (Orca drops their name changes), and Qt 6.4 has no event for a mere announcement; what Orca
-// speaks from any control is a notification that shows itself, so the status line is one and
-// says so on each change, besides the name change its label reports.
-void AnnounceStatus(QWidget* widget);
+// Makes assistive technology see `window` as a frame called by its title while it is a window of
+// its own, and as a part of the window it lies in otherwise (a program window's client area).
+void ExposeWindow(QWidget* window);
 
-// A control exposed by ExposeControl that keeps the keyboard focus while the model refuses its
-// clicks (a board cell already played) offers no press to assistive technology. It is not
-// reported disabled, which screen readers would say besides the "unavailable" its description
-// (FocusableDescription) ends with.
-void SetUnavailable(QWidget* widget, bool unavailable);
+// The name assistive technology reads for a control exposed by ExposeControl.
+std::string AccessibleName(const Control& control);
+
+// A board cell keeps the keyboard focus while the model refuses its clicks (a cell already
+// played): it is then unavailable rather than disabled, which screen readers would say at every
+// visit. It offers no press, and a press on it is refused as a click on it is.
 bool IsUnavailable(const QWidget* widget);
 
-// What assistive technology reads as the description of a control that keeps the focus: what
-// the form says it holds, then whether it is unavailable ("hit, unavailable").
-std::string FocusableDescription(std::string description, bool unavailable);
+// Tells assistive technology, where it read a property of the widget's control since it was last
+// told, that the property changed: a screen reader keeps a copy of what it read, and would read
+// the copy again. Returns the number of events sent.
+int TellChanges(QWidget* widget);
 
-// Notifications of the window itself, spoken the way AnnounceStatus speaks a status line, for
-// what a click changed that no status line says: what the control pressed now holds (Qt 6.4
-// tells a screen reader of a new description without the text, and Orca then says nothing),
-// a ship laid, the computer's move, a new result. A screen reader reads a notification's text
-// when it comes to it, so consecutive messages take turns among a few of them.
+// Notifications of the window itself, which a screen reader speaks wherever the focus is (Qt 6.4
+// has no event for a mere announcement; what Orca speaks from any control is a notification that
+// shows itself). Each says the text of its own moment: a notification is named anew only once a
+// screen reader has read the text it had. Speech waits `holdMs` first where asked, and comes out
+// in the order it was asked for.
 class Announcer {
   public:
     explicit Announcer(QWidget* window);
-    void say(const std::string& text);
+    ~Announcer();
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
+
+    void say(const std::string& text, int holdMs = 0);
 
   private:
-    std::array<QLabel*, 4> lines_{};
-    size_t next_ = 0;
+    void sayNow(const std::string& text);
+    QLabel* freeLine(const std::string& text);
+
+    QWidget* window_;
+    std::vector<QLabel*> lines_;
+    std::vector<std::string> waiting_;
+    QTimer* hold_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "platform/view/focus_mark.h"
 #include "platform/view/key_presses.h"
 #include "platform/view/modal.h"
+#include "platform/view/narrator.h"
 #include "platform/view/painting.h"
 #include "platform/view/qt_look.h"
 #include "platform/view/text_box.h"
@@ -43,25 +45,20 @@ class ClickLabel : public QLabel {
     using QLabel::QLabel;
 
     std::function<void()> clicked;
-    std::function<void(ClickLabel*, int dx, int dy)> arrow;
-    std::function<void(ClickLabel*)> focused;  // before assistive technology hears of it
+    std::function<void(ClickLabel*, int dx, int dy)> arrow;  // a board cell's
+    std::function<void()> focused;
     bool framed = false;
     bool pictogram = false;  // the text is a pictogram, drawn to fill the box
-
-    // A board cell: it keeps the keyboard focus, the arrow keys and Tab reach it, whether or not
+    // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
     // the model takes its clicks.
-    bool keepsFocus() const { return bool(arrow); }
+    bool keepsFocus = false;
 
     // What the label was last given, so that an update of a board sets only what changed.
     struct Shown {
         bool set = false;
         Color fore = 0, back = 0;
-        std::string family, text, description, name;
-        std::string described;     // what the form says the control holds
-        bool unavailable = false;  // only a label that keeps the focus
+        std::string family, text;
     } shown;
-    // Assistive technology has not yet been told of its description or availability.
-    bool untold = false;
 
     // QLabel keeps the text of a label that can take the focus in a text document, laid out
     // again on every change of text or font and costly to build. Only the label that has the
@@ -79,7 +76,7 @@ class ClickLabel : public QLabel {
   protected:
     void focusInEvent(QFocusEvent* event) override {
         if (focused)
-            focused(this);
+            focused();
         QLabel::focusInEvent(event);
     }
 
@@ -91,23 +88,28 @@ class ClickLabel : public QLabel {
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (!arrow)
+        if (!keepsFocus)
             return QLabel::keyPressEvent(event);
         switch (event->key()) {
             case Qt::Key_Space:
                 clicked();
                 return;
             case Qt::Key_Left:
-                return arrow(this, -1, 0);
+                return arrowTo(-1, 0);
             case Qt::Key_Right:
-                return arrow(this, 1, 0);
+                return arrowTo(1, 0);
             case Qt::Key_Up:
-                return arrow(this, 0, -1);
+                return arrowTo(0, -1);
             case Qt::Key_Down:
-                return arrow(this, 0, 1);
+                return arrowTo(0, 1);
             default:
                 QLabel::keyPressEvent(event);
         }
+    }
+
+    void arrowTo(int dx, int dy) {
+        if (arrow)
+            arrow(this, dx, dy);
     }
 
     void paintEvent(QPaintEvent* event) override {
@@ -125,6 +127,42 @@ class ClickLabel : public QLabel {
             DrawFrame(painter, rect(), Qt::black);
         if (hasFocus())
             DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
+    }
+};
+
+// An option button or a check box that the model selects or ticks: a click leaves it as it is,
+// and the window shows what the model made of the click.
+template <class Button>
+class ModelChecked : public FocusMarked<Button> {
+  public:
+    using FocusMarked<Button>::FocusMarked;
+
+  protected:
+    void nextCheckState() override {}
+};
+
+// Keys seen before any widget or the keys that press controls: the review keys, which press
+// nothing, and Enter typed into the text box that has the focus, which a screen reader takes as
+// the cue to read what the program then writes there.
+class WindowKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+    std::function<bool(int key, bool repeated)> review;
+    std::function<void(QWidget* textBox)> enterIntoTextBox;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers chords =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            qobject_cast<QLineEdit*>(watched) != nullptr &&
+            static_cast<QWidget*>(watched)->hasFocus())
+            enterIntoTextBox(static_cast<QWidget*>(watched));
+        return (key->modifiers() & chords) == 0 && review(key->key(), key->isAutoRepeat());
     }
 };
 
@@ -184,17 +222,11 @@ constexpr int kAcrossWeight = 4;
 // The palette role of the greyed text of a label that keeps the focus while the model refuses
 // its clicks: it stays enabled for Qt, which moves the focus away from disabled widgets.
 constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
-// Assistive technology is told of board cells without the focus a few at a time, once the
-// window has been quiet for a while after a press, so that a screen reader is done with the
-// press's own messages and never has many of these waiting: Orca passes over notifications
-// while more than 50 events wait, and a loaded machine slows it down.
-constexpr int kQuietBeforeTellingMs = 500;
-constexpr int kTellAtOnce = 2;
-constexpr int kTellIntervalMs = 100;
 
 }  // namespace
 
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    ExposeWindow(this);  // before anything makes Qt describe the window
     const QScreen* screen = QGuiApplication::primaryScreen();
     pixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
     setWindowTitle(ToQString(form_.caption()));
@@ -221,10 +253,8 @@ void FormWindow::build() {
     if (!form_.picture().empty())
         background_ = new QPixmap(ToQString(form_.picture()));
     widgets_.assign(form_.controls().size(), nullptr);
-    announcer_ = std::make_unique<Announcer>(this);
-    tellTimer_ = new QTimer(this);
-    tellTimer_->setSingleShot(true);
-    connect(tellTimer_, &QTimer::timeout, this, [this] { tellSome(); });
+    narrator_ =
+        std::make_unique<Narrator>(this, form_, [this](int id) { return widgets_[size_t(id)]; });
     auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
     for (const Control& control : form_.controls()) {
         QWidget* w = makeWidget(control);
@@ -238,6 +268,21 @@ void FormWindow::build() {
         installEventFilter(keys);
         for (QWidget* w : widgets_) w->installEventFilter(keys);
     }
+    // Installed after the keys that press controls, so that it sees a key first.
+    auto* windowKeys = new WindowKeys(this);
+    windowKeys->review = [this](int key, bool repeated) {
+        return review(key, repeated);
+    };
+    windowKeys->enterIntoTextBox = [this](QWidget* box) {
+        enterTypedInto_ = nullptr;
+        for (const Control& control : form_.controls())
+            if (widgets_[size_t(control.id())] == box)
+                enterTypedInto_ = &control;
+        // The key is delivered within this event, if it presses a control.
+        QTimer::singleShot(0, this, [this] { enterTypedInto_ = nullptr; });
+    };
+    installEventFilter(windowKeys);
+    for (QWidget* w : widgets_) w->installEventFilter(windowKeys);
     // Lines are drawn over the controls they cross.
     for (const Control& control : form_.controls())
         if (control.kind() == Kind::Line)
@@ -270,7 +315,7 @@ QWidget* FormWindow::makeWidget(const Control& control) {
             break;
     }
     // Before the widget gets its text, name or state, any of which makes Qt describe it.
-    ExposeControl(w, p, form_.answersClick(control.name()), [this, id] { deliverClick(id); });
+    ExposeControl(w, control, [this, id] { deliverClick(id); });
     if (control.kind() != Kind::Line)
         w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width), toPixels(p.height));
     if (!p.toolTip.empty())
@@ -299,14 +344,16 @@ QWidget* FormWindow::makeLabel(const Control& control) {
         deliverClick(id);
     };
     if (form_.answersClick(control.name())) {
+        label->keepsFocus = true;
+        label->setFocusPolicy(Qt::StrongFocus);
+    }
+    if (label->keepsFocus && !p.board.empty()) {
         label->arrow = [this](ClickLabel* from, int dx, int dy) {
             moveFocusFrom(from, dx, dy);
         };
-        label->focused = [this](ClickLabel* cell) {
-            if (cell->untold)
-                tell(cell);
+        label->focused = [this, id] {
+            lastCell_ = id;
         };
-        label->setFocusPolicy(Qt::StrongFocus);
     }
     return label;
 }
@@ -324,11 +371,11 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
     const int id = control.id();
     QAbstractButton* button = nullptr;
     if (control.kind() == Kind::OptionButton) {
-        auto* option = new FocusMarked<QRadioButton>(this);
+        auto* option = new ModelChecked<QRadioButton>(this);
         option->setAutoExclusive(false);  // the model keeps one selected
         button = option;
     } else {
-        button = new FocusMarked<QCheckBox>(this);
+        button = new ModelChecked<QCheckBox>(this);
     }
     button->setAutoFillBackground(!control.properties().transparent);
     connect(button, &QAbstractButton::clicked, this, [this, id] { deliverClick(id); });
@@ -341,21 +388,15 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     // The model keeps a text box to the same length: a paste keeps its first part in both.
     edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
-    connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-        // What the user types is the text box's text; the widget already shows it.
-        form_.edit(form_.controls()[size_t(id)], text.toStdString());
-        sync();
-    });
+    // What the user types is the text box's text; the widget already shows it.
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, id](const QString& text) { deliverEdit(id, text.toStdString()); });
     // Text set whole, as assistive technology sets it, is typed text too; the text the view
     // shows from the model, and what typing already delivered, are not.
     connect(edit, &QLineEdit::textChanged, this, [this, id, edit] {
-        Control& control = form_.controls()[size_t(id)];
         const std::string text = edit->text().toStdString();
-        if (text == ShownText(control))
-            return;
-        if (!form_.edit(control, text))  // refused: the box shows the model's text again
-            edit->setText(ToQString(ShownText(control)));
-        sync();
+        if (text != ShownText(form_.controls()[size_t(id)]))
+            deliverEdit(id, text);
     });
     return edit;
 }
@@ -406,13 +447,12 @@ bool HasColors(const QWidget* w,
     return true;
 }
 
-// `window` is the palette the form's system colours come from. Returns whether assistive
-// technology has yet to be told of a new description or availability (FormWindow::tell).
-bool ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
-                  const QPalette& window) {
+// `window` is the palette the form's system colours come from.
+void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& window) {
     const ControlRow& p = control.properties();
+    const Form& form = control.form();
     ClickLabel::Shown& shown = label->shown;
-    const bool keepsFocus = label->keepsFocus();
+    const bool keepsFocus = label->keepsFocus;
     label->setEnabled(p.enabled || keepsFocus);
     label->setVisible(p.visible);
     if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
@@ -459,20 +499,7 @@ bool ApplyToLabel(ClickLabel* label, const Control& control, const Form& form,
                            : ToQFont(control.font(), control.fontName()));
         shown.family = control.fontName();
     }
-    if (std::string name = form.accessibleName(control); !name.empty() && name != shown.name) {
-        label->setAccessibleName(ToQString(name));
-        shown.name = std::move(name);
-    }
-    const bool unavailable = keepsFocus && !p.enabled;
-    shown.described = form.description(control);
-    std::string description =
-        keepsFocus ? FocusableDescription(shown.described, unavailable) : shown.described;
-    const bool untold =
-        !shown.set || description != shown.description || unavailable != shown.unavailable;
-    shown.description = std::move(description);
-    shown.unavailable = unavailable;
     shown.set = true;
-    return untold;
 }
 
 }  // namespace
@@ -481,17 +508,7 @@ void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     const ControlRow& p = control.properties();
     if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) {
-        auto* label = static_cast<ClickLabel*>(w);
-        const bool built = label->shown.set;
-        if (ApplyToLabel(label, control, form_, palette())) {
-            if (!label->keepsFocus() || label->hasFocus() || !QAccessible::isActive())
-                tell(label);
-            else
-                tellLater(label);
-        }
-        // A status line changes only by being written, so every change is a message to speak.
-        if (p.statusLine && built && !label->shown.text.empty())
-            AnnounceStatus(label);
+        ApplyToLabel(static_cast<ClickLabel*>(w), control, palette());
         return;
     }
     w->setEnabled(p.enabled);
@@ -535,6 +552,10 @@ void FormWindow::apply(const Control& control) {
             auto* edit = static_cast<QLineEdit*>(w);
             if (edit->text() != text)
                 edit->setText(text);
+            // Qt's own interface of a text box reads its description from the widget.
+            if (const QString description = ToQString(form_.description(control));
+                edit->accessibleDescription() != description)
+                edit->setAccessibleDescription(description);
             break;
         }
         case Kind::Label:
@@ -542,69 +563,11 @@ void FormWindow::apply(const Control& control) {
         case Kind::Line:
             break;
     }
-    const QString description = ToQString(form_.description(control));
-    if (w->accessibleDescription() != description)
-        w->setAccessibleDescription(description);
-    if (const QString name = ToQString(form_.accessibleName(control));
-        !name.isEmpty() && w->accessibleName() != name)
-        w->setAccessibleName(name);
-}
-
-void FormWindow::tell(QWidget* w) {
-    auto* label = static_cast<ClickLabel*>(w);
-    label->untold = false;
-    const QString description = ToQString(label->shown.description);
-    if (label->accessibleDescription() != description)
-        label->setAccessibleDescription(description);
-    SetUnavailable(label, label->shown.unavailable);
-}
-
-void FormWindow::tellLater(QWidget* w) {
-    auto* label = static_cast<ClickLabel*>(w);
-    if (label->untold)
-        return;
-    label->untold = true;
-    untold_.push_back(label);
-    if (!tellTimer_->isActive())
-        tellTimer_->start(kQuietBeforeTellingMs);
-}
-
-void FormWindow::tellSome() {
-    int told = 0;
-    while (!untold_.empty() && told < kTellAtOnce) {
-        auto* label = static_cast<ClickLabel*>(untold_.front());
-        untold_.erase(untold_.begin());
-        if (label->untold) {
-            tell(label);
-            ++told;
-        }
-    }
-    if (!untold_.empty())
-        tellTimer_->start(kTellIntervalMs);
-}
-
-void FormWindow::noteNewReadings(const std::vector<int>& changed) {
-    if (!QAccessible::isActive())
-        return;
-    for (int id : changed) {
-        const Control& control = form_.controls()[size_t(id)];
-        if (control.kind() != Kind::Label && control.kind() != Kind::PictureBox)
-            continue;
-        const auto* label = static_cast<const ClickLabel*>(widgets_[size_t(id)]);
-        if (form_.description(control) != label->shown.described)
-            clickChanges_.push_back(id);
-    }
 }
 
 void FormWindow::applyChanges(const std::vector<int>& changed) {
-    if (clicking_)
-        noteNewReadings(changed);
-    for (bool status : {true, false})
-        for (int id : changed) {
-            const Control& control = form_.controls()[size_t(id)];
-            if (control.properties().statusLine == status)
-                apply(control);
-        }
+    for (int id : changed) apply(form_.controls()[size_t(id)]);
+    narrator_->changed(changed);
 }
 
 void FormWindow::sync() {
@@ -616,44 +579,50 @@ void FormWindow::deliverClick(int controlId) {
     // button Qt delivers a little later) is refused, as the mouse is.
     if (BlockedByModalWindow(this))
         return;
-    const Control& control = form_.controls()[size_t(controlId)];
-    clicking_ = true;
-    clickChanges_.clear();
-    const bool delivered = form_.click(form_.controls()[size_t(controlId)]);
-    const std::vector<int> changed = form_.takeChanges();
-    if (!untold_.empty())
-        tellTimer_->start(kQuietBeforeTellingMs);  // the press's messages first
-    clicking_ = false;
-    noteNewReadings(changed);
-    // A screen reader hears what the control pressed now holds, what else the click changed in
-    // the form's words, then the status lines.
-    if (delivered && QAccessible::isActive()) {
-        if (auto* label = control.kind() == Kind::Label
-                              ? static_cast<ClickLabel*>(widgets_[size_t(controlId)])
-                              : nullptr;
-            label != nullptr && label->hasFocus() && label->keepsFocus()) {
-            const std::string reading =
-                FocusableDescription(form_.description(control), !control.enabled());
-            if (reading != label->shown.description)
-                announcer_->say(reading);
+    Control& control = form_.controls()[size_t(controlId)];
+    narrator_->pressBegan(control, enterTypedInto_);
+    enterTypedInto_ = nullptr;
+    const bool delivered = form_.click(control);
+    sync();
+    narrator_->pressEnded(delivered);
+}
+
+void FormWindow::deliverEdit(int controlId, const std::string& text) {
+    Control& control = form_.controls()[size_t(controlId)];
+    narrator_->pressBegan(control);
+    const bool delivered = form_.edit(control, text);
+    if (!delivered)  // refused: the box shows the model's text again
+        static_cast<QLineEdit*>(widgets_[size_t(controlId)])
+            ->setText(ToQString(ShownText(control)));
+    sync();
+    narrator_->pressEnded(delivered);
+}
+
+bool FormWindow::review(int key, bool repeated) {
+    for (const ReviewKey& listed : form_.reviewKeys()) {
+        if (QKeySequence(ToQString(listed.key)) != QKeySequence(key))
+            continue;
+        if (!repeated) {
+            const Control* cell = lastCell_ >= 0 ? &form_.controls()[size_t(lastCell_)] : nullptr;
+            narrator_->review(form_.review(listed.key, cell));
         }
-        announcer_->say(form_.announcement(control, clickChanges_));
+        return true;
     }
-    applyChanges(changed);
-    // Qt toggled the box itself; a click on the selected option leaves it selected in the
-    // model, which then reports no change to bring the widget back.
-    if (auto* box = qobject_cast<QAbstractButton*>(widgets_[size_t(controlId)]);
-        box != nullptr && box->isCheckable())
-        box->setChecked(control.value() == 1);
+    return false;
 }
 
 void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {
     const QPoint origin = from->geometry().center();
+    const std::string* board = nullptr;
+    for (const Control& control : form_.controls())
+        if (widgets_[size_t(control.id())] == from)
+            board = &control.properties().board;
     QWidget* best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
-    for (QWidget* w : widgets_) {
-        if (w == from || w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !w->isVisible() ||
-            qobject_cast<QLabel*>(w) == nullptr)
+    for (const Control& control : form_.controls()) {
+        QWidget* w = widgets_[size_t(control.id())];
+        if (w == from || board == nullptr || control.properties().board != *board ||
+            !w->isEnabled() || !w->isVisible())
             continue;
         const QPoint d = w->geometry().center() - origin;
         const int along = dx != 0 ? d.x() * dx : d.y() * dy;
@@ -677,6 +646,7 @@ QWidget* FormWindow::widget(std::string_view name, int index) const {
 
 void FormWindow::showMessage(const std::string& title, const std::string& text) {
     sync();
+    narrator_->speakNow();
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, this);
     box.exec();
 }
@@ -685,16 +655,9 @@ bool FormWindow::event(QEvent* event) {
     // After the window's own events of its first activation: its title and focus come first.
     if (event->type() == QEvent::WindowActivate && !greeted_) {
         greeted_ = true;
-        QTimer::singleShot(0, this, [this] { greet(); });
+        QTimer::singleShot(0, this, [this] { narrator_->greet(); });
     }
     return QWidget::event(event);
-}
-
-void FormWindow::greet() {
-    for (const Control& control : form_.controls()) {
-        if (control.properties().statusLine && control.visible() && !control.caption().empty())
-            AnnounceStatus(widgets_[size_t(control.id())]);
-    }
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {

@@ -3,10 +3,8 @@
 
 #include <QWidget>
 
-class QTimer;
-
 namespace platform {
-class Announcer;
+class Narrator;
 }
 
 #include <memory>
@@ -32,7 +30,8 @@ class FormWindow : public QWidget, public MessageSink {
     QWidget* widget(std::string_view name, int index = -1) const;
     const Form& form() const { return form_; }
 
-    // Brings every widget whose control changed up to date.
+    // Brings every widget whose control changed up to date, and has a screen reader say the
+    // messages written to status lines since.
     void sync();
 
     // Shows the window state first, then a modal box with one OK button.
@@ -56,32 +55,25 @@ class FormWindow : public QWidget, public MessageSink {
     QWidget* makeLine(const ControlRow& row);
     void fitToControls();
     void apply(const Control& control);
-    // The status lines first, so that a screen reader hears their messages before the rest.
     void applyChanges(const std::vector<int>& changed);
-    // Keeps, while a click runs, the labels whose description it changed.
-    void noteNewReadings(const std::vector<int>& changed);
     void deliverClick(int controlId);
+    // What the user typed or pasted into a text box, or assistive technology set as its text.
+    void deliverEdit(int controlId, const std::string& text);
+    // To the nearest cell of the same board in the direction of (dx, dy), if there is one.
     void moveFocusFrom(QWidget* from, int dx, int dy);
-    // Tells assistive technology what a board cell now reads, now or, for a cell without the
-    // focus while a screen reader listens, a little later (tellSome).
-    void tell(QWidget* label);
-    void tellLater(QWidget* label);
-    void tellSome();
-    // Speaks the lines that greet the window, once it is first shown and has the focus.
-    void greet();
+    // Has the answer of a review key spoken, once for a key held down; whether `key` is one.
+    bool review(int key, bool repeated);
 
     Form& form_;
     double pixelsPerTwip_;
     std::vector<QWidget*> widgets_;  // by control id
     QPixmap* background_ = nullptr;
     bool iconPending_ = false;  // the program's icon, set after the first frame
-    std::unique_ptr<Announcer> announcer_;
-    std::vector<QWidget*> untold_;  // board cells assistive technology has yet to hear of
-    QTimer* tellTimer_ = nullptr;
+    std::unique_ptr<Narrator> narrator_;
     bool greeted_ = false;
-    // The labels whose description changed since a click began, for the form's announcement.
-    bool clicking_ = false;
-    std::vector<int> clickChanges_;
+    int lastCell_ = -1;  // the board cell that has the keyboard focus or had it last
+    // The key being delivered is Enter, typed into the text box that has the focus.
+    const Control* enterTypedInto_ = nullptr;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // through AT-SPI) learns from the three windows, and what it can do in them.
 #include <QAccessible>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -46,9 +47,11 @@ struct RoleRow {
 TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
     using Q = QAccessible;
     const RoleRow rows[] = {
-        {"krovolisk", krovolisk::control::Abox, 0, Q::Button, "A1", false},
-        {"krovolisk", krovolisk::control::Abox, 9, Q::Button, "A10", false},
-        {"krovolisk", krovolisk::control::Abox, 99, Q::Button, "J10", false},
+        {"krovolisk", krovolisk::control::Abox, 0, Q::Button, "A1 empty", false},
+        {"krovolisk", krovolisk::control::Abox, 9, Q::Button, "A10 empty", false},
+        {"krovolisk", krovolisk::control::Abox, 99, Q::Button, "J10 empty", false},
+        {"krovolisk", krovolisk::control::VerticalPick, -1, Q::RadioButton, "Vertical", true},
+        {"krovolisk", krovolisk::control::HorizontalPick, -1, Q::RadioButton, "Horizontal", true},
         {"krovolisk", krovolisk::kShips[krovolisk::kSupercarrier].optionButton, -1, Q::RadioButton,
          "Supercarrier", true},
         {"krovolisk", krovolisk::kShips[krovolisk::kKrovolisk].optionButton, -1, Q::RadioButton,
@@ -78,13 +81,14 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
         {"krovolisk", krovolisk::control::Label1, -1, Q::StaticText, "Shot Counter", false},
         {"krovolisk", krovolisk::control::Reset, -1, Q::Button, "Start!", false},
         {"krovolisk", krovolisk::control::HelpButton, -1, Q::Button, "Help", false},
-        {"zorbalune", zorbalune::Aone.name, -1, Q::Button, "top left", false},
-        {"zorbalune", zorbalune::Btwo.name, -1, Q::Button, "centre", false},
-        {"zorbalune", zorbalune::Cthree.name, -1, Q::Button, "bottom right", false},
+        {"zorbalune", zorbalune::Aone.name, -1, Q::Button, "top left empty", false},
+        {"zorbalune", zorbalune::Btwo.name, -1, Q::Button, "centre empty", false},
+        {"zorbalune", zorbalune::Cthree.name, -1, Q::Button, "bottom right empty", false},
         {"zorbalune", zorbalune::CPU, -1, Q::CheckBox, "CPU", true},
         {"zorbalune", zorbalune::Display, -1, Q::Notification, "Push start to begin.", false},
         {"zorbalune", zorbalune::Thebutton, -1, Q::Button, "Start", false},
         {"calculator", "Seven", -1, Q::Button, "Seven", false},
+        {"calculator", calculator::control::ModeButn, -1, Q::Button, "Degrees or radians", false},
         {"calculator", "Calc", -1, Q::EditableText, "Display", false},
         {"calculator", calculator::control::errorbox, -1, Q::Notification, "", false},
         {"calculator", calculator::control::Mode, -1, Q::StaticText, "Angle mode: degrees", false},
@@ -108,10 +112,58 @@ TEST(Accessibility, ControlsSayWhatTheyAreAndWhatTheyAreCalled) {
             QWidget* widget = running->window().widget(control, row.index);
             const bool enabled = running->form()(row.control, row.index).enabled();
             EXPECT_EQ(iface->state().disabled || platform::IsUnavailable(widget), !enabled);
-            EXPECT_EQ(iface->text(QAccessible::Description).endsWith("unavailable"),
-                      platform::IsUnavailable(widget));
+            EXPECT_FALSE(iface->text(QAccessible::Name).contains("unavailable"));
+            EXPECT_FALSE(iface->text(QAccessible::Description).contains("unavailable"));
         }
     }
+}
+
+// Each program's window is a frame called by its title, where a screen reader's "speak title"
+// finds it; the same window as the client area of another window's frame is no second frame.
+TEST(Accessibility, EachWindowIsAFrameWithItsTitle) {
+    const std::pair<std::string_view, const char*> titles[] = {
+        {"krovolisk", "Krovolisk! - Epic Soviet Guessing Game!"},
+        {"zorbalune", "Zorbalune"},
+        {"calculator", "Calculator"},
+    };
+    for (const auto& [program, title] : titles) {
+        SCOPED_TRACE(program);
+        auto running = Start(program);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&running->window());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name).toStdString(), title);
+    }
+    auto running = Start("calculator");
+    QMainWindow frame;
+    frame.setWindowTitle("Calculator");
+    frame.setCentralWidget(&running->window());
+    QAccessibleInterface* inside = QAccessible::queryAccessibleInterface(&running->window());
+    EXPECT_EQ(inside->role(), QAccessible::Client);
+    EXPECT_TRUE(inside->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&frame)->role(), QAccessible::Window);
+    running->window().setParent(nullptr);  // the running program owns its window
+}
+
+// The orientation buttons say which orientation is chosen for the next ship: the one pressed
+// last is selected, the other not, and neither before the first choice.
+TEST(Accessibility, TheOrientationButtonsSayWhichIsChosen) {
+    using namespace krovolisk;
+    auto running = Start("krovolisk");
+    auto checked = [&](std::string_view pick) {
+        return bool(Interface(*running, std::string(pick))->state().checked);
+    };
+    PlaySteps(*running, NavalSteps({control::Reset, kShips[kCruiser].optionButton}));
+    EXPECT_FALSE(checked(control::VerticalPick));
+    EXPECT_FALSE(checked(control::HorizontalPick));
+    PlaySteps(*running, control::VerticalPick);
+    EXPECT_TRUE(checked(control::VerticalPick));
+    EXPECT_FALSE(checked(control::HorizontalPick));
+    PlaySteps(*running, control::HorizontalPick);
+    EXPECT_FALSE(checked(control::VerticalPick));
+    EXPECT_TRUE(checked(control::HorizontalPick));
+    PlaySteps(*running, NavalCell(0));  // laid: the choice stays what it was
+    EXPECT_TRUE(checked(control::HorizontalPick));
 }
 
 // The values a sighted player reads off the counters are in their names, where a screen reader
@@ -371,7 +423,7 @@ TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
         hiddenShips += running->form()(control::Abox, i).caption() != kWater.caption;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell);
         const QString coordinate = QString(QChar('A' + i / 10)) + QString::number(i % 10 + 1);
-        EXPECT_EQ(iface->text(QAccessible::Name), coordinate);
+        EXPECT_EQ(iface->text(QAccessible::Name), coordinate + " empty");
         std::vector<QString> read;
         for (auto t : {QAccessible::Description, QAccessible::Value, QAccessible::Help,
                        QAccessible::Accelerator})
@@ -383,7 +435,43 @@ TEST(Accessibility, AnEnabledCellHidesWhatLiesUnderIt) {
     }
     EXPECT_EQ(hiddenShips, 17);
     EXPECT_EQ(seen.size(), 1u) << "enabled cells differ in what they tell";
-    EXPECT_EQ((*seen.begin())[0], "empty");
+    EXPECT_EQ((*seen.begin())[0], "");
+}
+
+// Everything assistive technology reads is true the moment a click returns, before the window
+// itself has caught up: the hidden fleet reads as water as soon as war is declared, every cell
+// that takes a shot offers its press, a move's mark is in the tree with the status line.
+TEST(Accessibility, TheTreeIsTrueTheMomentAClickReturns) {
+    using namespace krovolisk;
+    auto running = Start("krovolisk");
+    auto cell = [&](int i) {
+        return Interface(*running, std::string(control::Abox), i);
+    };
+    PlaySteps(*running, control::Reset);
+    const auto shipCells = std::set<int>(std::begin(kShipCells), std::end(kShipCells));
+    for (const auto& p : kNavalFleet)
+        PlaySteps(*running,
+                  NavalSteps({kShips[size_t(p.ship)].optionButton, p.pick, NavalCell(p.cell)}));
+    for (int i : shipCells)
+        EXPECT_FALSE(cell(i)->text(QAccessible::Name).endsWith(" empty")) << i << " laid";
+    ASSERT_TRUE(running->form().click(control::WarButton));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(cell(i)->text(QAccessible::Name).endsWith(" empty")) << i;
+        EXPECT_TRUE(cell(i)->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()))
+            << i;
+    }
+    ASSERT_TRUE(running->form().click(control::Abox, 5));
+    EXPECT_EQ(cell(5)->text(QAccessible::Name), "A6 hit");
+    EXPECT_FALSE(cell(5)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    auto naughts = Start("zorbalune");
+    PlaySteps(*naughts, "CPU Thebutton");
+    ASSERT_TRUE(naughts->form().click(zorbalune::Aone.name));
+    EXPECT_EQ(Interface(*naughts, zorbalune::Aone.name)->text(QAccessible::Name), "top left X");
+    EXPECT_EQ(Interface(*naughts, zorbalune::Btwo.name)->text(QAccessible::Name), "centre O");
+    EXPECT_EQ(Interface(*naughts, zorbalune::Display)->text(QAccessible::Name), "X's Turn!");
 }
 
 }  // namespace

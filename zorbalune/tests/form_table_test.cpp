@@ -166,19 +166,28 @@ TEST(FormTable, StateHoldersAreHiddenAndTheOptionsRowIsOnShow) {
     EXPECT_EQ(form(CPU).properties().accessibleName, "CPU");
 }
 
-TEST(Describe, CellsReadWhatTheyShow) {
+// A cell reads its mark or "empty": the letters the board spells before the first Start are
+// decoration, and the "O" among them is no mark.
+TEST(Read, CellsReadTheirMarkOrEmpty) {
     Game game;
     auto& form = game.form();
-    EXPECT_EQ(form.description(form(Aone)), "Z") << "the greyed letter before the first Start";
-    EXPECT_EQ(form.description(form(Btwo)), "A");
+    for (const Cell& cell : kCells)
+        EXPECT_EQ(form.reading(form(cell)), "empty") << cell.name << " before the first Start";
+    ASSERT_EQ(form(Bone).caption(), kMarkO);
     form.click(Thebutton);
-    EXPECT_EQ(form.description(form(Aone)), "empty");
+    EXPECT_EQ(form.reading(form(Aone)), "empty");
     form.click(Btwo);
     form.click(Aone);
-    EXPECT_EQ(form.description(form(Btwo)), "X");
-    EXPECT_EQ(form.description(form(Aone)), "O");
-    EXPECT_EQ(form.description(form(Cthree)), "empty");
-    EXPECT_EQ(form.description(form(Thebutton)), "") << "other controls say it themselves";
+    EXPECT_EQ(form.reading(form(Btwo)), "X");
+    EXPECT_EQ(form.reading(form(Aone)), "O");
+    EXPECT_EQ(form.reading(form(Cthree)), "empty");
+    EXPECT_EQ(form.reading(form(Thebutton)), "") << "other controls say it themselves";
+    // A win and a draw repaint the cells; the marks still read.
+    for (const char* move : {"Bone", "Atwo", "Ctwo", "Cone", "Athree", "Bthree", "Cthree"})
+        form.click(move);
+    ASSERT_EQ(form(Display).caption(), "CAT!");
+    EXPECT_EQ(form.reading(form(Cthree)), "X");
+    EXPECT_EQ(form.reading(form(Aone)), "O");
 }
 
 }  // namespace

@@ -144,32 +144,29 @@ std::string AccessibleDescription(QWidget* widget) {
 struct Place {
     Cell cell;
     const char* name;
-    const char* letter;
 };
 
-TEST(Accessibility, CellsAreNamedByPlaceAndReadWhatTheyShow) {
+// A cell is called by its place and what it holds, where a review of the window reads both: no
+// decorative letter before the first Start, no "unavailable" after a mark.
+TEST(Accessibility, CellsAreNamedByPlaceAndWhatTheyHold) {
     const Place places[] = {
-        {Aone, "top left", "Z"},      {Bone, "top centre", "O"},      {Cone, "top right", "R"},
-        {Atwo, "middle left", "B"},   {Btwo, "centre", "A"},          {Ctwo, "middle right", "L"},
-        {Athree, "bottom left", "U"}, {Bthree, "bottom centre", "N"}, {Cthree, "bottom right", "E"},
+        {Aone, "top left"},      {Bone, "top centre"},      {Cone, "top right"},
+        {Atwo, "middle left"},   {Btwo, "centre"},          {Ctwo, "middle right"},
+        {Athree, "bottom left"}, {Bthree, "bottom centre"}, {Cthree, "bottom right"},
     };
     Window w;
     for (const auto& p : places) {
         QWidget* cell = w.widget(p.cell);
-        EXPECT_EQ(cell->accessibleName().toStdString(), p.name);
-        EXPECT_EQ(AccessibleName(cell), p.name);
-        // The greyed letter, on a cell that takes no click before the first Start.
-        const std::string reads = std::string(p.letter) + ", unavailable";
-        EXPECT_EQ(cell->accessibleDescription().toStdString(), reads);
-        EXPECT_EQ(AccessibleDescription(cell), reads);
+        EXPECT_EQ(AccessibleName(cell), std::string(p.name) + " empty");
+        EXPECT_EQ(AccessibleDescription(cell), "");
     }
     EXPECT_EQ(AccessibleName(w.widget(CPU)), "CPU");
 
     w.click(Thebutton);
     w.play("51");
-    EXPECT_EQ(AccessibleDescription(w.widget(Btwo)), "X, unavailable");
-    EXPECT_EQ(AccessibleDescription(w.widget(Aone)), "O, unavailable");
-    EXPECT_EQ(AccessibleDescription(w.widget(Cthree)), "empty");
+    EXPECT_EQ(AccessibleName(w.widget(Btwo)), "centre X");
+    EXPECT_EQ(AccessibleName(w.widget(Aone)), "top left O");
+    EXPECT_EQ(AccessibleName(w.widget(Cthree)), "bottom right empty");
     EXPECT_EQ(AccessibleName(w.widget(Thebutton)), "Start Over");
 }
 

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "platform/view/narrator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/model/form.h"
+#include "platform/view/accessibility.h"
+
+namespace platform {
+
+namespace {
+
+// A press that told a screen reader of more changes than this has its speech held back, this
+// long for each of them: well under Orca's limits, and long enough for Orca to go through them
+// on a busy machine.
+constexpr int kEventsBeforeHolding = 40;
+constexpr int kHoldPerEventMs = 5;
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+Narrator::Narrator(QWidget* window, const Form& form, std::function<QWidget*(int)> widgetOf)
+    : form_(form),
+      widgetOf_(std::move(widgetOf)),
+      announcer_(std::make_unique<Announcer>(window)) {}
+
+Narrator::~Narrator() = default;
+
+void Narrator::pressBegan(const Control& pressed, const Control* echoedTextBox) {
+    pressed_ = &pressed;
+    echoedTextBox_ = echoedTextBox;
+    readingBefore_ = form_.reading(pressed);
+    changes_.clear();
+    eventsSent_ = 0;
+}
+
+void Narrator::changed(std::span<const int> controls) {
+    for (int id : controls) {
+        if (QWidget* widget = widgetOf_(id))
+            eventsSent_ += TellChanges(widget);
+        if (pressed_ != nullptr && !Contains(changes_, id))
+            changes_.push_back(id);
+        const Control& control = form_.controls()[size_t(id)];
+        if (control.properties().statusLine && !Contains(statusLines_, id))
+            statusLines_.push_back(id);
+    }
+    if (pressed_ == nullptr)
+        speak({});
+}
+
+void Narrator::speakNow() {
+    if (pressed_ == nullptr)
+        return;
+    std::vector<std::string> utterances;
+    if (std::string reading = form_.reading(*pressed_); reading != readingBefore_) {
+        readingBefore_ = reading;
+        if (!reading.empty())
+            utterances.push_back(std::move(reading));
+    }
+    const bool echoed = echoedTextBox_ != nullptr && Contains(changes_, echoedTextBox_->id());
+    if (!echoed)
+        utterances.push_back(form_.announcement(*pressed_, changes_));
+    changes_.clear();
+    speak(std::move(utterances));
+}
+
+void Narrator::pressEnded(bool delivered) {
+    if (pressed_ == nullptr)
+        return;
+    if (delivered) {
+        speakNow();
+    } else {
+        // Only a board cell keeps the focus while the model refuses its clicks, and says so.
+        speak({pressed_->properties().board.empty() ? std::string() : std::string("unavailable")});
+    }
+    pressed_ = nullptr;
+    echoedTextBox_ = nullptr;
+    eventsSent_ = 0;
+}
+
+void Narrator::review(const std::string& words) {
+    speak({words});
+}
+
+void Narrator::greet() {
+    for (const Control& control : form_.controls())
+        if (control.properties().statusLine && control.visible() && !control.caption().empty() &&
+            !Contains(statusLines_, control.id()))
+            statusLines_.push_back(control.id());
+    speak({});
+}
+
+void Narrator::speak(std::vector<std::string> utterances) {
+    std::sort(statusLines_.begin(), statusLines_.end());
+    for (int id : std::exchange(statusLines_, {}))
+        utterances.push_back(form_.controls()[size_t(id)].caption());
+    const int holdMs = eventsSent_ > kEventsBeforeHolding ? eventsSent_ * kHoldPerEventMs : 0;
+    for (const std::string& text : utterances) announcer_->say(text, holdMs);
+    if (pressed_ == nullptr)
+        eventsSent_ = 0;
+}
+
+}  // namespace platform
