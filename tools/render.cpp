@@ -89,6 +89,24 @@ QPalette DarkPalette() {
     return p;
 }
 
+QPalette HighContrastPalette() {
+    QPalette p;
+    const QColor black(0x00, 0x00, 0x00), white(0xFF, 0xFF, 0xFF), grey(0xA0, 0xA0, 0xA0);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+                      QPalette::ToolTipBase, QPalette::Dark, QPalette::Shadow, QPalette::Mid})
+        p.setColor(QPalette::All, role, black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                      QPalette::BrightText, QPalette::ToolTipText, QPalette::HighlightedText,
+                      QPalette::Light, QPalette::Midlight, QPalette::PlaceholderText})
+        p.setColor(QPalette::All, role, white);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    p.setColor(QPalette::All, QPalette::Highlight, QColor(0x1A, 0xEB, 0xFF));
+    p.setColor(QPalette::All, QPalette::HighlightedText, black);
+    p.setColor(QPalette::All, QPalette::Link, QColor(0xFF, 0xFF, 0x00));
+    return p;
+}
+
 std::string Play(Running& running, std::string_view steps) {
     std::vector<std::string> words;
     while (!steps.empty()) {

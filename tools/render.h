@@ -44,4 +44,8 @@ using platform::Picture;
 // grey buttons and fields), for looking at the windows as a user of a dark theme sees them.
 QPalette DarkPalette();
 
+// A white-on-black high-contrast palette, as high-contrast themes set it: black windows, fields
+// and buttons, white text, disabled text in grey.
+QPalette HighContrastPalette();
+
 }  // namespace render

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// render_window [--dark] PROGRAM OUT.png [STEP...]
+// render_window [--dark | --contrast] PROGRAM OUT.png [STEP...]
 // Draws a program's window to a PNG after the steps: a control name clicks it, name:index
 // clicks an element of a control array, name=text types text into a text box. Message boxes
-// that the steps raise are printed instead of shown. --dark draws it under a dark palette.
+// that the steps raise are printed instead of shown. --dark draws it under a dark palette,
+// --contrast under a white-on-black high-contrast one.
 #include <QApplication>
 
 #include <cstdio>
@@ -19,10 +20,15 @@ int main(int argc, char** argv) {
         QApplication::setPalette(render::DarkPalette());
         --argc;
         ++argv;
+    } else if (argc >= 2 && std::strcmp(argv[1], "--contrast") == 0) {
+        QApplication::setPalette(render::HighContrastPalette());
+        --argc;
+        ++argv;
     }
     auto running = argc >= 3 ? render::Start(argv[1]) : nullptr;
     if (!running) {
-        std::fprintf(stderr, "usage: %s [--dark] PROGRAM OUT.png [STEP...]\nprograms:", command);
+        std::fprintf(stderr, "usage: %s [--dark | --contrast] PROGRAM OUT.png [STEP...]\nprograms:",
+                     command);
         for (auto program : render::kPrograms)
             std::fprintf(stderr, " %.*s", int(program.size()), program.data());
         std::fprintf(stderr, "\n");

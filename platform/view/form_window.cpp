@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
@@ -48,6 +51,7 @@ class ClickLabel : public QLabel {
     std::function<void(ClickLabel*, int dx, int dy)> arrow;  // a board cell's
     std::function<void()> focused;
     bool framed = false;
+    QColor frameColor = Qt::black;
     bool pictogram = false;  // the text is a pictogram, drawn to fill the box
     // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
     // the model takes its clicks.
@@ -121,17 +125,18 @@ class ClickLabel : public QLabel {
                           font(),
                           palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                           foregroundRole()));
-        // A single black border, whatever the text colour (cells draw text in their
-        // background).
+        // A single border, whatever the text colour (cells draw text in their background).
         if (framed)
-            DrawFrame(painter, rect(), Qt::black);
+            DrawFrame(painter, rect(), frameColor);
         if (hasFocus())
             DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
     }
 };
 
 // An option button or a check box that the model selects or ticks: a click leaves it as it is,
-// and the window shows what the model made of the click.
+// and the window shows what the model made of the click. Its circle or box is outlined in a
+// colour that stands out from what lies around and inside it, which the style's own outline
+// does not on every desktop.
 template <class Button>
 class ModelChecked : public FocusMarked<Button> {
   public:
@@ -139,6 +144,30 @@ class ModelChecked : public FocusMarked<Button> {
 
   protected:
     void nextCheckState() override {}
+
+    void paintEvent(QPaintEvent* event) override {
+        FocusMarked<Button>::paintEvent(event);
+        constexpr bool radio = std::is_same_v<Button, QRadioButton>;
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QRect box = this->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
+        const QPalette& pal = this->palette();
+        const QPalette::ColorGroup group =
+            this->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, radio);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(
+            ReadableLine(pal.color(group, QPalette::Dark),
+                         {pal.color(group, QPalette::Window), pal.color(group, QPalette::Base)}),
+            1));
+        const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (radio)
+            painter.drawEllipse(outline);
+        else
+            painter.drawRect(outline);
+    }
 };
 
 // Keys seen before any widget or the keys that press controls: the review keys, which press
@@ -172,6 +201,8 @@ class LineWidget : public QWidget {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void setPen(QColor color, int width) {
+        if (color == color_ && width == width_)
+            return;
         color_ = color;
         width_ = width;
         update();
@@ -474,6 +505,9 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& win
         }
         pal.setColor(QPalette::All, kUnavailableText, greyed);
         label->setPalette(pal);
+        // The frame stands out from the label and from the window around it, black where it
+        // can, as the forms draw it.
+        label->frameColor = ReadableLine(Qt::black, {behind, window.color(QPalette::Window)});
         shown.fore = p.foreColor;
         shown.back = p.backColor;
     }
@@ -514,7 +548,7 @@ void FormWindow::apply(const Control& control) {
     w->setEnabled(p.enabled);
     w->setVisible(p.visible);
     if (control.kind() == Kind::Line) {
-        static_cast<LineWidget*>(w)->setPen(ToQColor(p.borderColor, palette()), p.borderWidth);
+        static_cast<LineWidget*>(w)->setPen(lineColor(control), p.borderWidth);
         return;
     }
     const QFont font = ToQFont(control.font(), control.fontName());
@@ -549,9 +583,12 @@ void FormWindow::apply(const Control& control) {
         }
         case Kind::TextBox: {
             SetFont(w, font);
-            auto* edit = static_cast<QLineEdit*>(w);
+            auto* edit = static_cast<TextBox*>(w);
             if (edit->text() != text)
                 edit->setText(text);
+            edit->setFrameColor(ReadableLine(
+                edit->palette().color(QPalette::Shadow),
+                {edit->palette().color(QPalette::Base), palette().color(QPalette::Window)}));
             // Qt's own interface of a text box reads its description from the widget.
             if (const QString description = ToQString(form_.description(control));
                 edit->accessibleDescription() != description)
@@ -567,7 +604,28 @@ void FormWindow::apply(const Control& control) {
 
 void FormWindow::applyChanges(const std::vector<int>& changed) {
     for (int id : changed) apply(form_.controls()[size_t(id)]);
+    // What a line crosses may have taken other colours.
+    if (!changed.empty())
+        for (const Control& control : form_.controls())
+            if (control.kind() == Kind::Line && control.visible())
+                static_cast<LineWidget*>(widgets_[size_t(control.id())])
+                    ->setPen(lineColor(control), control.properties().borderWidth);
     narrator_->changed(changed);
+}
+
+QColor FormWindow::lineColor(const Control& line) const {
+    // What the line crosses: the window, and the labels under it, in the colours the model
+    // gives them now.
+    const QRect crossed = widgets_[size_t(line.id())]->geometry();
+    std::vector<QColor> under{palette().color(QPalette::Window)};
+    for (const Control& control : form_.controls()) {
+        const QWidget* w = widgets_[size_t(control.id())];
+        if ((control.kind() == Kind::Label || control.kind() == Kind::PictureBox) &&
+            control.visible() && !control.properties().transparent &&
+            w->geometry().intersects(crossed))
+            under.push_back(ToQColor(control.backColor(), palette()));
+    }
+    return ReadableLine(ToQColor(line.borderColor(), palette()), under);
 }
 
 void FormWindow::sync() {

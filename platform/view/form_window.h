@@ -56,6 +56,8 @@ class FormWindow : public QWidget, public MessageSink {
     void fitToControls();
     void apply(const Control& control);
     void applyChanges(const std::vector<int>& changed);
+    // The colour of a line: its own, shaded where it would not stand out from what it crosses.
+    QColor lineColor(const Control& line) const;
     void deliverClick(int controlId);
     // What the user typed or pasted into a text box, or assistive technology set as its text.
     void deliverEdit(int controlId, const std::string& text);

@@ -38,6 +38,12 @@ QColor ToQColor(Color color, const QPalette& palette) {
 
 namespace {
 
+QColor Mix(const QColor& from, const QColor& to, double t) {
+    return QColor(int(std::lround(from.red() + (to.red() - from.red()) * t)),
+                  int(std::lround(from.green() + (to.green() - from.green()) * t)),
+                  int(std::lround(from.blue() + (to.blue() - from.blue()) * t)));
+}
+
 // A system colour as the light desktops the form tables were drawn for show it.
 QColor ClassicColor(Color color) {
     switch (color) {
@@ -71,16 +77,35 @@ QColor ReadableText(const QColor& text, const QColor& background, const QPalette
     // The first shade on the way to that colour (in steps of 1/64) that reads.
     QColor shaded = own;
     for (int step = 1; step < 64; ++step) {
-        const double t = step / 64.0;
-        const QColor mix(int(std::lround(text.red() + (own.red() - text.red()) * t)),
-                         int(std::lround(text.green() + (own.green() - text.green()) * t)),
-                         int(std::lround(text.blue() + (own.blue() - text.blue()) * t)));
+        const QColor mix = Mix(text, own, step / 64.0);
         if (Contrast(mix, background) >= kTextContrast) {
             shaded = mix;
             break;
         }
     }
     return shaded;
+}
+
+QColor ReadableLine(const QColor& color, const std::vector<QColor>& backgrounds) {
+    const auto least = [&backgrounds](const QColor& line) {
+        double worst = 21;
+        for (const QColor& back : backgrounds) worst = std::min(worst, Contrast(line, back));
+        return worst;
+    };
+    QColor best = color;
+    double bestContrast = least(color);
+    // In steps of 1/64 on the way to white and to black, the nearer first.
+    for (int step = 0; step <= 64 && bestContrast < kLineContrast; ++step)
+        for (const QColor& target : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QColor shade = Mix(color, target, step / 64.0);
+            if (const double c = least(shade); c > bestContrast) {
+                best = shade;
+                bestContrast = c;
+                if (c >= kLineContrast)
+                    break;
+            }
+        }
+    return best;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QPalette>
 
+#include <vector>
+
 #include "platform/model/form.h"
 
 namespace platform {
@@ -60,6 +62,13 @@ inline constexpr double kReadableContrast = 3.0;
 inline constexpr double kGreyedContrast = 4.0;
 // The contrast that text in its normal colours reaches where the view chooses them.
 inline constexpr double kTextContrast = 4.5;
+// The contrast at which a line (a frame, a win line) stands out from what lies beside it.
+inline constexpr double kLineContrast = 3.0;
+
+// `color` where it stands out at kLineContrast or more from each of `backgrounds`; otherwise the
+// nearest shade of it, towards white or towards black, that does, or failing that the shade that
+// stands out most from the one it stands out least from.
+QColor ReadableLine(const QColor& color, const std::vector<QColor>& backgrounds);
 
 // The grey in which disabled text is drawn on `background`: darker than the background where the
 // control's enabled `text` is darker (and there is room), lighter otherwise; at kGreyedContrast,

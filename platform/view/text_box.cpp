@@ -11,6 +11,13 @@ TextBox::TextBox(QWidget* parent, bool framed) : QLineEdit(parent), framed_(fram
     setFrame(false);
 }
 
+void TextBox::setFrameColor(const QColor& color) {
+    if (color == frameColor_)
+        return;
+    frameColor_ = color;
+    update();
+}
+
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!framed_ && !hasFocus())
@@ -20,7 +27,8 @@ void TextBox::paintEvent(QPaintEvent* event) {
     if (hasFocus())
         DrawFocusMark(painter, rect());
     else
-        DrawFrame(painter, rect(), palette().color(QPalette::Shadow));
+        DrawFrame(painter, rect(),
+                  frameColor_.isValid() ? frameColor_ : palette().color(QPalette::Shadow));
 }
 
 }  // namespace platform

@@ -11,12 +11,14 @@ namespace platform {
 class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent, bool framed);
+    void setFrameColor(const QColor& color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     bool framed_;
+    QColor frameColor_;
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,8 +64,8 @@ std::vector<State> States() {
     };
 }
 
-// The desktops the windows are looked at under: the application's own (light) palette and a
-// dark one.
+// The desktops the windows are looked at under: the application's own (light) palette, a dark
+// one and a white-on-black high-contrast one.
 struct Desktop {
     const char* name;
     QPalette palette;
@@ -71,7 +73,9 @@ struct Desktop {
 
 std::vector<Desktop> Desktops() {
     static const QPalette light = QApplication::palette();
-    return {{"light palette", light}, {"dark palette", render::DarkPalette()}};
+    return {{"light palette", light},
+            {"dark palette", render::DarkPalette()},
+            {"high-contrast palette", render::HighContrastPalette()}};
 }
 
 std::string Name(const platform::Control& control) {
@@ -195,9 +199,9 @@ std::vector<NormalColours> NormalColoursOf(QWidget* w, const QPalette& window) {
 }
 
 // Text in its normal colours reads at 4.5:1 or more wherever the desktop gives its colour or its
-// background, under a light and a dark palette: the naval grid, the three-in-a-row status line,
-// the calculator's error. Where the form table gives both (white on the naval window), they are
-// the table's under any palette.
+// background, under a light, a dark and a high-contrast palette: the naval grid, the three-in-a-row
+// status line, the calculator's error. Where the form table gives both (white on the naval window),
+// they are the table's under any palette.
 TEST(Look, TextReadsUnderALightAndADarkPalette) {
     int checked = 0;
     InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
@@ -228,13 +232,14 @@ QRgb Background(const QWidget* label) {
     return label->palette().color(QPalette::Window).rgb();
 }
 
-// Inside the single black frame that a framed label draws on its edges: one pixel wide at this
-// scale, rounded up (on a black background too).
+// Inside the single frame that a framed label draws on its edges, in one colour: one pixel wide
+// at this scale, rounded up (on a background of the frame's colour too).
 QRect InsideFrame(const QImage& image) {
     const int most = int(std::ceil(qApp->devicePixelRatio()));
-    auto black = [&image](int x0, int y0, int dx, int dy, int n) {
+    const QRgb frame = image.pixel(0, image.height() / 2) & 0xFFFFFF;
+    auto black = [&image, frame](int x0, int y0, int dx, int dy, int n) {
         for (int i = 0; i < n; ++i)
-            if ((image.pixel(x0 + i * dx, y0 + i * dy) & 0xFFFFFF) != 0)
+            if ((image.pixel(x0 + i * dx, y0 + i * dy) & 0xFFFFFF) != frame)
                 return false;
         return true;
     };
@@ -339,6 +344,36 @@ TEST(Look, DisabledOptionButtonsAndCheckBoxesLookDisabled) {
     }
 }
 
+// The circle of an option button and the box of a check box are outlined in a colour that stands
+// out at 3:1 from the colour around them, enabled or not, on every desktop (a high-contrast
+// desktop's black would hide the style's own outline on a black window).
+TEST(Look, OptionCirclesAndCheckBoxesAreOutlined) {
+    int measured = 0;
+    InEveryState([&](AnyRunning&, const platform::Control& control, QWidget* w) {
+        if (control.kind() != platform::Kind::OptionButton &&
+            control.kind() != platform::Kind::CheckBox)
+            return;
+        QStyleOptionButton option;
+        option.initFrom(w);
+        const QRect box = w->style()->subElementRect(control.kind() == platform::Kind::CheckBox
+                                                         ? QStyle::SE_CheckBoxIndicator
+                                                         : QStyle::SE_RadioButtonIndicator,
+                                                     &option, w);
+        const QImage image = Picture(w);
+        const double scale = image.width() / double(w->width());
+        const QColor around = w->palette().color(
+            w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Window);
+        int strong = 0;
+        for (int y = int(box.top() * scale); y < int((box.bottom() + 1) * scale); ++y)
+            for (int x = int(box.left() * scale); x < int((box.right() + 1) * scale); ++x)
+                strong += Contrast(QColor(image.pixel(x, y)), around) >= platform::kLineContrast;
+        EXPECT_GE(strong, int((box.width() + box.height()) * scale * 3 / 4))
+            << "of " << box.width() << "x" << box.height() << " at " << scale;
+        ++measured;
+    });
+    EXPECT_GT(measured, 20);
+}
+
 // Hit and miss marks lie wholly inside their cells, clear of the grid lines, centred, and as
 // large as that allows; and they are dark enough to see.
 TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
@@ -427,10 +462,91 @@ TEST(Look, EveryCaptionsCharactersAreInTheFonts) {
     EXPECT_GT(checked, 100);
 }
 
+// Every frame, as drawn, stands out at 3:1 from the box it frames and from the window around it,
+// under every palette: the naval grid is a grid on any desktop.
+TEST(Look, FramesStandOutFromWhatTheyFrameAndTheWindow) {
+    int measured = 0;
+    InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label == nullptr || !control.properties().framed ||
+            !label->isVisibleTo(&running.window()) || !label->autoFillBackground())
+            return;
+        const QImage image = Picture(label);
+        const QRect inside = InsideFrame(image);
+        // The frame: the middle of the left and the top edge, outside the text.
+        for (const QPoint at : {QPoint(0, image.height() / 2), QPoint(image.width() / 2, 0)}) {
+            const QColor frame(image.pixel(at));
+            EXPECT_GE(Contrast(frame, QColor(Background(label))), platform::kLineContrast)
+                << frame.name().toStdString() << " on "
+                << QColor(Background(label)).name().toStdString();
+            const QColor window = running.window().palette().color(QPalette::Window);
+            EXPECT_GE(Contrast(frame, window), platform::kLineContrast)
+                << frame.name().toStdString() << " beside " << window.name().toStdString();
+        }
+        EXPECT_LT(inside.left(), image.width() / 2) << "a frame was found";
+        ++measured;
+    });
+    EXPECT_GT(measured, 100);
+}
+
+// The display's frame too.
+TEST(Look, TheDisplaysFrameStandsOut) {
+    for (const Desktop& desktop : Desktops()) {
+        SCOPED_TRACE(desktop.name);
+        QApplication::setPalette(desktop.palette);
+        auto running = Start("calculator");
+        QWidget* display = running->window().widget(calculator::control::Calc);
+        const QImage image = Picture(display);
+        const QColor frame(image.pixel(0, image.height() / 2));
+        const QColor base = display->palette().color(QPalette::Base);
+        EXPECT_GE(Contrast(frame, base), platform::kLineContrast);
+        EXPECT_GE(Contrast(frame, running->window().palette().color(QPalette::Window)),
+                  platform::kLineContrast);
+    }
+    QApplication::setPalette(Desktops().front().palette);
+}
+
 struct Win {
     const char* moves;
     const char* line;
 };
+
+// A win line stands out at 3:1 from what it crosses, the winner's cells and the window between
+// them, under every palette: a blue line on O's dark red cells is drawn lighter.
+TEST(Look, WinLinesStandOutFromWhatTheyCross) {
+    const Win wins[] = {
+        {"Thebutton Aone Bone Atwo Btwo Athree", "LineOne"},         // X: red on dark blue
+        {"Thebutton Bone Aone Btwo Atwo Cthree Athree", "LineOne"},  // O: blue on dark red
+        {"Thebutton Aone Atwo Bone Btwo Cone", "LineFour"},
+    };
+    const double scale = qApp->devicePixelRatio();
+    for (const Desktop& desktop : Desktops()) {
+        QApplication::setPalette(desktop.palette);
+        for (const auto& win : wins) {
+            SCOPED_TRACE(std::string(desktop.name) + ", " + win.moves);
+            auto running = Start("zorbalune");
+            PlaySteps(*running, win.moves);
+            const auto& line = running->form()(win.line);
+            ASSERT_TRUE(line.visible());
+            const QImage image = Picture(&running->window());
+            const auto& p = line.properties();
+            const bool vertical = p.x1 == p.x2;
+            const double at = running->window().toPixels(vertical ? p.x1 : p.y1) * scale;
+            // Along the line: over a cell, above its mark, and over the gap after it.
+            for (const int along : {180, 1200}) {
+                const double there = running->window().toPixels(along) * scale;
+                auto pixel = [&](double across) {
+                    return vertical ? QColor(image.pixel(int(across), int(there)))
+                                    : QColor(image.pixel(int(there), int(across)));
+                };
+                EXPECT_GE(Contrast(pixel(at), pixel(at - 12 * scale)), platform::kLineContrast)
+                    << "at " << along << ": " << pixel(at).name().toStdString() << " on "
+                    << pixel(at - 12 * scale).name().toStdString();
+            }
+        }
+    }
+    QApplication::setPalette(Desktops().front().palette);
+}
 
 // A win line along a row or column lands on whole pixels: across it, every pixel is either the
 // line's colour or what lies beside it, never a blend, and it is the width of 5 pixels at this
@@ -450,9 +566,12 @@ TEST(Look, WinLinesAlongRowsAndColumnsAreSharp) {
         const auto& line = running->form()(win.line);
         ASSERT_TRUE(line.visible());
         const QImage image = Picture(&running->window());
-        const QColor colour = platform::ToQColor(line.borderColor(), running->window().palette());
         const auto& p = line.properties();
         const bool vertical = p.x1 == p.x2;
+        // The line's colour, as drawn over the first cell it crosses.
+        const QColor colour(
+            image.pixel(int(running->window().toPixels(p.x1 + (vertical ? 0 : 480)) * scale),
+                        int(running->window().toPixels(p.y1 + (vertical ? 480 : 0)) * scale)));
         // Across the line where it passes the gap between the first two rows (or columns) of
         // cells, from well before it to well after it.
         const double at = running->window().toPixels(vertical ? p.x1 : p.y1) * scale;
