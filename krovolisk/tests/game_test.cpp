@@ -604,6 +604,45 @@ TEST_F(GameTest, StartAfterGameOverBeginsANewGame) {
 
 // --- what cells read ---
 
+// The review keys tell the field row by row or column by column in runs of cells that read
+// alike, the fleet laid and still to lay, then afloat and sunk, and the last shot; the focused
+// cell names the row and column, A1 before any.
+TEST_F(GameTest, ReviewKeysTellTheFieldTheFleetAndTheShots) {
+    const auto review = [&](std::string_view key, int cell = -1) {
+        return form.review(key, cell < 0 ? nullptr : &form(control::Abox, cell));
+    };
+    EXPECT_EQ(review(review::Row), "row A: 1 to 10 empty");
+    EXPECT_EQ(review(review::Fleet),
+              "No ship laid. To lay: Supercarrier, Krovolisk, Cruiser, Destroyer, E-Boat, "
+              "U-Boat, PT Boat.");
+    EXPECT_EQ(review(review::Shots), "No shot fired yet.");
+    form.click(control::Reset);
+    Place(kFleet[0]);
+    Place(kFleet[2]);
+    EXPECT_EQ(review(review::Row, 24), "row C: 1 to 2 empty, 3 to 5 C, 6 to 10 empty");
+    EXPECT_EQ(review(review::Column, 2), "column 3: A S, B empty, C C, D to J empty");
+    EXPECT_EQ(review(review::Fleet),
+              "Laid: Supercarrier on A1 to A5, Cruiser on C3 to C5. To lay: Krovolisk, "
+              "Destroyer, E-Boat, U-Boat, PT Boat.");
+    StartGuessing();
+    EXPECT_EQ(review(review::Row), "row A: 1 to 10 empty") << "the fleet is hidden";
+    EXPECT_EQ(review(review::Column, 8), "column 9: A to J empty");
+    Shoot(1);
+    Shoot(11);
+    for (int cell : CellsOf(kFleetBoard, "U")) Shoot(cell);
+    EXPECT_EQ(review(review::Row, 5), "row A: 1 empty, 2 hit, 3 to 10 empty");
+    EXPECT_EQ(review(review::Column, 1), "column 2: A hit, B miss, C to H empty, I hit, J empty");
+    EXPECT_EQ(review(review::Fleet),
+              "Afloat: Supercarrier 5 cells, Krovolisk 4 cells, Cruiser 3 cells, Destroyer 2 "
+              "cells, E-Boat 2 cells, PT Boat 1 cell. Sunk: U-Boat 1 cell.");
+    EXPECT_EQ(review(review::Shots), "Last shot: I2, hit. Shots fired: 3.");
+    for (int cell : kShipCells) form.click(control::Abox, cell);
+    ASSERT_EQ(Notices().first, "Game over!");
+    EXPECT_EQ(review(review::Fleet), "All ships sunk.");
+    form.click(control::Reset);
+    EXPECT_EQ(review(review::Shots), "No shot fired yet.");
+}
+
 TEST_F(GameTest, CellsReadWhatASightedPlayerSees) {
     const auto describe = [&](int cell) {
         return form.reading(form(control::Abox, cell));

@@ -22,9 +22,9 @@ Widget* As(QWidget* w, const std::string& name, const char* what, std::vector<st
 }
 
 // What assistive technology reads of the control, asked at once, against what the model holds:
-// the name says the control's reading, the description is the form's, the checked state is the
-// control's value, a control is enabled as the model says (a board cell keeps the focus and is
-// unavailable instead), and it offers a press exactly while a click would reach it.
+// the name says what the control is and its reading, the description is the form's, the checked
+// state is the control's value, a control is enabled as the model says (a board cell keeps the
+// focus and is unavailable instead), and it offers a press exactly while a click would reach it.
 void AccessibleMismatches(const platform::Control& c, QWidget* w, std::vector<std::string>& out) {
     const std::string name = soak::Label(c);
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(w);
@@ -53,9 +53,11 @@ void AccessibleMismatches(const platform::Control& c, QWidget* w, std::vector<st
         const std::string reading = form.reading(c);
         const std::string what =
             p.accessibleName.empty() ? platform::ShownText(c) : p.accessibleName;
-        expect(read.starts_with(what), "name \"" + read + "\" for \"" + what + "\"");
-        expect(read.ends_with(reading),
-               "name \"" + read + "\" for its reading \"" + reading + "\"");
+        // What the control is, then what it holds.
+        const std::string expected = reading.empty() ? what
+                                     : what.empty()  ? reading
+                                                     : what + " " + reading;
+        expect(read == expected, "name \"" + read + "\" for \"" + expected + "\"");
     }
     expect(a11y->text(QAccessible::Description).toStdString() == form.description(c),
            "description");

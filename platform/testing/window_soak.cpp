@@ -4,13 +4,52 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
 
+#include "platform/services/numbers.h"
 #include "platform/testing/view_match.h"
 
+#if KROVOLISK_SCREEN_READER
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#endif
+
 namespace soak {
+
+namespace {
+
+// Events sent to assistive technology since the step began, and the most of them that came
+// before something spoken in the step.
+long eventsSent = 0;
+long mostBeforeSpeech = 0;
+
+#if KROVOLISK_SCREEN_READER
+// Orca passes over notifications while more than 50 events wait.
+constexpr long kEventsBeforeSpeech = 50;
+
+void ListenAsAScreenReader(bool on) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
+    QAccessible::installUpdateHandler(on ? [](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow && event->accessibleInterface() != nullptr &&
+            event->accessibleInterface()->role() == QAccessible::Notification)
+            mostBeforeSpeech = std::max(mostBeforeSpeech, eventsSent);
+        ++eventsSent;
+        // What it is about, as a screen reader reads it (and so keeps a copy of it).
+        if (event->type() != QAccessible::ObjectDestroyed &&
+            event->type() != QAccessible::ObjectHide)
+            if (QAccessibleInterface* iface = event->accessibleInterface())
+                (void)iface->text(QAccessible::Name);
+    }
+                                         : QAccessible::UpdateHandler(nullptr));
+}
+#endif
+
+}  // namespace
 
 std::uint64_t WindowClicks(std::uint64_t plain) {
     return FromEnvironment("SOAK_WINDOW_CLICKS", plain);
@@ -19,12 +58,25 @@ std::uint64_t WindowClicks(std::uint64_t plain) {
 WindowSoak::WindowSoak(platform::FormWindow& window, ClickWeights weights)
     : Soak(window.form(), std::move(weights)), window_(window) {
     checksChangeReports_ = false;  // the window takes them, to bring its widgets up to date
+#if KROVOLISK_SCREEN_READER
+    ListenAsAScreenReader(true);
+#endif
     window_.show();
     window_.activateWindow();
 }
 
+WindowSoak::~WindowSoak() {
+#if KROVOLISK_SCREEN_READER
+    ListenAsAScreenReader(false);
+#endif
+}
+
 std::string WindowSoak::ready() {
-    return QTest::qWaitForWindowActive(&window_) ? "" : "the window did not become active";
+    const bool active = QTest::qWaitForWindowActive(&window_);
+    QTest::qWait(1);  // the greeting
+    eventsSent = 0;   // what showing the window told
+    mostBeforeSpeech = 0;
+    return active ? "" : "the window did not become active";
 }
 
 void WindowSoak::addFocusKeys(double share, Take take,
@@ -56,6 +108,13 @@ bool WindowSoak::press(platform::Control& control) {
 
 void WindowSoak::check(Step& step) {
     step.broke(viewmatch::Mismatches(window_));
+#if KROVOLISK_SCREEN_READER
+    step.rule(mostBeforeSpeech < kEventsBeforeSpeech,
+              "speech came behind " + platform::IntegerToText(int(mostBeforeSpeech)) +
+                  " events to assistive technology");
+#endif
+    eventsSent = 0;
+    mostBeforeSpeech = 0;
 }
 
 }  // namespace soak

@@ -18,10 +18,14 @@ std::uint64_t WindowClicks(std::uint64_t plain);
 
 // The soak on a real window (offscreen), shown and active: clicks reach the widgets of the
 // controls the weights pick, and after every step each widget must show what its control holds
-// in the model.
+// in the model, and assistive technology, asked at once, must read what the model holds. Where
+// Qt's private headers were found, Qt's accessibility is on throughout, as with a screen reader
+// that reads what each event is about; what a step has spoken must then come behind fewer
+// events than a screen reader passes over speech behind.
 class WindowSoak final : public Soak {
   public:
     WindowSoak(platform::FormWindow& window, ClickWeights weights);
+    ~WindowSoak() override;
 
     // Keys to whatever has the focus, taken instead of a click with probability `share`: Space
     // presses it, the arrows and Tab move on. `skip` passes over a key that a test of its own

@@ -314,10 +314,12 @@ void FormWindow::build() {
     };
     installEventFilter(windowKeys);
     for (QWidget* w : widgets_) w->installEventFilter(windowKeys);
-    // Lines are drawn over the controls they cross.
+    // Lines are drawn over the controls they cross, in a colour that stands out from them.
     for (const Control& control : form_.controls())
-        if (control.kind() == Kind::Line)
+        if (control.kind() == Kind::Line) {
+            apply(control);
             widgets_[size_t(control.id())]->raise();
+        }
     form_.takeChanges();
     fitToControls();
 }
@@ -620,7 +622,7 @@ QColor FormWindow::lineColor(const Control& line) const {
     std::vector<QColor> under{palette().color(QPalette::Window)};
     for (const Control& control : form_.controls()) {
         const QWidget* w = widgets_[size_t(control.id())];
-        if ((control.kind() == Kind::Label || control.kind() == Kind::PictureBox) &&
+        if (w != nullptr && (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) &&
             control.visible() && !control.properties().transparent &&
             w->geometry().intersects(crossed))
             under.push_back(ToQColor(control.backColor(), palette()));

@@ -42,6 +42,9 @@ void Narrator::changed(std::span<const int> controls) {
     for (int id : controls) {
         if (QWidget* widget = widgetOf_(id))
             eventsSent_ += TellChanges(widget);
+        // Qt itself reports what changed on its own widgets (a button enabled, a box ticked).
+        const Kind kind = form_.controls()[size_t(id)].kind();
+        eventsSent_ += kind != Kind::Label && kind != Kind::PictureBox && kind != Kind::Line;
         if (pressed_ != nullptr && !Contains(changes_, id))
             changes_.push_back(id);
         const Control& control = form_.controls()[size_t(id)];

@@ -595,7 +595,7 @@ TEST_F(Announcements, SpeechAfterManyChangesWaitsForTheScreenReader) {
     for (const Heard& heard : Events()) told += heard.type == QAccessible::NameChanged;
     EXPECT_GE(told, 60);
     EXPECT_EQ(Spoken(), std::vector<std::string>()) << "held back";
-    QTest::qWait(told * 5 + 50);
+    QTest::qWaitFor([] { return Spoken().size() >= 2; }, 2000);
     EXPECT_EQ(Spoken(), (std::vector<std::string>{"Prepare for krovolisk battle!",
                                                   "Select ships to place."}));
 }

@@ -174,5 +174,41 @@ TEST(KeyboardOnly, WholeGamesOfThreeInARow) {
     EXPECT_TRUE(running->messages.shown.empty());
 }
 
+struct Edge {
+    const char* program;
+    std::string_view cell;
+    int index;
+    Qt::Key key;
+};
+
+// The arrow keys stay on the board at every edge (right of the naval field lies the fleet
+// panel, which answers clicks too); Tab still leaves it.
+TEST(KeyboardOnly, TheArrowsStayOnTheBoardAtEveryEdge) {
+    using krovolisk::control::Abox;
+    const Edge edges[] = {
+        {"krovolisk", Abox, 9, Qt::Key_Right},
+        {"krovolisk", Abox, 99, Qt::Key_Right},
+        {"krovolisk", Abox, 0, Qt::Key_Left},
+        {"krovolisk", Abox, 0, Qt::Key_Up},
+        {"krovolisk", Abox, 95, Qt::Key_Down},
+        {"zorbalune", zorbalune::Cone.name, -1, Qt::Key_Right},
+        {"zorbalune", zorbalune::Aone.name, -1, Qt::Key_Up},
+        {"zorbalune", zorbalune::Bthree.name, -1, Qt::Key_Down},
+        {"zorbalune", zorbalune::Atwo.name, -1, Qt::Key_Left},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(std::string(edge.program) + " " + std::string(edge.cell) + " " +
+                     std::to_string(edge.index));
+        auto running = Start(edge.program);
+        Keyboard keyboard(*running);
+        QWidget* cell = keyboard.widget(edge.cell, edge.index);
+        cell->setFocus(Qt::TabFocusReason);
+        keyboard.press(edge.key);
+        EXPECT_EQ(keyboard.focus(), cell);
+        keyboard.press(Qt::Key_Tab);
+        EXPECT_NE(keyboard.focus(), cell) << "Tab leaves";
+    }
+}
+
 }  // namespace
 }  // namespace windows

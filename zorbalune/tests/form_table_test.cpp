@@ -190,5 +190,22 @@ TEST(Read, CellsReadTheirMarkOrEmpty) {
     EXPECT_EQ(form.reading(form(Aone)), "O");
 }
 
+// The review keys tell the board row by row, then whose turn it is, as the window shows it.
+TEST(Review, TheBoardRowByRowAndWhoseTurnItIs) {
+    Game game;
+    auto& form = game.form();
+    EXPECT_EQ(form.review(review::Board, nullptr),
+              "top row: empty, empty, empty; middle row: empty, empty, empty; bottom row: "
+              "empty, empty, empty. Push start to begin.");
+    form.click(Thebutton);
+    for (const char* move : {"Aone", "Btwo", "Cthree"}) form.click(move);
+    EXPECT_EQ(form.review(review::Board, nullptr),
+              "top row: X, empty, empty; middle row: empty, O, empty; bottom row: empty, empty, "
+              "X. O's Turn!");
+    EXPECT_EQ(form.review(review::Turn, nullptr), "O's Turn!");
+    for (const char* move : {"Atwo", "Athree", "Ctwo"}) form.click(move);
+    EXPECT_EQ(form.review(review::Turn, nullptr), "O Wins!");
+}
+
 }  // namespace
 }  // namespace zorbalune
