@@ -48,6 +48,19 @@ sys.exit(orca.main())
 """
 
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'( voice=\S+)?$")
+NOTIFICATION = "notification "
+# What Orca says of a control: its name, role and state in one utterance.
+ROLES = ("push button", "radio button", "check box", "text", "frame")
+
+
+def says(utterance, text):
+    """Whether `utterance` says `text`: as a notification of its own ("notification A Hit!"),
+    as the whole of it, or as a part of what Orca says of a control."""
+    said = utterance[len(NOTIFICATION):] if utterance.startswith(NOTIFICATION) else utterance
+    if said in (text, text + "."):
+        return True
+    described = any(role in text for role in ROLES) or any(role in said for role in ROLES)
+    return described and not utterance.startswith(NOTIFICATION) and text in said
 # Orca echoes the keys pressed; those lines carry the voice settings after the text.
 KEY_ECHO = re.compile(r"^SPEECH OUTPUT: '(.*)' ACSS")
 
@@ -239,22 +252,26 @@ class Player:
         return heard
 
     def expect(self, what, heard, said, absent=()):
-        """Each text of `said` is in `heard` once, in that order (as parts of utterances); no
-        text of `absent` is heard."""
+        """Each text of `said` is heard once, in that order: a notification that says just it, or
+        a part of what Orca says of a control (texts with "push button" and the like); no text of
+        `absent` is heard. One utterance per news: no notification is heard twice."""
         position = 0
         for text in said:
-            hits = [i for i, s in enumerate(heard) if text in s]
-            count = sum(s.count(text) for s in heard)
+            hits = [i for i, s in enumerate(heard) if says(s, text)]
             later = [i for i in hits if i >= position]
-            if count != 1 or not later:
+            if len(hits) != 1 or not later:
                 self.failures.append("%s: expected %r once and in order, heard %r" %
                                      (what, text, heard))
                 return False
             position = later[0]
         for text in absent:
-            if any(text in s for s in heard):
+            if any(says(s, text) for s in heard):
                 self.failures.append("%s: did not expect %r, heard %r" % (what, text, heard))
                 return False
+        notes = [s for s in heard if s.startswith(NOTIFICATION)]
+        if len(notes) != len(set(notes)):
+            self.failures.append("%s: a notification said twice: %r" % (what, heard))
+            return False
         return True
 
     def tab_to(self, name, role="push button", back=False, limit=160):
@@ -286,10 +303,15 @@ class Player:
         raise RuntimeError("did not reach " + target)
 
     def cell_in(self, heard, position_of):
+        """The cell Orca named, from "B2 hit push button" (a cell's name is its place, then
+        what it holds)."""
         for s in heard:
-            name = s.split(" push button")[0]
-            if position_of(name) is not None:
-                return name
+            if " push button" not in s:
+                continue
+            words = s.split(" push button")[0].split(" ")
+            for n in range(len(words), 0, -1):
+                if position_of(" ".join(words[:n])) is not None:
+                    return " ".join(words[:n])
         return None
 
     def focused_cell(self, position_of):
@@ -326,18 +348,36 @@ SUNK = {"Supercarrier": "Oops.", "Krovolisk": "lol, Russian pun", "Cruiser": "Oo
         "PT Boat": "I guess."}
 
 
+def quiet_at_edge(player, key, where):
+    """At an edge of a board an arrow key moves nowhere: Orca names no other control."""
+    heard = player.press(key, quiet=0.4, longest=1.5)
+    if any(role in said for said in heard for role in ROLES):
+        player.failures.append("%s at %s left the board: %r" % (key, where, heard))
+
+
 def play_krovolisk(player, opened):
     p = player
     p.expect("the window opens", opened,
              ["In Soviet Russia, Battleship sink you!", "Prepare for epic guessing action!"])
+    p.expect("speak title", p.press("Insert+KP_Enter", until="Game!"),
+             ["Krovolisk! - Epic Soviet Guessing Game!"])
+    # Before the first game a cell takes no press, and says so.
+    p.tab_to("A1")
+    p.expect("a cell before Start", p.press("space", until="unavailable"), ["unavailable"])
     p.tab_to("Start!")
     heard = p.press("space", until="Select ships to place.")
     p.expect("Start!", heard, ["Prepare for krovolisk battle!", "Select ships to place."])
-    # A ship that would run past the end of its row: the field is wiped, and a box says so.
+    # A ship chosen, then chosen again: "selected" once, the messages each time.
     p.tab_to("Supercarrier", "radio button")
-    p.press("space", until="Choose angle and place.")
-    p.tab_to("Horizontal", back=True)
-    p.press("space")
+    heard = p.press("space", until="Choose angle and place.")
+    p.expect("Supercarrier chosen", heard, ["Supercarrier Selected.", "Choose angle and place."])
+    p.expect("Supercarrier chosen", heard, ["selected"])
+    heard = p.press("space", until="Choose angle and place.")
+    p.expect("Supercarrier chosen again", heard,
+             ["Supercarrier Selected.", "Choose angle and place."], absent=["selected"])
+    # A ship that would run past the end of its row: the field is wiped, and a box says so.
+    p.tab_to("Horizontal", "radio button", back=True)
+    p.expect("Horizontal chosen", p.press("space", until="selected"), ["selected"])
     p.tab_to("J10", back=True)
     p.arrow_to("A9", naval_position)
     heard = p.press("space", until="restart now.")
@@ -349,20 +389,24 @@ def play_krovolisk(player, opened):
         p.tab_to(ship, "radio button", back=True)
         heard = p.press("space", until="Choose angle and place.")
         p.expect(ship + " chosen", heard, [ship + " Selected.", "Choose angle and place."])
-        p.tab_to(pick, back=True)
+        p.tab_to(pick, "radio button", back=True)
         p.press("space")
         p.tab_to("J10", back=True)
         p.arrow_to(naval_name(first), naval_position)
         heard = p.press("space", until=naval_name(cells[-1]))
-        laid = [SHIP_LETTERS[ship] + ", unavailable",
-                ship + " laid on " + ", ".join(naval_name(c) for c in cells)]
+        laid = [SHIP_LETTERS[ship], ship + " laid on " + ", ".join(naval_name(c) for c in cells)]
         if number == len(NAVAL_FLEET) - 1:
             laid += ["All ships placed.", "Prepare for guessing action!"]
-        p.expect(ship + " laid", heard, laid)
+        p.expect(ship + " laid", heard, laid, absent=["unavailable"])
+    p.expect("the fleet laid", p.press("f", until="PT Boat on"),
+             ["Laid: Supercarrier on A6 to E6, Krovolisk on J1 to J4, Cruiser on C10 to E10, "
+              "Destroyer on G3 to G4, E-Boat on H8 to I8, U-Boat on B2, PT Boat on A1."])
     p.tab_to("Make With War", back=True)
     heard = p.press("space", until="Or something...")
     p.expect("Make With War", heard, ["Go get someone else to guess.", "Or something..."])
     p.tab_to("J10", back=True)
+    quiet_at_edge(p, "Right", "J10")
+    quiet_at_edge(p, "Down", "J10")
     ship_of = {c: ship for ship, _, _, cells in NAVAL_FLEET for c in cells}
     afloat = {ship: len(cells) for ship, _, _, cells in NAVAL_FLEET}
     misses = [1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14]
@@ -370,37 +414,69 @@ def play_krovolisk(player, opened):
     shots = 0
     for cell in misses + hits:
         p.arrow_to(naval_name(cell), naval_position)
+        if cell == 9:  # A10, the top right corner: the fleet panel lies beyond it
+            quiet_at_edge(p, "Right", "A10")
+            quiet_at_edge(p, "Up", "A10")
         shots += 1
         if cell not in ship_of:
             heard = p.press("space", until="lol")
             p.expect("shot %d at %s" % (shots, naval_name(cell)), heard,
-                     ["miss, unavailable", "A Miss!", "lol"])
-            continue
-        ship = ship_of[cell]
-        afloat[ship] -= 1
-        if sum(afloat.values()) == 0:
-            said = ["Game over!", "You did ok." if shots >= 30 else "You did well."]
-        elif afloat[ship] == 0:
-            said = [ship + " sunk!", SUNK[ship]]
+                     ["miss", "A Miss!", "lol"], absent=["unavailable"])
         else:
-            said = ["A Hit!", "Way to hit something."]
-        heard = p.press("space", until=said[-1])
-        p.expect("shot %d at %s" % (shots, naval_name(cell)), heard,
-                 ["hit, unavailable"] + said)
+            ship = ship_of[cell]
+            afloat[ship] -= 1
+            if sum(afloat.values()) == 0:
+                said = ["Game over!", "You did ok." if shots >= 30 else "You did well."]
+            elif afloat[ship] == 0:
+                said = [ship + " sunk!", SUNK[ship]]
+            else:
+                said = ["A Hit!", "Way to hit something."]
+            heard = p.press("space", until=said[-1])
+            p.expect("shot %d at %s" % (shots, naval_name(cell)), heard, ["hit"] + said,
+                     absent=["unavailable"])
+        if cell == misses[-1]:
+            review_naval_field(p)
     # The game is over: every cell can still be visited and says what it holds.
     heard = p.press("Right", quiet=0.3)
-    p.expect("after the game", heard, ["A2 push button", "miss, unavailable"])
+    p.expect("after the game", heard, ["A2 miss push button"], absent=["unavailable"])
     heard = p.press("Down", quiet=0.3)
-    p.expect("after the game", heard, ["B2 push button", "hit, unavailable"])
+    p.expect("after the game", heard, ["B2 hit push button"], absent=["unavailable"])
+    p.expect("a shot cell pressed", p.press("space", until="unavailable"), ["unavailable"])
+
+
+def review_naval_field(p):
+    """The review keys and flat review after the misses, the focus on B5."""
+    p.expect("row", p.press("r", until="row B"),
+             ["row B: 1 miss, 2 empty, 3 to 5 miss, 6 to 10 empty"])
+    p.expect("column", p.press("c", until="column 5"), ["column 5: A to B miss, C to J empty"])
+    p.expect("fleet", p.press("f", until="Sunk"),
+             ["Afloat: Supercarrier 5 cells, Krovolisk 4 cells, Cruiser 3 cells, Destroyer 2 "
+              "cells, E-Boat 2 cells, U-Boat 1 cell, PT Boat 1 cell. Sunk: none."])
+    p.expect("last shot", p.press("l", until="Shots fired"),
+             ["Last shot: B5, miss. Shots fired: 12."])
+    # Flat review reads the row with every cell's mark.
+    p.press("KP_Subtract", until="flat review")
+    heard = p.press("KP_Up", until="B10")
+    line = " ".join(heard)
+    if not all(cell in line for cell in ("B1 miss", "B2 empty", "B5 miss", "B10 empty")):
+        p.failures.append("flat review of row B: %r" % heard)
+    p.press("KP_Subtract", until="flat review")
 
 
 def play_zorbalune(player, opened):
     p = player
     p.expect("the window opens", opened, ["Push start to begin."])
+    p.expect("speak title", p.press("Insert+KP_Enter", until="Zorbalune"), ["Zorbalune"])
+    # No decorative letters before the first game.
+    p.expect("the board before Start", p.press("b", until="begin"),
+             ["top row: empty, empty, empty; middle row: empty, empty, empty; bottom row: "
+              "empty, empty, empty. Push start to begin."])
     p.tab_to("Start")
     heard = p.press("space", until="X's Turn!")
     p.expect("Start", heard, ["X's Turn!"])
     p.tab_to("top left", back=True)
+    quiet_at_edge(p, "Left", "top left")
+    quiet_at_edge(p, "Up", "top left")
     # X top left, O middle left, X top centre, O centre, X top right: X wins.
     places = {"top left": (0, 0), "top centre": (0, 1), "top right": (0, 2),
               "middle left": (1, 0), "centre": (1, 1), "middle right": (1, 2),
@@ -412,9 +488,14 @@ def play_zorbalune(player, opened):
     for place, mark, then in moves:
         p.arrow_to(place, position)
         heard = p.press("space", until=then)
-        p.expect(mark + " at " + place, heard, [mark + ", unavailable", then])
+        p.expect(mark + " at " + place, heard, [mark, then], absent=["unavailable"])
+    quiet_at_edge(p, "Right", "top right")
+    p.expect("the board after the win", p.press("b", until="Wins"),
+             ["top row: X, X, X; middle row: O, O, empty; bottom row: empty, empty, empty. "
+              "X Wins!"])
+    p.expect("whose turn", p.press("t", until="Wins"), ["X Wins!"])
     heard = p.press("Left", quiet=0.3)
-    p.expect("after the win", heard, ["top centre push button", "X", "unavailable"])
+    p.expect("after the win", heard, ["top centre X push button"], absent=["unavailable"])
 
     # Against the computer: it answers every move of X at once.
     p.tab_to("New Game")
@@ -434,7 +515,7 @@ def play_zorbalune(player, opened):
         over = any(end in said for end in ("X Wins!", "O Wins!", "CAT!"))
         answer = re.search(r"O takes the ([a-z ]+)", said)
         if "X Wins!" in said or "CAT!" in said:
-            p.expect("X at " + place, heard, ["X, unavailable", "X Wins!" if "X Wins!" in said
+            p.expect("X at " + place, heard, ["X", "X Wins!" if "X Wins!" in said
                                               else "CAT!"], absent=["O takes"])
             continue
         if not answer:
@@ -442,40 +523,55 @@ def play_zorbalune(player, opened):
             return
         free.remove(answer.group(1))
         p.expect("X at %s, O at %s" % (place, answer.group(1)), heard,
-                 ["X, unavailable", "O takes the " + answer.group(1),
+                 ["X", "O takes the " + answer.group(1),
                   "O Wins!" if "O Wins!" in said else "X's Turn!"])
 
 
 def play_calculator(player, opened):
     p = player
     p.expect("the window opens", opened, ["Calculator", "Display"])
-    shown = lambda text: "notification " + text
+    p.expect("speak title", p.press("Insert+KP_Enter", until="Calculator"), ["Calculator"])
     p.tab_to("Seven")
-    p.expect("Seven by Space", p.press("space", until=shown("7")), [shown("7")])
-    p.expect("+ typed", p.press("plus", until=shown("7")), [shown("7")])
+    p.expect("Seven by Space", p.press("space", until="7"), ["7"])
+    p.expect("+ typed", p.press("plus", until="7"), ["7"])
     p.tab_to("Two")
-    p.expect("Two by Space", p.press("space", until=shown("2")), [shown("2")])
-    p.expect("= typed", p.press("equal", until=shown("9")), [shown("9")])
-    p.expect("= typed again", p.press("equal", until=shown("11")), [shown("11")])
-    p.expect("Escape", p.press("Escape", until=shown("0")), [shown("0")])
+    p.expect("Two by Space", p.press("space", until="2"), ["2"])
+    p.expect("= typed", p.press("equal", until="9"), ["9"])
+    p.expect("= typed again", p.press("equal", until="11"), ["11"])
+    # Where am I, on a key: the key, then the display.
+    p.expect("where am I", p.press("KP_Enter", until="Display: 11"), ["Display: 11"])
+    p.expect("the display reviewed", p.press("F2", until="Display"), ["Display: 11"])
+    p.expect("Escape", p.press("Escape", until="0"), ["0"])
     p.tab_to("Reciprocal", back=True)
-    p.expect("reciprocal of 0", p.press("space", until="ERROR"), [shown("0"), shown("ERROR")])
-    p.expect("Escape after the error", p.press("Escape", until=shown("0")), [shown("0")],
-             absent=["ERROR"])
+    p.expect("reciprocal of 0", p.press("space", until="ERROR"), ["0", "ERROR"])
+    p.expect("Escape after the error", p.press("Escape", until="0"), ["0"], absent=["ERROR"])
     p.tab_to("Degrees or radians", back=True)
     p.expect("mode switched", p.press("space", until="radians"),
-             [shown("Angle mode: radians")], absent=[shown("0")])
+             ["Angle mode: radians"], absent=["0"])
+    p.expect("the mode reviewed", p.press("F3", until="radians"), ["Angle mode: radians"])
     p.expect("mode switched back", p.press("space", until="degrees"),
-             [shown("Angle mode: degrees")])
+             ["Angle mode: degrees"])
     # Typed into the display: each key that presses a calculator key says the display.
     p.tab_to("Display", "text", back=True)
     # Tab selects the display's text, which typing would replace as in any text box; with the
     # caret at the end, typed digits press the digit keys.
     p.press("End")
-    p.expect("1 typed", p.press("1", until=shown("1")), [shown("1")])
-    p.expect("2 typed", p.press("2", until=shown("12")), [shown("12")])
-    p.expect("Enter", p.press("Return", until=shown("12")), [shown("12")])
-    p.expect("Delete", p.press("Delete", until=shown("0")), [shown("0")])
+    p.expect("1 typed", p.press("1", until="1"), ["1"])
+    p.expect("2 typed", p.press("2", until="12"), ["12"])
+    # A trailing point is named.
+    p.expect("point typed", p.press("period", until="12 point"), ["12 point"])
+    # After Enter Orca reads the new display itself; it is said once all the same.
+    p.expect("Enter", p.press("Return", until="12"), ["12"])
+    p.expect("Delete", p.press("Delete", until="0"), ["0"])
+    # A digit typed over the selected display, then that display copied and pasted back.
+    p.press("ctrl+a")
+    p.expect("4 over the selection", p.press("4", until="4"), ["4"])
+    p.expect("5 typed", p.press("5", until="45"), ["45"])
+    p.press("ctrl+a")
+    p.press("ctrl+c")
+    p.expect("Escape", p.press("Escape", until="0"), ["0"])
+    p.press("ctrl+a")
+    p.expect("a paste", p.press("ctrl+v", until="45"), ["45"])
 
 
 def listen(build, program, keys, keep_logs=None):

@@ -107,10 +107,11 @@ struct FormTable {
     // What assistive technology calls a control whose name carries its value ("Supercarrier: 3
     // cells afloat"); "" where the accessible name of its row, or else what it shows, serves.
     std::function<std::string(const Control&)> name{};
-    // What a click changed on the window that a screen reader user would otherwise not hear
-    // (a ship laid, the computer's answer, a new result), in words, or "". It receives the
-    // control clicked and the labels whose description the click changed, in order; the view
-    // speaks it before the messages of the status lines.
+    // What a click (or an edit of a text box) changed on the window that a screen reader user
+    // would otherwise not hear (a ship laid, the computer's answer, a new result), in words, or
+    // "". It receives the control clicked and the controls whose reading the click changed
+    // (the one clicked too), in order; the view speaks it after the clicked control's new reading
+    // and before the messages of the status lines.
     std::function<std::string(const Form&, const Control& clicked, std::span<const int> changed)>
         announce{};
     // Runs of characters the form's text fonts show as other characters (a raised dot before a

@@ -301,9 +301,15 @@ void Announcer::say(const std::string& text, int holdMs) {
 
 QLabel* Announcer::freeLine(const std::string& text) {
     const QString name = QString::fromStdString(text);
-    for (QLabel* line : lines_)
-        if (line->accessibleName() == name)
+    for (QLabel* line : lines_) {
+        if (line->accessibleName() == name) {
+            // Said again: it serves no other text until it is read again.
+            Exposed* exposed = Find(line);
+            exposed->name.held = false;
+            exposed->namedAt = Now();
             return line;
+        }
+    }
     for (QLabel* line : lines_) {
         Exposed* exposed = Find(line);
         if (exposed->name.held || Now() - exposed->namedAt > kUnreadNotificationMs) {

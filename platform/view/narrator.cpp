@@ -24,16 +24,16 @@ bool Contains(const std::vector<int>& ids, int id) {
 }  // namespace
 
 Narrator::Narrator(QWidget* window, const Form& form, std::function<QWidget*(int)> widgetOf)
-    : form_(form),
-      widgetOf_(std::move(widgetOf)),
-      announcer_(std::make_unique<Announcer>(window)) {}
+    : form_(form), widgetOf_(std::move(widgetOf)), announcer_(std::make_unique<Announcer>(window)) {
+    for (const Control& control : form_.controls()) readings_.push_back(form_.reading(control));
+}
 
 Narrator::~Narrator() = default;
 
 void Narrator::pressBegan(const Control& pressed, const Control* echoedTextBox) {
     pressed_ = &pressed;
     echoedTextBox_ = echoedTextBox;
-    readingBefore_ = form_.reading(pressed);
+    echoedChanged_ = false;
     changes_.clear();
     eventsSent_ = 0;
 }
@@ -45,9 +45,14 @@ void Narrator::changed(std::span<const int> controls) {
         // Qt itself reports what changed on its own widgets (a button enabled, a box ticked).
         const Kind kind = form_.controls()[size_t(id)].kind();
         eventsSent_ += kind != Kind::Label && kind != Kind::PictureBox && kind != Kind::Line;
-        if (pressed_ != nullptr && !Contains(changes_, id))
-            changes_.push_back(id);
         const Control& control = form_.controls()[size_t(id)];
+        if (std::string reading = form_.reading(control); reading != readings_[size_t(id)]) {
+            readings_[size_t(id)] = std::move(reading);
+            if (pressed_ != nullptr && !Contains(changes_, id))
+                changes_.push_back(id);
+        }
+        echoedChanged_ =
+            echoedChanged_ || (echoedTextBox_ != nullptr && id == echoedTextBox_->id());
         if (control.properties().statusLine && !Contains(statusLines_, id))
             statusLines_.push_back(id);
     }
@@ -59,13 +64,9 @@ void Narrator::speakNow() {
     if (pressed_ == nullptr)
         return;
     std::vector<std::string> utterances;
-    if (std::string reading = form_.reading(*pressed_); reading != readingBefore_) {
-        readingBefore_ = reading;
-        if (!reading.empty())
-            utterances.push_back(std::move(reading));
-    }
-    const bool echoed = echoedTextBox_ != nullptr && Contains(changes_, echoedTextBox_->id());
-    if (!echoed)
+    if (Contains(changes_, pressed_->id()))
+        utterances.push_back(readings_[size_t(pressed_->id())]);
+    if (!echoedChanged_)
         utterances.push_back(form_.announcement(*pressed_, changes_));
     changes_.clear();
     speak(std::move(utterances));

@@ -62,9 +62,10 @@ class Narrator {
     std::unique_ptr<Announcer> announcer_;
     const Control* pressed_ = nullptr;
     const Control* echoedTextBox_ = nullptr;
-    std::string readingBefore_;
-    std::vector<int> changes_;      // by the press, in order
-    std::vector<int> statusLines_;  // written, not yet said
+    bool echoedChanged_ = false;
+    std::vector<std::string> readings_;  // of every control, as last said or changed
+    std::vector<int> changes_;           // controls whose reading the press changed, in order
+    std::vector<int> statusLines_;       // written, not yet said
     int eventsSent_ = 0;
 };
 

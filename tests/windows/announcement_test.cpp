@@ -403,6 +403,21 @@ TEST_F(Announcements, ANotificationSaysTheTextOfItsOwnMoment) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
                   QString::fromStdString(expected));
     }
+    // A text said again, then another at once: the second does not take the first's
+    // notification before it is read.
+    for (QObject* line : running->window().findChildren<QObject*>("announcement"))
+        (void)QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+    QTest::keyClick(display, Qt::Key_Escape);
+    Events().clear();
+    PressWithSpace(*running, control::Invert);
+    std::vector<QString> lines;
+    for (const Heard& heard : Events())
+        if (heard.type == QAccessible::ObjectShow && heard.role == QAccessible::Notification)
+            lines.push_back(
+                QAccessible::queryAccessibleInterface(const_cast<QObject*>(heard.object))
+                    ->text(QAccessible::Name));
+    EXPECT_EQ(lines, (std::vector<QString>{"0", "ERROR"}));
+    display->setFocus();
     // Once read, a notification serves again, so that they do not pile up.
     ReadsNames() = true;
     Events().clear();
@@ -514,6 +529,17 @@ TEST_F(Announcements, TheComputersMovesAndEveryResultAreHeard) {
     EXPECT_TRUE(spoken[1].starts_with("O takes the ")) << spoken[1];
     EXPECT_EQ(spoken[2], "X's Turn!");
     naughts->window().close();
+    // A win repaints and locks every cell: no other move is heard in it.
+    auto pair = Start("zorbalune");
+    Show(*pair);
+    PressWithSpace(*pair, zorbalune::Thebutton);
+    for (const zorbalune::Cell& cell :
+         {zorbalune::Aone, zorbalune::Atwo, zorbalune::Bone, zorbalune::Btwo})
+        PressWithSpace(*pair, cell.name);
+    Events().clear();
+    PressWithSpace(*pair, zorbalune::Cone.name);
+    EXPECT_EQ(Spoken(), (std::vector<std::string>{"X", "X Wins!"}));
+    pair->window().close();
 
     using namespace calculator;
     auto running = Start("calculator");
