@@ -434,32 +434,34 @@ def play_krovolisk(player, opened):
             heard = p.press("space", until=said[-1])
             p.expect("shot %d at %s" % (shots, naval_name(cell)), heard, ["hit"] + said,
                      absent=["unavailable"])
-        if cell == misses[-1]:
+        if cell == 9:
             review_naval_field(p)
     # The game is over: every cell can still be visited and says what it holds.
-    heard = p.press("Right", quiet=0.3)
+    heard = p.press("Right", until="A2 ")
     p.expect("after the game", heard, ["A2 miss push button"], absent=["unavailable"])
-    heard = p.press("Down", quiet=0.3)
+    heard = p.press("Down", until="B2 ")
     p.expect("after the game", heard, ["B2 hit push button"], absent=["unavailable"])
     p.expect("a shot cell pressed", p.press("space", until="unavailable"), ["unavailable"])
 
 
 def review_naval_field(p):
-    """The review keys and flat review after the misses, the focus on B5."""
-    p.expect("row", p.press("r", until="row B"),
-             ["row B: 1 miss, 2 empty, 3 to 5 miss, 6 to 10 empty"])
-    p.expect("column", p.press("c", until="column 5"), ["column 5: A to B miss, C to J empty"])
+    """The review keys and flat review after the misses along row A, the focus on A10."""
+    p.expect("row", p.press("r", until="row A"),
+             ["row A: 1 empty, 2 to 5 miss, 6 empty, 7 to 10 miss"])
+    p.expect("column", p.press("c", until="column 10"), ["column 10: A miss, B to J empty"])
     p.expect("fleet", p.press("f", until="Sunk"),
              ["Afloat: Supercarrier 5 cells, Krovolisk 4 cells, Cruiser 3 cells, Destroyer 2 "
               "cells, E-Boat 2 cells, U-Boat 1 cell, PT Boat 1 cell. Sunk: none."])
     p.expect("last shot", p.press("l", until="Shots fired"),
-             ["Last shot: B5, miss. Shots fired: 12."])
-    # Flat review reads the row with every cell's mark.
+             ["Last shot: A10, miss. Shots fired: 8."])
+    # Flat review reads the row with every cell's mark. On a busy machine Orca sometimes lets
+    # its review key through to the window as well, as the arrow it is on the keypad: on the
+    # top row an Up arrow goes nowhere.
     p.press("KP_Subtract", until="flat review")
-    heard = p.press("KP_Up", until="B10")
+    heard = p.press("KP_Up", until="A10")
     line = " ".join(heard)
-    if not all(cell in line for cell in ("B1 miss", "B2 empty", "B5 miss", "B10 empty")):
-        p.failures.append("flat review of row B: %r" % heard)
+    if not all(cell in line for cell in ("A1 empty", "A2 miss", "A6 empty", "A10 miss")):
+        p.failures.append("flat review of row A: %r" % heard)
     p.press("KP_Subtract", until="flat review")
 
 
@@ -494,7 +496,7 @@ def play_zorbalune(player, opened):
              ["top row: X, X, X; middle row: O, O, empty; bottom row: empty, empty, empty. "
               "X Wins!"])
     p.expect("whose turn", p.press("t", until="Wins"), ["X Wins!"])
-    heard = p.press("Left", quiet=0.3)
+    heard = p.press("Left", until="top centre")
     p.expect("after the win", heard, ["top centre X push button"], absent=["unavailable"])
 
     # Against the computer: it answers every move of X at once.

@@ -191,6 +191,10 @@ class WindowKeys : public QObject {
             qobject_cast<QLineEdit*>(watched) != nullptr &&
             static_cast<QWidget*>(watched)->hasFocus())
             enterIntoTextBox(static_cast<QWidget*>(watched));
+        // In a text box a key that types text is text.
+        if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
+            key->text().at(0).isPrint())
+            return false;
         return (key->modifiers() & chords) == 0 && review(key->key(), key->isAutoRepeat());
     }
 };
