@@ -110,8 +110,8 @@ struct FormTable {
     // What a click (or an edit of a text box) changed on the window that a screen reader user
     // would otherwise not hear (a ship laid, the computer's answer, a new result), in words, or
     // "". It receives the control clicked and the controls whose reading the click changed
-    // (the one clicked too), in order; the view speaks it after the clicked control's new reading
-    // and before the messages of the status lines.
+    // (the one clicked too), in order; when the view speaks it is the narrator's to say
+    // (platform/view/narrator.h).
     std::function<std::string(const Form&, const Control& clicked, std::span<const int> changed)>
         announce{};
     // Runs of characters the form's text fonts show as other characters (a raised dot before a
