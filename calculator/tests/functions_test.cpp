@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -183,6 +184,60 @@ TEST(Functions, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
         ++rows;
     }
     EXPECT_EQ(rows, 361);
+}
+
+// Reference texts made with bc to 120 places beyond the angle's digits (data/make_trig_large.sh):
+// angles up to 1E+300, typed into the display, in degrees and in radians.
+TEST(Functions, LargeAnglesShowTheCorrectlyRoundedSineCosineAndTangent) {
+    std::ifstream reference(TRIG_LARGE_FILE);
+    ASSERT_TRUE(reference.is_open()) << TRIG_LARGE_FILE;
+    std::string line;
+    int rows = 0;
+    while (std::getline(reference, line)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string mode, angle, sine, cosine, tangent;
+        fields >> mode >> angle >> sine >> cosine >> tangent;
+        ASSERT_TRUE(mode == "deg" || mode == "rad") << line;
+        const std::string keys = (mode == "rad" ? "mode type:" : "type:") + angle;
+        for (const auto& [key, expected] :
+             {std::pair{" sin", sine}, std::pair{" cos", cosine}, std::pair{" tan", tangent}}) {
+            Calculator calc;
+            Press(calc, keys + key);
+            const bool error = expected == kError;
+            EXPECT_EQ(Shown(calc, control::Calc), error ? "0" : expected)
+                << mode << " " << angle << key;
+            EXPECT_EQ(Shown(calc, control::errorbox), error ? kError : "")
+                << mode << " " << angle << key;
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 25);
+}
+
+// Results as angles: what the display shows is the angle, 1E+200 degrees however the calculator
+// holds it. Beyond 2^200 right angles only a number that short a text says exactly is one.
+TEST(Functions, LargeResultsAreAnglesAsTheirTextSaysAndBeyondThatHaveNoSine) {
+    const Case cases[] = {
+        {"10 ^ 200 = sin", "-0.984807753012208", ""},
+        {"mode 10 ^ 100 = sin", "-0.372376123661277", ""},
+        {"mode 10 ^ 40 = cos", "-0.821898891907024", ""},
+        {"10 ^ 60 = * 9 = tan", "0", ""},
+        {"mode type:1E-41 sin", "1E-41", ""},
+        {"2 ^ 700 = sin", "0", "ERROR"},
+        {"mode 2 ^ 700 = cos", "0", "ERROR"},
+        {"mode 1 / 3 = * type:1E80 = tan", "0", "ERROR"},
+        {"type:123456789012345678901234567890123456789012345678901234567890123456789012345 sin",
+         "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+    // An angle without a sine changes nothing but the display and the error.
+    const RegisterCase registers[] = {
+        {"2 + 3 = 2 ^ 700 = sin", control::Repeat, kOn},
+        {"2 ^ 700 = sin", control::Crunch, "700"},
+    };
+    ExpectRegisters(registers);
 }
 
 }  // namespace
