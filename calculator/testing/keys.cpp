@@ -58,6 +58,21 @@ std::vector<Press> ParseKeys(std::string_view keys) {
             presses.push_back({.keyboard = Unescaped(token.substr(5))});
             continue;
         }
+        if (token.starts_with("keypad:")) {
+            presses.push_back({.keypad = Unescaped(token.substr(7))});
+            continue;
+        }
+        if (token.starts_with("paste:")) {
+            presses.push_back({.pasted = Unescaped(token.substr(6))});
+            continue;
+        }
+        if (token.starts_with("click:")) {
+            const std::string_view point = token.substr(6);
+            if (std::ranges::find(kDisplayPoints, point) == std::end(kDisplayPoints))
+                throw std::invalid_argument("no point " + std::string(point) + " of the display");
+            presses.push_back({.clicked = std::string(point)});
+            continue;
+        }
         if (std::ranges::find(kNamedKeys, token) != std::end(kNamedKeys)) {
             presses.push_back({.key = std::string(token)});
             continue;

@@ -225,7 +225,13 @@ void FormWindow::build() {
     tellTimer_ = new QTimer(this);
     tellTimer_->setSingleShot(true);
     connect(tellTimer_, &QTimer::timeout, this, [this] { tellSome(); });
-    auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
+    auto* keys = new KeyPresses(
+        this, [this](int id) { deliverClick(id); },
+        [this](const QObject* textBox) {
+            const auto at = std::find(widgets_.begin(), widgets_.end(), textBox);
+            return at != widgets_.end() &&
+                   form_.startsNewEntry(form_.controls()[size_t(at - widgets_.begin())]);
+        });
     for (const Control& control : form_.controls()) {
         QWidget* w = makeWidget(control);
         widgets_[size_t(control.id())] = w;
@@ -338,6 +344,9 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
+    edit->startsNewEntry = [this, id] {
+        return form_.startsNewEntry(form_.controls()[size_t(id)]);
+    };
     // The model keeps a text box to the same length: a paste keeps its first part in both.
     edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
