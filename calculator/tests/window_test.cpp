@@ -322,6 +322,9 @@ TEST(CalculatorWindowRows, EveryKeyAndPasteCountsOnceWhereverTheCaretIs) {
         {"5 / 0 = click:left keys:7", "7", "ERROR"},
         {"C click:right keys:-3\\n", "-3"},
         {"12 + 3 = click:start Delete", "0"},
+        // A digit that writes the text already shown still leaves the caret after it.
+        {"9 / / click:start keys:106472", "106472"},
+        {"2 + 3 = click:start 5 keys:1", "51"},
         {"keys:123 click:start Delete", "23"},
     };
     QGuiApplication::clipboard()->setText("4");

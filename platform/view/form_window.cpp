@@ -2,6 +2,7 @@
 #include "platform/view/form_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -649,6 +650,11 @@ void FormWindow::deliverClick(int controlId) {
         announcer_->say(form_.announcement(control, clickChanges_));
     }
     applyChanges(changed);
+    // A key that enters text (a digit) leaves the caret of the text box being typed into after
+    // the entry, as typing does, even where it wrote the text already shown ("1" on a result 1).
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
+        edit->end(false);
     // Qt toggled the box itself; a click on the selected option leaves it selected in the
     // model, which then reports no change to bring the widget back.
     if (auto* box = qobject_cast<QAbstractButton*>(widgets_[size_t(controlId)]);
