@@ -224,7 +224,7 @@ Real Real::RoundedToPlaces(int places) const {
         // Nothing before the place: the result is 0 or one unit of the place.
         if (!up)
             return Real();
-        d.digits = "1";
+        d.digits.assign(1, '1');
         ++d.exponent;
     } else {
         RoundDigits(d.digits, d.exponent, size_t(keep), up);

@@ -153,12 +153,14 @@ class Differential {
             const auto expected = rules::Read(model_.form());
             if (shown != expected || display_->text().toStdString() != expected[rules::Calc] ||
                 !messages_.shown.empty()) {
-                std::string differs = "after key " + platform::IntegerToText(int(k) + 1) + " (" +
-                                      key.text + trail_ + "):";
+                std::string differs = "after key ";
+                differs += platform::IntegerToText(int(k) + 1) + " (" + key.text + trail_ + "):";
                 for (size_t r = 0; r < shown.size(); ++r)
                     if (shown[r] != expected[r])
-                        differs += " " + std::string(rules::kRegisters[r]) + " \"" + shown[r] +
-                                   "\", not \"" + expected[r] + "\";";
+                        differs.append(" ")
+                            .append(rules::kRegisters[r])
+                            .append(" \"")
+                            .append(shown[r] + "\", not \"" + expected[r] + "\";");
                 return differs + " the display shows \"" + display_->text().toStdString() + "\"";
             }
         }
