@@ -28,9 +28,9 @@ TEST(Suite, EveryTestHasATimeLimitOfItsOwn) {
         if (limit <= 0)
             without << test.toObject()["name"].toString();
     }
-    EXPECT_TRUE(without.isEmpty()) << without.size() << " of " << tests.size()
-                                   << " tests have no time limit of their own: "
-                                   << without.join(", ").toStdString();
+    EXPECT_TRUE(without.isEmpty())
+        << without.size() << " of " << tests.size()
+        << " tests have no time limit of their own: " << without.join(", ").toStdString();
 }
 
 }  // namespace
