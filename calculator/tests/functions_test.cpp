@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/tests/key_checks.h"
@@ -162,58 +163,57 @@ TEST(Functions, ValuesPeopleKnowShowEveryDigitRight) {
     ExpectDisplays(cases);
 }
 
-// Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh).
-TEST(Functions, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
-    std::ifstream reference(TRIG_DEGREES_FILE);
-    ASSERT_TRUE(reference.is_open()) << TRIG_DEGREES_FILE;
+// The rows of a reference file, each split at its spaces; lines starting with # are comments.
+std::vector<std::vector<std::string>> ReferenceRows(const char* path) {
+    std::ifstream reference(path);
+    EXPECT_TRUE(reference.is_open()) << path;
+    std::vector<std::vector<std::string>> rows;
     std::string line;
-    int rows = 0;
-    while (std::getline(reference, line)) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        const auto first = line.find(' ');
-        const auto second = line.find(' ', first + 1);
-        const std::string degrees = line.substr(0, first);
-        const std::string sine = line.substr(first + 1, second - first - 1);
-        const std::string cosine = line.substr(second + 1);
-        for (const auto& [key, expected] : {std::pair{" sin", sine}, std::pair{" cos", cosine}}) {
-            Calculator calc;
-            Press(calc, degrees + key);
-            EXPECT_EQ(Shown(calc, control::Calc), expected) << degrees << key;
-        }
-        ++rows;
-    }
-    EXPECT_EQ(rows, 361);
-}
-
-// Reference texts made with bc to 120 places beyond the angle's digits (data/make_trig_large.sh):
-// angles up to 1E+300, typed into the display, in degrees and in radians.
-TEST(Functions, LargeAnglesShowTheCorrectlyRoundedSineCosineAndTangent) {
-    std::ifstream reference(TRIG_LARGE_FILE);
-    ASSERT_TRUE(reference.is_open()) << TRIG_LARGE_FILE;
-    std::string line;
-    int rows = 0;
     while (std::getline(reference, line)) {
         if (line.empty() || line.front() == '#')
             continue;
         std::istringstream fields(line);
-        std::string mode, angle, sine, cosine, tangent;
-        fields >> mode >> angle >> sine >> cosine >> tangent;
-        ASSERT_TRUE(mode == "deg" || mode == "rad") << line;
-        const std::string keys = (mode == "rad" ? "mode type:" : "type:") + angle;
+        rows.emplace_back();
+        for (std::string field; fields >> field;) rows.back().push_back(field);
+    }
+    return rows;
+}
+
+// Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh): degrees,
+// sine, cosine.
+TEST(Functions, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
+    const auto rows = ReferenceRows(TRIG_DEGREES_FILE);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u);
+        const std::string& degrees = row[0];
+        for (const auto& [key, expected] : {std::pair{" sin", row[1]}, std::pair{" cos", row[2]}}) {
+            Calculator calc;
+            Press(calc, degrees + key);
+            EXPECT_EQ(Shown(calc, control::Calc), expected) << degrees << key;
+        }
+    }
+    EXPECT_EQ(rows.size(), 361u);
+}
+
+// Reference texts made with bc to 120 places beyond the angle's digits (data/make_trig_large.sh):
+// angles up to 1E+300 typed into the display, in degrees or radians, then sine, cosine, tangent.
+TEST(Functions, LargeAnglesShowTheCorrectlyRoundedSineCosineAndTangent) {
+    const auto rows = ReferenceRows(TRIG_LARGE_FILE);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        const std::string& mode = row[0];
+        ASSERT_TRUE(mode == "deg" || mode == "rad") << mode;
+        const std::string keys = (mode == "rad" ? "mode type:" : "type:") + row[1];
         for (const auto& [key, expected] :
-             {std::pair{" sin", sine}, std::pair{" cos", cosine}, std::pair{" tan", tangent}}) {
+             {std::pair{" sin", row[2]}, std::pair{" cos", row[3]}, std::pair{" tan", row[4]}}) {
             Calculator calc;
             Press(calc, keys + key);
             const bool error = expected == kError;
-            EXPECT_EQ(Shown(calc, control::Calc), error ? "0" : expected)
-                << mode << " " << angle << key;
-            EXPECT_EQ(Shown(calc, control::errorbox), error ? kError : "")
-                << mode << " " << angle << key;
+            EXPECT_EQ(Shown(calc, control::Calc), error ? "0" : expected) << keys << key;
+            EXPECT_EQ(Shown(calc, control::errorbox), error ? kError : "") << keys << key;
         }
-        ++rows;
     }
-    EXPECT_EQ(rows, 25);
+    EXPECT_EQ(rows.size(), 25u);
 }
 
 // Results as angles: what the display shows is the angle, 1E+200 degrees however the calculator
