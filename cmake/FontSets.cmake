@@ -13,7 +13,8 @@ set(font_sets_dir ${CMAKE_BINARY_DIR}/font-sets)
 if(KROVOLISK_FONT_SETS)
     add_test(NAME font_sets_setup
              COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/font-sets.sh ${font_sets_dir})
-    set_tests_properties(font_sets_setup PROPERTIES FIXTURES_SETUP font_sets TIMEOUT ${TIMEOUT_SETUP})
+    set_tests_properties(font_sets_setup PROPERTIES
+        FIXTURES_SETUP font_sets TIMEOUT ${TIMEOUT_SETUP})
 endif()
 
 function(add_font_set_tests program)
