@@ -84,8 +84,12 @@ std::string ColumnNumber(int column) {
     return platform::IntegerToText(column + 1);
 }
 
+// The row's letter, then the column's number appended: GCC 12 at -O3 misreads the copies of
+// one string added to another (-Wrestrict).
 std::string Coordinate(int cell) {
-    return RowLetter(cell / 10) + ColumnNumber(cell % 10);
+    std::string coordinate = RowLetter(cell / 10);
+    coordinate += ColumnNumber(cell % 10);
+    return coordinate;
 }
 
 // What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.

@@ -104,6 +104,8 @@ class ControlInterface final : public QAccessibleWidget {
         return state;
     }
 
+    // A press is offered, and AT-SPI reports it done, only while the model takes it: never on a
+    // control that is disabled or unavailable, nor while a message box blocks the window.
     QStringList actionNames() const override {
         QStringList names;
         if (pressable()) {
@@ -139,7 +141,8 @@ class ControlInterface final : public QAccessibleWidget {
     bool pressable() const {
         const Exposed* exposed = Find(widget());
         return exposed != nullptr && exposed->press && exposed->control != nullptr &&
-               exposed->control->enabled() && exposed->control->visible();
+               exposed->control->enabled() && exposed->control->visible() &&
+               !BlockedByModalWindow(widget());
     }
 
     bool toggles() const {
@@ -191,6 +194,8 @@ std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool 
         case Kind::CheckBox:
             return QAccessible::CheckBox;
         case Kind::CommandButton:
+            // Qt's own interface presses a button by an animated click, which takes presses that
+            // come within 100 ms of each other for one.
             return control.choice ? QAccessible::RadioButton : QAccessible::Button;
         case Kind::Label:
         case Kind::PictureBox:

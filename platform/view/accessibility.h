@@ -20,8 +20,9 @@ struct ControlRow;
 // What assistive technology must be told a control is, where Qt's guess from the widget class
 // is wrong or missing: a label that answers clicks is a button (a board cell), a plain label
 // static text, an option button or a command button that chooses a setting a radio button (the
-// model, not Qt, keeps one selected), a status line a notification. Nothing for a text box or a
-// line, where Qt's own description serves.
+// model, not Qt, keeps one selected), a status line a notification, and a command button a button
+// whose press is a click, each press counted. Nothing for a text box or a line, where Qt's own
+// description serves.
 std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool answersClick);
 
 // Makes assistive technology see the widget of `control` as its AccessibleRole, with every

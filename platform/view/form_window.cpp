@@ -2,6 +2,7 @@
 #include "platform/view/form_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -290,7 +291,13 @@ void FormWindow::build() {
     widgets_.assign(form_.controls().size(), nullptr);
     narrator_ =
         std::make_unique<Narrator>(this, form_, [this](int id) { return widgets_[size_t(id)]; });
-    auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
+    auto* keys = new KeyPresses(
+        this, [this](int id) { deliverClick(id); },
+        [this](const QObject* textBox) {
+            const auto at = std::find(widgets_.begin(), widgets_.end(), textBox);
+            return at != widgets_.end() &&
+                   form_.startsNewEntry(form_.controls()[size_t(at - widgets_.begin())]);
+        });
     for (const Control& control : form_.controls()) {
         QWidget* w = makeWidget(control);
         widgets_[size_t(control.id())] = w;
@@ -422,6 +429,9 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
+    edit->startsNewEntry = [this, id] {
+        return form_.startsNewEntry(form_.controls()[size_t(id)]);
+    };
     // The model keeps a text box to the same length: a paste keeps its first part in both.
     edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
@@ -648,6 +658,11 @@ void FormWindow::deliverClick(int controlId) {
     enterTypedInto_ = nullptr;
     const bool delivered = form_.click(control);
     sync();
+    // A key that enters text (a digit) leaves the caret of the text box being typed into after
+    // the entry, as typing does, even where it wrote the text already shown ("1" on a result 1).
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
+        edit->end(false);
     narrator_->pressEnded(delivered);
 }
 

@@ -621,7 +621,7 @@ TEST_F(Announcements, SpeechAfterManyChangesWaitsForTheScreenReader) {
     for (const Heard& heard : Events()) told += heard.type == QAccessible::NameChanged;
     EXPECT_GE(told, 60);
     EXPECT_EQ(Spoken(), std::vector<std::string>()) << "held back";
-    QTest::qWaitFor([] { return Spoken().size() >= 2; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Spoken().size() >= 2; }, 2000));
     EXPECT_EQ(Spoken(), (std::vector<std::string>{"Prepare for krovolisk battle!",
                                                   "Select ships to place."}));
 }

@@ -38,7 +38,7 @@ struct State {
 
 std::string AllShots() {
     std::string shots;
-    for (int cell : kShipCells) shots += " " + NavalCell(cell);
+    for (int cell : kShipCells) shots.append(" ").append(NavalCell(cell));
     return shots;
 }
 
@@ -380,7 +380,7 @@ TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
     auto running = Start("krovolisk");
     const int shots[] = {1, 5, 0, 99, 90};
     std::string steps = kFleetAndWar;
-    for (int cell : shots) steps += " " + NavalCell(cell);
+    for (int cell : shots) steps.append(" ").append(NavalCell(cell));
     PlaySteps(*running, steps);
     for (int cell : shots) {
         SCOPED_TRACE("cell " + std::to_string(cell));
