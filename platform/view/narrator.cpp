@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/view/narrator.h"
 
+#include <QAccessible>
+
 #include <algorithm>
 #include <utility>
 
@@ -24,11 +26,27 @@ bool Contains(const std::vector<int>& ids, int id) {
 }  // namespace
 
 Narrator::Narrator(QWidget* window, const Form& form, std::function<QWidget*(int)> widgetOf)
-    : form_(form), widgetOf_(std::move(widgetOf)), announcer_(std::make_unique<Announcer>(window)) {
-    for (const Control& control : form_.controls()) readings_.push_back(form_.reading(control));
-}
+    : form_(form),
+      widgetOf_(std::move(widgetOf)),
+      announcer_(std::make_unique<Announcer>(window)) {}
 
 Narrator::~Narrator() = default;
+
+bool Narrator::listening() {
+    // With nobody listening there is nothing to tell or to say; once someone does, what the
+    // controls read is taken afresh.
+    if (!QAccessible::isActive()) {
+        listening_ = false;
+        return false;
+    }
+    if (!listening_) {
+        readings_.clear();
+        for (const Control& control : form_.controls()) readings_.push_back(form_.reading(control));
+        statusLines_.clear();
+        listening_ = true;
+    }
+    return true;
+}
 
 void Narrator::pressBegan(const Control& pressed, const Control* echoedTextBox) {
     pressed_ = &pressed;
@@ -39,6 +57,8 @@ void Narrator::pressBegan(const Control& pressed, const Control* echoedTextBox) 
 }
 
 void Narrator::changed(std::span<const int> controls) {
+    if (!listening())
+        return;
     for (int id : controls) {
         if (QWidget* widget = widgetOf_(id))
             eventsSent_ += TellChanges(widget);
@@ -61,7 +81,7 @@ void Narrator::changed(std::span<const int> controls) {
 }
 
 void Narrator::speakNow() {
-    if (pressed_ == nullptr)
+    if (pressed_ == nullptr || !listening())
         return;
     std::vector<std::string> utterances;
     if (Contains(changes_, pressed_->id()))
@@ -73,13 +93,12 @@ void Narrator::speakNow() {
 }
 
 void Narrator::pressEnded(bool delivered) {
-    if (pressed_ == nullptr)
-        return;
-    if (delivered) {
-        speakNow();
-    } else {
-        // Only a board cell keeps the focus while the model refuses its clicks, and says so.
-        speak({pressed_->properties().board.empty() ? std::string() : std::string("unavailable")});
+    if (pressed_ != nullptr && listening()) {
+        if (delivered)
+            speakNow();
+        else if (!pressed_->properties().board.empty())
+            // Only a board cell keeps the focus while the model refuses its clicks, and says so.
+            speak({"unavailable"});
     }
     pressed_ = nullptr;
     echoedTextBox_ = nullptr;
@@ -87,10 +106,13 @@ void Narrator::pressEnded(bool delivered) {
 }
 
 void Narrator::review(const std::string& words) {
-    speak({words});
+    if (listening())
+        speak({words});
 }
 
 void Narrator::greet() {
+    if (!listening())
+        return;
     for (const Control& control : form_.controls())
         if (control.properties().statusLine && control.visible() && !control.caption().empty() &&
             !Contains(statusLines_, control.id()))

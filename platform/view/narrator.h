@@ -55,6 +55,7 @@ class Narrator {
     void greet();
 
   private:
+    bool listening();
     void speak(std::vector<std::string> utterances);
 
     const Form& form_;
@@ -67,6 +68,7 @@ class Narrator {
     std::vector<int> changes_;           // controls whose reading the press changed, in order
     std::vector<int> statusLines_;       // written, not yet said
     int eventsSent_ = 0;
+    bool listening_ = false;
 };
 
 }  // namespace platform
