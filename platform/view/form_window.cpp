@@ -429,6 +429,10 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
+    // The frame stands out from the box and from the window around it.
+    edit->setFrameColor(
+        ReadableLine(edit->palette().color(QPalette::Shadow),
+                     {edit->palette().color(QPalette::Base), palette().color(QPalette::Window)}));
     edit->startsNewEntry = [this, id] {
         return form_.startsNewEntry(form_.controls()[size_t(id)]);
     };
@@ -599,12 +603,9 @@ void FormWindow::apply(const Control& control) {
         }
         case Kind::TextBox: {
             SetFont(w, font);
-            auto* edit = static_cast<TextBox*>(w);
+            auto* edit = static_cast<QLineEdit*>(w);
             if (edit->text() != text)
                 edit->setText(text);
-            edit->setFrameColor(ReadableLine(
-                edit->palette().color(QPalette::Shadow),
-                {edit->palette().color(QPalette::Base), palette().color(QPalette::Window)}));
             // Qt's own interface of a text box reads its description from the widget.
             if (const QString description = ToQString(form_.description(control));
                 edit->accessibleDescription() != description)

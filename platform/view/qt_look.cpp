@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -87,6 +88,12 @@ QColor ReadableText(const QColor& text, const QColor& background, const QPalette
 }
 
 QColor ReadableLine(const QColor& color, const std::vector<QColor>& backgrounds) {
+    // A window draws its lines on a few backgrounds, again and again.
+    static std::map<std::vector<QRgb>, QRgb> known;
+    std::vector<QRgb> key{color.rgb()};
+    for (const QColor& back : backgrounds) key.push_back(back.rgb());
+    if (const auto it = known.find(key); it != known.end())
+        return QColor(it->second);
     const auto least = [&backgrounds](const QColor& line) {
         double worst = 21;
         for (const QColor& back : backgrounds) worst = std::min(worst, Contrast(line, back));
@@ -105,6 +112,7 @@ QColor ReadableLine(const QColor& color, const std::vector<QColor>& backgrounds)
                     break;
             }
         }
+    known.emplace(std::move(key), best.rgb());
     return best;
 }
 
