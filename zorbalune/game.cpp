@@ -116,6 +116,7 @@ bool Game::CanChooseOpponent() const {
 }
 
 void Game::ChooseOpponent(Opponent opponent) {
+    opening_.clear();
     if (!CanChooseOpponent())
         return;
     opponent_ = opponent;
@@ -126,6 +127,7 @@ void Game::ChooseOpponent(Opponent opponent) {
 }
 
 void Game::ChooseFirstMark(char mark) {
+    opening_.clear();
     firstMark_ = mark == 'O' ? 'O' : 'X';
     if (!Fresh())
         return;
@@ -177,6 +179,10 @@ void Game::ComputerOpening() {
             PlayOneOf(PerfectChoices(CurrentBoard(), 'O'));
             break;
     }
+    for (const Cell& cell : kCells)
+        if (form_(cell).caption() == kMarkO)
+            opening_ =
+                std::string(kMarkO) + " takes the " + form_(cell).properties().accessibleName;
 }
 
 void Game::CheckEnd() {

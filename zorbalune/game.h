@@ -41,6 +41,9 @@ class Game {
     // to that game at once.
     char FirstMark() const { return firstMark_; }
     void ChooseFirstMark(char mark);
+    // Where the computer opened, in words ("O takes the centre"), when choosing who starts or
+    // the opponent has just made it open the game; else "".
+    const std::string& OpeningNews() const { return opening_; }
 
     // Takes back the last move, and the computer's answer with it; after a win or a draw the
     // game is open again. Returns what was taken back, in words ("" for nothing).
@@ -125,6 +128,7 @@ class Game {
     Opponent opponent_ = Opponent::Stupid;
     char firstMark_ = 'X';
     bool started_ = false;
+    std::string opening_;
     // Each move that can be taken back: the form before it, and the marks made since.
     struct Undoable {
         platform::FormState before;

@@ -18,6 +18,7 @@ void Program::Kept(bool written) {
 platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
     return {.text = text,
             .action = [this, opponent] { game_.ChooseOpponent(opponent); },
+            .news = [this] { return game_.OpeningNews(); },
             .enabled = [this] { return game_.CanChooseOpponent(); },
             .checked = [this, opponent] { return game_.opponent() == opponent; },
             .group = "opponent"};
@@ -26,6 +27,7 @@ platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
 platform::MenuItem Program::FirstMarkItem(const char* text, char mark) {
     return {.text = text,
             .action = [this, mark] { game_.ChooseFirstMark(mark); },
+            .news = [this] { return game_.OpeningNews(); },
             .checked = [this, mark] { return game_.FirstMark() == mark; },
             .group = "first"};
 }
