@@ -3,10 +3,15 @@
 
 #include <vector>
 
+#include <QAction>
+
 #include "calculator/calculator.h"
 #include "krovolisk/game.h"
+#include "krovolisk/program.h"
+#include "platform/model/kept_values.h"
 #include "platform/services/numbers.h"
 #include "zorbalune/game.h"
+#include "zorbalune/program.h"
 
 namespace render {
 
@@ -24,6 +29,72 @@ class RunningProgram final : public Running {
     platform::FormWindow window_{program_.form()};
 };
 
+// A program with menus, in its window, drawing from seed 1 and keeping nothing.
+template <class Program>
+class RunningWithMenus final : public Running {
+  public:
+    RunningWithMenus() {
+        program_.form().setMessageSink(&messages);
+        program_.form().setDialogSink(&messages);
+    }
+    platform::Form& form() override { return program_.form(); }
+    platform::FormWindow& window() override { return window_.formWindow(); }
+    platform::ProgramWindow* programWindow() override { return &window_; }
+
+  private:
+    platform::MemoryKeptValues kept_;
+    Program program_{kept_, 1};
+    platform::ProgramWindow window_{program_.form(), program_.menus()};
+};
+
+// The calculator has no menus of its own yet: its form in a program window all the same.
+class CalculatorWithMenus final : public Running {
+  public:
+    CalculatorWithMenus() {
+        calculator_.form().setMessageSink(&messages);
+        calculator_.form().setDialogSink(&messages);
+    }
+    platform::Form& form() override { return calculator_.form(); }
+    platform::FormWindow& window() override { return window_.formWindow(); }
+    platform::ProgramWindow* programWindow() override { return &window_; }
+
+  private:
+    calculator::Calculator calculator_;
+    platform::ProgramWindow window_{calculator_.form(), {}};
+};
+
+// Chooses the item at "Game/Who_starts/O" in a program's window.
+bool ChooseItem(Running& running, std::string_view path) {
+    platform::ProgramWindow* window = running.programWindow();
+    if (window == nullptr)
+        return false;
+    std::vector<std::string> texts;
+    for (std::string_view rest = path; !rest.empty();) {
+        const auto slash = rest.find('/');
+        std::string text(rest.substr(0, slash));
+        for (char& c : text)
+            if (c == '_')
+                c = ' ';
+        texts.push_back(std::move(text));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    QAction* action = nullptr;
+    switch (texts.size()) {
+        case 2:
+            action = window->action({texts[0], texts[1]});
+            break;
+        case 3:
+            action = window->action({texts[0], texts[1], texts[2]});
+            break;
+        default:
+            break;
+    }
+    if (action == nullptr || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
 bool Step(platform::Form& form, std::string_view step) {
     if (const auto equals = step.find('='); equals != std::string_view::npos)
         return form.edit(step.substr(0, equals), std::string(step.substr(equals + 1)));
@@ -37,7 +108,16 @@ bool Step(platform::Form& form, std::string_view step) {
 
 }  // namespace
 
-std::unique_ptr<Running> Start(std::string_view program) {
+std::unique_ptr<Running> Start(std::string_view program, Frame frame) {
+    if (frame == Frame::WithMenus) {
+        if (program == "krovolisk")
+            return std::make_unique<RunningWithMenus<krovolisk::Program>>();
+        if (program == "zorbalune")
+            return std::make_unique<RunningWithMenus<zorbalune::Program>>();
+        if (program == "calculator")
+            return std::make_unique<CalculatorWithMenus>();
+        return nullptr;
+    }
     if (program == "krovolisk")
         return std::make_unique<RunningProgram<krovolisk::Game>>();
     if (program == "zorbalune")
@@ -49,7 +129,10 @@ std::unique_ptr<Running> Start(std::string_view program) {
 
 std::string Play(Running& running, std::span<const std::string> steps) {
     for (const std::string& step : steps) {
-        if (!Step(running.form(), step)) {
+        const bool done = step.starts_with("menu:")
+                              ? ChooseItem(running, std::string_view(step).substr(5))
+                              : Step(running.form(), step);
+        if (!done) {
             running.window().sync();
             return step;
         }

@@ -203,6 +203,8 @@ bool Form::click(Control& control) {
     auto it = handlers_.find(control.name());
     if (it != handlers_.end() && it->second)
         it->second(control.index());
+    if (afterInput_)
+        afterInput_();
     return true;
 }
 
@@ -239,6 +241,8 @@ bool Form::edit(Control& control, std::string text) {
     auto it = editHandlers_.find(control.name());
     if (it != editHandlers_.end() && it->second)
         it->second(control.index());
+    if (afterInput_)
+        afterInput_();
     return true;
 }
 
@@ -249,6 +253,12 @@ void Form::onReview(std::string_view key, ReviewHandler handler) {
     reviewHandlers_[std::string(key)] = std::move(handler);
 }
 
+std::string ReviewKeyLines(const Form& form) {
+    std::string lines;
+    for (const ReviewKey& key : form.reviewKeys()) lines += key.key + ": " + key.tells + "\n";
+    return lines;
+}
+
 std::string Form::review(std::string_view key, const Control* cell) const {
     const auto it = reviewHandlers_.find(std::string(key));
     return it == reviewHandlers_.end() || !it->second ? std::string() : it->second(cell);
@@ -257,6 +267,42 @@ std::string Form::review(std::string_view key, const Control* cell) const {
 void Form::ShowMessage(const std::string& text) {
     if (sink_ != nullptr)
         sink_->showMessage(messageTitle_, text);
+}
+
+void Form::ShowDocument(const Document& document) {
+    if (dialogs_ != nullptr)
+        dialogs_->showDocument(document);
+}
+
+bool Form::Ask(const Question& question) {
+    return dialogs_ != nullptr && dialogs_->ask(question);
+}
+
+FormState Form::state() const {
+    FormState state;
+    state.controls.reserve(controls_.size());
+    for (const Control& c : controls_) {
+        state.controls.push_back({c.caption(), c.fontName(), c.foreColor(), c.backColor(),
+                                  c.borderColor(), c.enabled(), c.visible(), c.value()});
+    }
+    return state;
+}
+
+void Form::restore(const FormState& state) {
+    for (size_t i = 0; i < controls_.size() && i < state.controls.size(); ++i) {
+        Control& c = controls_[i];
+        const ControlState& s = state.controls[i];
+        // A status line written with its own text again would be news: only what differs.
+        if (c.caption() != s.caption)
+            c.setCaption(s.caption);
+        c.setFontName(s.fontName);
+        c.setForeColor(s.foreColor);
+        c.setBackColor(s.backColor);
+        c.setBorderColor(s.borderColor);
+        c.setEnabled(s.enabled);
+        c.setVisible(s.visible);
+        c.setValue(s.value);
+    }
 }
 
 void Form::markChanged(int id) {

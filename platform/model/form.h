@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/model/colors.h"
+#include "platform/model/dialogs.h"
 #include "platform/model/message_sink.h"
 
 namespace platform {
@@ -85,6 +86,23 @@ class Form;
 struct ReviewKey {
     std::string key;    // a letter as typed ("R"), or a function key ("F2")
     std::string tells;  // what it says, for the help text: "the row of the focused cell"
+};
+
+// What the logic can change of one control (see FormState).
+struct ControlState {
+    std::string caption{};
+    std::string fontName{};
+    Color foreColor = 0, backColor = 0, borderColor = 0;
+    bool enabled = true, visible = true;
+    int value = 0;
+    bool operator==(const ControlState&) const = default;
+};
+
+// Every control of a form at one moment, as the logic left it: a form put back to it (an undo)
+// reports what differs as changes, as the logic's own writes do.
+struct FormState {
+    std::vector<ControlState> controls{};
+    bool operator==(const FormState&) const = default;
 };
 
 struct FormTable {
@@ -256,6 +274,22 @@ class Form {
     MessageSink* messageSink() const { return sink_; }
     void ShowMessage(const std::string& text);
 
+    // Where the program's documents and questions go: its window (ProgramWindow), or a recorder.
+    void setDialogSink(DialogSink* sink) { dialogs_ = sink; }
+    DialogSink* dialogSink() const { return dialogs_; }
+    void ShowDocument(const Document& document);
+    // False, as if declined, where there is nobody to ask.
+    bool Ask(const Question& question);
+
+    // Runs after every click and edit the form takes, once its handler is done: for what shows
+    // the program's state outside the form (the ticks and the availability of its menu items).
+    void setAfterInput(std::function<void()> observer) { afterInput_ = std::move(observer); }
+
+    // What the logic can change of every control, and putting it back: each control that then
+    // differs is reported changed.
+    FormState state() const;
+    void restore(const FormState& state);
+
     // Controls changed since the last call, each once, in order of first change.
     std::vector<int> takeChanges();
 
@@ -288,5 +322,10 @@ class Form {
     std::vector<ReviewKey> reviewKeys_;
     std::unordered_map<std::string, ReviewHandler> reviewHandlers_;
     MessageSink* sink_ = nullptr;
+    DialogSink* dialogs_ = nullptr;
+    std::function<void()> afterInput_;
 };
+// The review keys as a help text lists them, one a line: "R: the row of the focused cell".
+std::string ReviewKeyLines(const Form& form);
+
 }  // namespace platform

@@ -649,11 +649,11 @@ void FormWindow::sync() {
     applyChanges(form_.takeChanges());
 }
 
-void FormWindow::deliverClick(int controlId) {
+bool FormWindow::deliverClick(int controlId) {
     // A press that comes while a message box is up (assistive technology's, whose press of a
     // button Qt delivers a little later) is refused, as the mouse is.
     if (BlockedByModalWindow(this))
-        return;
+        return false;
     Control& control = form_.controls()[size_t(controlId)];
     narrator_->pressBegan(control, enterTypedInto_);
     enterTypedInto_ = nullptr;
@@ -665,6 +665,16 @@ void FormWindow::deliverClick(int controlId) {
         delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
         edit->end(false);
     narrator_->pressEnded(delivered);
+    return delivered;
+}
+
+bool FormWindow::press(std::string_view name, int index) {
+    const Control* control = form_.find(name, index);
+    return control != nullptr && deliverClick(control->id());
+}
+
+void FormWindow::say(const std::string& text) {
+    narrator_->say(text);
 }
 
 void FormWindow::deliverEdit(int controlId, const std::string& text) {
@@ -684,7 +694,7 @@ bool FormWindow::review(int key, bool repeated) {
             continue;
         if (!repeated) {
             const Control* cell = lastCell_ >= 0 ? &form_.controls()[size_t(lastCell_)] : nullptr;
-            narrator_->review(form_.review(listed.key, cell));
+            narrator_->say(form_.review(listed.key, cell));
         }
         return true;
     }
@@ -747,7 +757,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // frame.
     if (iconPending_) {
         iconPending_ = false;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon(form_.icon())); });
+        // On the top-level window: this one, or the program window around it.
+        QTimer::singleShot(0, this, [this] { window()->setWindowIcon(ProgramIcon(form_.icon())); });
     }
     if (background_ == nullptr || background_->isNull())
         return;

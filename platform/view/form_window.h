@@ -37,6 +37,12 @@ class FormWindow : public QWidget, public MessageSink {
     // Shows the window state first, then a modal box with one OK button.
     void showMessage(const std::string& title, const std::string& text) override;
 
+    // Presses a control as a click on its widget does, with what a screen reader hears of it:
+    // for commands from outside the form (a menu's "New game"). Returns whether the form took it.
+    bool press(std::string_view name, int index = -1);
+    // Has a screen reader say `text` as the window's own notification ("" says nothing).
+    void say(const std::string& text);
+
     // Logical pixels for a length in twips at this window's screen resolution.
     int toPixels(int twips) const;
 
@@ -58,7 +64,7 @@ class FormWindow : public QWidget, public MessageSink {
     void applyChanges(const std::vector<int>& changed);
     // The colour of a line: its own, shaded where it would not stand out from what it crosses.
     QColor lineColor(const Control& line) const;
-    void deliverClick(int controlId);
+    bool deliverClick(int controlId);
     // What the user typed or pasted into a text box, or assistive technology set as its text.
     void deliverEdit(int controlId, const std::string& text);
     // To the nearest cell of the same board in the direction of (dx, dy), if there is one.

@@ -105,7 +105,7 @@ void Narrator::pressEnded(bool delivered) {
     eventsSent_ = 0;
 }
 
-void Narrator::review(const std::string& words) {
+void Narrator::say(const std::string& words) {
     if (listening())
         speak({words});
 }

@@ -24,8 +24,8 @@ class Form;
 //   2. what the form says the press changed beyond that and the status lines
 //      (FormTable::announce: a ship laid, the computer's move, the calculator's display);
 //   3. the messages the press wrote to status lines, in the order of the form table.
-// Status lines written outside a press, the lines that greet a window when it first opens, and
-// the answers of the review keys are said the same way, as they come.
+// Status lines written outside a press, the lines that greet a window when it first opens, the
+// answers of the review keys and what a menu command did are said the same way, as they come.
 //
 // Nothing else is spoken by the narrator: a screen reader reads every property of every control
 // from the model whenever it asks. What the narrator does besides is tell the screen reader at
@@ -51,7 +51,8 @@ class Narrator {
     void pressEnded(bool delivered);
     // Says what the press changed so far, before a message box takes the screen reader.
     void speakNow();
-    void review(const std::string& words);
+    // Says `words` (a review key's answer, what a menu command did), as it comes.
+    void say(const std::string& words);
     void greet();
 
   private:
