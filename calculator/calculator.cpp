@@ -133,10 +133,15 @@ void Calculator::CalcEdited() {
     Set(control::Taken, kOff);
 }
 
+void Calculator::Error() {
+    Set(control::errorbox, kError);
+    ++errors_;
+}
+
 // Text that is no number, or a result without a value, leaves everything but the display
 // and the error label as it was.
 void Calculator::Fail() {
-    Set(control::errorbox, kError);
+    Error();
     ShowText("0");
 }
 
@@ -254,14 +259,14 @@ void Calculator::Operator(Operation operation) {
     if (!left)
         return Fail();
     if (operation == Operation::BaseLog && !(*left > Real())) {
-        Set(control::errorbox, kError);
+        Error();
         ShowText("0");
         Set(control::Acted, kOn);
         Set(control::Repeat, kOff);
         return;
     }
     if (held.error)
-        Set(control::errorbox, kError);
+        Error();
     if (!take)
         Show(*left);
     if (operation == Operation::BaseLog)
@@ -304,7 +309,7 @@ void Calculator::Calculate() {
         Set(control::Repeat, kOn);
     }
     if (v.error)
-        Set(control::errorbox, kError);
+        Error();
     Show(*result);
     Set(control::Acted, kOn);
 }
@@ -328,7 +333,7 @@ void Calculator::Invert() {
     if (!x)
         return Fail();
     if (*x == Real()) {
-        Set(control::errorbox, kError);
+        Error();
         return ShowFunction(Real());
     }
     ShowFunction(Real(1) / *x);
@@ -378,7 +383,7 @@ void Calculator::Logarithm() {
     if (*x > Real())
         return ShowFunction(Log10(*x));
     // Unlike ln, log keeps the rejected number on show.
-    Set(control::errorbox, kError);
+    Error();
     Set(control::Acted, kOn);
     EndRepeat();
 }
@@ -389,7 +394,7 @@ void Calculator::Natural() {
         return Fail();
     if (*x > Real())
         return ShowFunction(Ln(*x));
-    Set(control::errorbox, kError);
+    Error();
     ShowFunction(Real());
 }
 

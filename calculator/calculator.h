@@ -23,6 +23,10 @@ class Calculator {
     platform::Form& form() { return form_; }
     const platform::Form& form() const { return form_; }
 
+    // How many times a key has failed and written "ERROR", which stays on show until "C": a
+    // key failed when this count changed across it.
+    int errors() const { return errors_; }
+
   private:
     // Number entry.
     void Digit(char digit);
@@ -67,9 +71,12 @@ class Calculator {
     void ShowConstant(const Real& value);
     // Shows a function's value; one without a value in the double range fails instead.
     void ShowFunction(const Real& value);
+    // "ERROR" on show.
+    void Error();
     void Fail();
 
     platform::Form form_;
+    int errors_ = 0;
 };
 
 }  // namespace calculator

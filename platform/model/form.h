@@ -73,6 +73,17 @@ struct ControlRow {
 class Control;
 class Form;
 
+// Told of every click a form delivers, before and after its handler runs: a record of what was
+// pressed (a calculator's tape) reads the controls on both sides of the click.
+class ClickWatcher {
+  public:
+    virtual void beforeClick(const Control& control) = 0;
+    virtual void afterClick(const Control& control) = 0;
+
+  protected:
+    ~ClickWatcher() = default;
+};
+
 struct FormTable {
     std::string caption{};
     std::string messageTitle{};  // caption of the program's message boxes
@@ -187,6 +198,8 @@ class Form {
     // Returns whether the click was delivered.
     bool click(std::string_view name, int index = -1);
     bool click(Control& control);
+    // The one watcher of delivered clicks, or nullptr.
+    void setClickWatcher(ClickWatcher* watcher) { watcher_ = watcher; }
 
     // One handler per text box, or per array of them: it runs after the user changed the text.
     void onEdit(std::string_view name, EditHandler handler);
@@ -238,5 +251,6 @@ class Form {
     std::vector<std::pair<std::string, std::string>> textGlyphs_;
     bool clicksKeepFocus_;
     MessageSink* sink_ = nullptr;
+    ClickWatcher* watcher_ = nullptr;
 };
 }  // namespace platform
