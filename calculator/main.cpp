@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     platform::DesktopProgram program(
         argc, argv,
-        {"calculator", "org.krovolisk.Calculator",
+        {"calculator", "org.krovolisk.calculator",
          "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
          "roots, and trigonometry in degrees or radians."});
     calculator::Calculator calc;

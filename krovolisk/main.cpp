@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     platform::DesktopProgram program(
         argc, argv,
-        {"krovolisk", "org.krovolisk.Krovolisk",
+        {"krovolisk", "org.krovolisk.krovolisk",
          "A naval guessing game for two people at one screen: one hides a fleet of seven ships,\n"
          "the other fires until every ship is sunk and is rated by the number of shots."});
     krovolisk::Game game;

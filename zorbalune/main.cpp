@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     platform::DesktopProgram program(
         argc, argv,
-        {"zorbalune", "org.krovolisk.Zorbalune",
+        {"zorbalune", "org.krovolisk.zorbalune",
          "Three in a row on a three by three board, for two players or one against the computer."});
     zorbalune::Game game;
     platform::FormWindow window(game.form());
