@@ -205,6 +205,8 @@ bool Form::click(Control& control) {
         it->second(control.index());
     if (watcher_ != nullptr)
         watcher_->afterClick(control);
+    if (afterInput_)
+        afterInput_();
     return true;
 }
 
@@ -227,12 +229,50 @@ bool Form::edit(Control& control, std::string text) {
     auto it = editHandlers_.find(control.name());
     if (it != editHandlers_.end() && it->second)
         it->second(control.index());
+    if (afterInput_)
+        afterInput_();
     return true;
 }
 
 void Form::ShowMessage(const std::string& text) {
     if (sink_ != nullptr)
         sink_->showMessage(messageTitle_, text);
+}
+
+void Form::ShowDocument(const Document& document) {
+    if (dialogs_ != nullptr)
+        dialogs_->showDocument(document);
+}
+
+bool Form::Ask(const Question& question) {
+    return dialogs_ != nullptr && dialogs_->ask(question);
+}
+
+FormState Form::state() const {
+    FormState state;
+    state.controls.reserve(controls_.size());
+    for (const Control& c : controls_) {
+        state.controls.push_back({c.caption(), c.fontName(), c.foreColor(), c.backColor(),
+                                  c.borderColor(), c.enabled(), c.visible(), c.value()});
+    }
+    return state;
+}
+
+void Form::restore(const FormState& state) {
+    for (size_t i = 0; i < controls_.size() && i < state.controls.size(); ++i) {
+        Control& c = controls_[i];
+        const ControlState& s = state.controls[i];
+        // A status line written with its own text again would be news: only what differs.
+        if (c.caption() != s.caption)
+            c.setCaption(s.caption);
+        c.setFontName(s.fontName);
+        c.setForeColor(s.foreColor);
+        c.setBackColor(s.backColor);
+        c.setBorderColor(s.borderColor);
+        c.setEnabled(s.enabled);
+        c.setVisible(s.visible);
+        c.setValue(s.value);
+    }
 }
 
 void Form::markChanged(int id) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/model/colors.h"
+#include "platform/model/dialogs.h"
 #include "platform/model/message_sink.h"
 
 namespace platform {
@@ -82,6 +83,23 @@ class ClickWatcher {
 
   protected:
     ~ClickWatcher() = default;
+};
+
+// What the logic can change of one control (see FormState).
+struct ControlState {
+    std::string caption{};
+    std::string fontName{};
+    Color foreColor = 0, backColor = 0, borderColor = 0;
+    bool enabled = true, visible = true;
+    int value = 0;
+    bool operator==(const ControlState&) const = default;
+};
+
+// Every control of a form at one moment, as the logic left it: a form put back to it (an undo)
+// reports what differs as changes, as the logic's own writes do.
+struct FormState {
+    std::vector<ControlState> controls{};
+    bool operator==(const FormState&) const = default;
 };
 
 struct FormTable {
@@ -225,6 +243,22 @@ class Form {
     MessageSink* messageSink() const { return sink_; }
     void ShowMessage(const std::string& text);
 
+    // Where the program's documents and questions go: its window (ProgramWindow), or a recorder.
+    void setDialogSink(DialogSink* sink) { dialogs_ = sink; }
+    DialogSink* dialogSink() const { return dialogs_; }
+    void ShowDocument(const Document& document);
+    // False, as if declined, where there is nobody to ask.
+    bool Ask(const Question& question);
+
+    // Runs after every click and edit the form takes, once its handler is done: for what shows
+    // the program's state outside the form (the ticks and the availability of its menu items).
+    void setAfterInput(std::function<void()> observer) { afterInput_ = std::move(observer); }
+
+    // What the logic can change of every control, and putting it back: each control that then
+    // differs is reported changed.
+    FormState state() const;
+    void restore(const FormState& state);
+
     // Controls changed since the last call, each once, in order of first change.
     std::vector<int> takeChanges();
 
@@ -252,5 +286,7 @@ class Form {
     bool clicksKeepFocus_;
     MessageSink* sink_ = nullptr;
     ClickWatcher* watcher_ = nullptr;
+    DialogSink* dialogs_ = nullptr;
+    std::function<void()> afterInput_;
 };
 }  // namespace platform

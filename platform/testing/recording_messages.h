@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/model/dialogs.h"
 #include "platform/model/message_sink.h"
 
 namespace platform {
@@ -14,13 +16,28 @@ struct ShownMessage {
     bool operator==(const ShownMessage&) const = default;
 };
 
-// Records the message boxes a form shows, in order, and returns at once as if OK was pressed.
-class RecordingMessages final : public MessageSink {
+// Records the message boxes a form shows, in order, and returns at once as if OK was pressed;
+// and the documents it shows and the questions it asks, each answered with `answer`.
+class RecordingMessages final : public MessageSink, public DialogSink {
   public:
     void showMessage(const std::string& title, const std::string& text) override {
         shown.push_back({title, text});
     }
+    void showDocument(const Document& document) override {
+        documents.push_back(document);
+        if (whileShown)
+            whileShown(documents.back());
+    }
+    bool ask(const Question& question) override {
+        questions.push_back(question);
+        return answer;
+    }
     std::vector<ShownMessage> shown;
+    std::vector<Document> documents;
+    std::vector<Question> questions;
+    bool answer = true;
+    // What the reader does while a document is open (presses one of its buttons).
+    std::function<void(Document&)> whileShown;
 };
 
 }  // namespace platform

@@ -71,7 +71,7 @@ QStringList Arguments(int argc, char** argv) {
 
 DesktopProgram::DesktopProgram(int& argc, char** argv, const ProgramIdentity& identity) {
     QCoreApplication::setApplicationName(QString::fromLatin1(identity.command));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KROVOLISK_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ProgramVersion()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(identity.summary));

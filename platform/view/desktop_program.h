@@ -5,15 +5,9 @@
 
 #include <optional>
 
-namespace platform {
+#include "platform/model/program_identity.h"
 
-// What a program tells about itself: its command, the reverse-DNS id of its desktop entry,
-// metainfo and icon, and one line saying what it is.
-struct ProgramIdentity {
-    const char* command;
-    const char* id;
-    const char* summary;
-};
+namespace platform {
 
 // The Qt application of a desktop program, opened from its command line as a desktop program
 // should be: --help and --version answer without a display; Qt's own options (-platform,

@@ -611,11 +611,11 @@ void FormWindow::sync() {
     applyChanges(form_.takeChanges());
 }
 
-void FormWindow::deliverClick(int controlId) {
+bool FormWindow::deliverClick(int controlId) {
     // A press that comes while a message box is up (assistive technology's, whose press of a
     // button Qt delivers a little later) is refused, as the mouse is.
     if (BlockedByModalWindow(this))
-        return;
+        return false;
     const Control& control = form_.controls()[size_t(controlId)];
     clicking_ = true;
     clickChanges_.clear();
@@ -645,6 +645,16 @@ void FormWindow::deliverClick(int controlId) {
     if (auto* box = qobject_cast<QAbstractButton*>(widgets_[size_t(controlId)]);
         box != nullptr && box->isCheckable())
         box->setChecked(control.value() == 1);
+    return delivered;
+}
+
+bool FormWindow::press(std::string_view name, int index) {
+    const Control* control = form_.find(name, index);
+    return control != nullptr && deliverClick(control->id());
+}
+
+void FormWindow::say(const std::string& text) {
+    announcer_->say(text);
 }
 
 void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {
@@ -704,7 +714,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // frame.
     if (iconPending_) {
         iconPending_ = false;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon(form_.icon())); });
+        // On the top-level window: this one, or the program window around it.
+        QTimer::singleShot(0, this, [this] { window()->setWindowIcon(ProgramIcon(form_.icon())); });
     }
     if (background_ == nullptr || background_->isNull())
         return;

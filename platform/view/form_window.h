@@ -38,6 +38,12 @@ class FormWindow : public QWidget, public MessageSink {
     // Shows the window state first, then a modal box with one OK button.
     void showMessage(const std::string& title, const std::string& text) override;
 
+    // Presses a control as a click on its widget does, with what a screen reader hears of it:
+    // for commands from outside the form (a menu's "New game"). Returns whether the form took it.
+    bool press(std::string_view name, int index = -1);
+    // Has a screen reader say `text` as the window's own notification ("" says nothing).
+    void say(const std::string& text);
+
     // Logical pixels for a length in twips at this window's screen resolution.
     int toPixels(int twips) const;
 
@@ -60,7 +66,7 @@ class FormWindow : public QWidget, public MessageSink {
     void applyChanges(const std::vector<int>& changed);
     // Keeps, while a click runs, the labels whose description it changed.
     void noteNewReadings(const std::vector<int>& changed);
-    void deliverClick(int controlId);
+    bool deliverClick(int controlId);
     void moveFocusFrom(QWidget* from, int dx, int dy);
     // Tells assistive technology what a board cell now reads, now or, for a cell without the
     // focus while a screen reader listens, a little later (tellSome).

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+// A shortcut named as the desktop names it, so that each desktop's own binding applies (Ctrl+N
+// for New, F1 for the help).
+enum class StandardKey { None, New, Undo, Quit, HelpContents, Copy, Paste };
+
+// One entry of a menu: a command, a submenu (when `items` is not empty) or a separator. What
+// an item does and whether it can be chosen or is ticked are asked of the program whenever the
+// window shows them, so they always say what the program holds.
+struct MenuItem {
+    // What the item says, with "&" before the letter that chooses it ("&New game"); "&&" is a
+    // plain "&".
+    std::string text{};
+    StandardKey standardKey = StandardKey::None;
+    // A shortcut where no standard key serves, in Qt's portable form ("Ctrl+Shift+N", "F2").
+    std::string keys{};
+    // A control of the form that choosing the item presses, as a click on it does (a new game
+    // presses "Start!"); a screen reader then hears what the click changed, as after a click.
+    std::string presses{};
+    // What choosing it does otherwise.
+    std::function<void()> action{};
+    // What the action changed that no status line of the form says, in words for a screen
+    // reader ("" for nothing), asked right after the action.
+    std::function<std::string()> news{};
+    // Whether it can be chosen now; always, without it.
+    std::function<bool()> enabled{};
+    // Whether it is ticked now; an item with it is a check box, or a radio item in a group.
+    std::function<bool()> checked{};
+    // Items of one menu with the same group are exclusive, as radio buttons are.
+    std::string group{};
+    // Choosing it closes the program's window, which ends the program (Quit).
+    bool closesWindow = false;
+    bool separator = false;
+    std::vector<MenuItem> items{};
+};
+
+// A menu of the menu bar: "&Game", "&Help".
+struct Menu {
+    std::string text{};
+    std::vector<MenuItem> items{};
+};
+
+MenuItem Separator();
+
+// A menu text without its "&" marks: "&New game" is "New game", "Salt && pepper" "Salt & pepper".
+std::string PlainText(std::string_view text);
+
+// The item found by the plain texts of its menu, its submenus and itself ({"Game", "Opponent",
+// "Careful: wins and blocks"}), or nullptr.
+const MenuItem* FindItem(std::span<const Menu> menus, std::initializer_list<std::string_view> path);
+
+// Whether an item can be chosen now.
+inline bool IsEnabled(const MenuItem& item) {
+    return !item.enabled || item.enabled();
+}
+
+// Chooses an item windowless, as the window does: only while it is enabled, pressing its
+// control on `form` or running its action. Returns whether it ran. A window closes itself for
+// an item that closes it; here that is only reported as run.
+bool Choose(const MenuItem& item, Form& form);
+
+}  // namespace platform

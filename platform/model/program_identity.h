@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/model/dialogs.h"
+
+namespace platform {
+
+// What a program tells about itself: its command, the reverse-DNS id of its desktop entry,
+// metainfo and icon, one line saying what it is, and its name as people write it.
+struct ProgramIdentity {
+    const char* command;
+    const char* id;
+    const char* summary;
+    const char* name = "";  // "Krovolisk"; the command where empty
+};
+
+// The version of the programs, as the project names it ("1.0.0").
+std::string_view ProgramVersion();
+
+// Help → About: the program's name and version, what it is, and its licence.
+Document AboutDocument(const ProgramIdentity& identity);
+
+}  // namespace platform

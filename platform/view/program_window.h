@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "platform/model/dialogs.h"
+#include "platform/model/form.h"
+#include "platform/model/menus.h"
+
+class QAction;
+class QBoxLayout;
+class QMenu;
+
+namespace platform {
+
+class FormWindow;
+
+// A program's window: a menu bar built from the program's menus above its form, which keeps
+// its size and places (FormWindow, unchanged), and optionally a panel beside or below it. The
+// window keeps a fixed size. It shows the program's documents (help, records) and asks its
+// questions (DialogSink); the form's message boxes open over it.
+//
+// The menus are read by a screen reader as any menu bar: Alt and an underlined letter opens a
+// menu, F10 the first one. Whether each item can be chosen and is ticked is asked of the
+// program before a menu opens, after each item chosen and after each click on the form.
+class ProgramWindow : public QMainWindow, public DialogSink {
+  public:
+    ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* parent = nullptr);
+    ~ProgramWindow() override;
+
+    FormWindow& formWindow() { return *formWindow_; }
+    Form& form() { return form_; }
+
+    // A panel of the program's own beside or below the form (a calculator's tape), shown while
+    // `shown` says so (always, without it); the window takes its size with it and without it.
+    enum class PanelPlace { Beside, Below };
+    void setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown = {});
+
+    // Work that can wait until the window has been drawn once (reading what was kept): run
+    // once, after the first frame.
+    void whenOpened(std::function<void()> work);
+
+    // The action of an item found by plain texts, as FindItem finds it ({"Game", "Undo"}), or
+    // nullptr. Triggering it is choosing the item.
+    QAction* action(std::initializer_list<std::string_view> path);
+
+    // Brings the items' availability and ticks, and the panel, up to date with the program.
+    void refresh();
+
+    void showDocument(const Document& document) override;
+    bool ask(const Question& question) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildMenu(QMenu* menu, const std::vector<MenuItem>& items);
+    void choose(const MenuItem& item);
+    void openFirstMenu();
+
+    Form& form_;
+    std::vector<Menu> menus_;
+    FormWindow* formWindow_ = nullptr;
+    QBoxLayout* layout_ = nullptr;
+    QWidget* panel_ = nullptr;
+    std::function<bool()> panelShown_;
+    // Each item's action, with the item it stands for, for refresh().
+    std::vector<std::pair<QAction*, const MenuItem*>> actions_;
+    std::vector<std::function<void()>> whenOpened_;
+    bool opened_ = false;
+};
+
+}  // namespace platform
