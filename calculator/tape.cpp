@@ -172,15 +172,6 @@ bool IsUtf8(std::string_view text) {
 
 Tape::Tape(size_t mostLines) : mostLines_(std::max<size_t>(mostLines, 1)) {}
 
-void Tape::notify(bool before, Change change) {
-    for (Listener* listener : listeners_) {
-        if (before)
-            listener->beforeChange(change);
-        else
-            listener->afterChange(change);
-    }
-}
-
 void Tape::add(std::string line) {
     if (lines_.size() == mostLines_) {
         notify(true, Change::OldestDropped);
@@ -209,26 +200,6 @@ void Tape::replace(std::vector<std::string> lines) {
 std::vector<std::string> Tape::newest(size_t count) const {
     const size_t skip = lines_.size() > count ? lines_.size() - count : 0;
     return {lines_.begin() + std::ptrdiff_t(skip), lines_.end()};
-}
-
-std::string Tape::text() const {
-    size_t length = 0;
-    for (const std::string& line : lines_) length += line.size() + 1;
-    std::string text;
-    text.reserve(length);
-    for (const std::string& line : lines_) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
-
-void Tape::addListener(Listener* listener) {
-    listeners_.push_back(listener);
-}
-
-void Tape::removeListener(Listener* listener) {
-    std::erase(listeners_, listener);
 }
 
 std::optional<std::string> ResultOf(std::string_view line) {

@@ -10,6 +10,7 @@
 
 #include "calculator/vocabulary.h"
 #include "platform/model/form.h"
+#include "platform/model/lines.h"
 
 namespace calculator {
 
@@ -28,7 +29,7 @@ class Calculator;
 // keyed as such are written "π" and "e"; a number typed or pasted is written as the calculator
 // read it ("1 234,5" as "1234.5"). Digits, the point, the sign, "CE", π, e and "°/R" write no
 // line; "C" abandons the calculation in progress; "=" with nothing pending writes none.
-class Tape {
+class Tape final : public platform::Lines {
   public:
     // Lines a session keeps; beyond, the oldest goes.
     static constexpr size_t kMostLines = 10'000;
@@ -37,25 +38,11 @@ class Tape {
     // No line is longer: a chain of operations longer than this is cut at its start ("… + 1").
     static constexpr size_t kLongestLine = 4 * size_t(kDisplayLength) + 100;
 
-    enum class Change { Added, OldestDropped, Cleared, Replaced };
-    // Told before and after each change of the lines (a list showing them).
-    class Listener {
-      public:
-        virtual void beforeChange(Change change) = 0;
-        virtual void afterChange(Change change) = 0;
-
-      protected:
-        ~Listener() = default;
-    };
-
     explicit Tape(size_t mostLines = kMostLines);
-    Tape(const Tape&) = delete;
-    Tape& operator=(const Tape&) = delete;
+    ~Tape() = default;
 
-    size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
-    // Oldest first.
-    const std::string& operator[](size_t i) const { return lines_[i]; }
+    size_t size() const override { return lines_.size(); }
+    const std::string& operator[](size_t i) const override { return lines_[i]; }
     const std::string& back() const { return lines_.back(); }
 
     void add(std::string line);
@@ -64,18 +51,10 @@ class Tape {
     void replace(std::vector<std::string> lines);
     // The newest `count` lines, oldest first.
     std::vector<std::string> newest(size_t count) const;
-    // All lines, each ended by a line break: what "copy all" copies and a saved tape holds.
-    std::string text() const;
-
-    void addListener(Listener* listener);
-    void removeListener(Listener* listener);
 
   private:
-    void notify(bool before, Change change);
-
     size_t mostLines_;
     std::deque<std::string> lines_;
-    std::vector<Listener*> listeners_;
 };
 
 // The number a line's result shows, as decimal text ready to be put into the display; none for

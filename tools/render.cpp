@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "tools/render.h"
 
+#include <QAction>
+#include <QApplication>
+
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "calculator/program.h"
+#include "calculator/window.h"
 #include "krovolisk/game.h"
+#include "platform/model/kept_values.h"
 #include "platform/services/numbers.h"
 #include "zorbalune/game.h"
 
@@ -24,6 +30,62 @@ class RunningProgram final : public Running {
     platform::FormWindow window_{program_.form()};
 };
 
+// A program's form in a program window: the games have no menus of their own here.
+template <class Program>
+class RunningInProgramWindow final : public Running {
+  public:
+    RunningInProgramWindow() {
+        program_.form().setMessageSink(&messages);
+        program_.form().setDialogSink(&messages);
+    }
+    platform::Form& form() override { return program_.form(); }
+    platform::FormWindow& window() override { return window_.formWindow(); }
+    platform::ProgramWindow* programWindow() override { return &window_; }
+
+  private:
+    Program program_;
+    platform::ProgramWindow window_{program_.form(), {}};
+};
+
+// The calculator with its menus and its tape, keeping nothing beyond memory.
+class RunningCalculator final : public Running {
+  public:
+    RunningCalculator() {
+        program_.form().setMessageSink(&messages);
+        program_.form().setDialogSink(&messages);
+    }
+    platform::Form& form() override { return program_.form(); }
+    platform::FormWindow& window() override { return window_.formWindow(); }
+    platform::ProgramWindow* programWindow() override { return &window_.programWindow(); }
+
+  private:
+    platform::MemoryKeptValues kept_;
+    calculator::Program program_{kept_};
+    calculator::Window window_{program_};
+};
+
+// Chooses the item at "View/Tape" in a program's window.
+bool ChooseItem(Running& running, std::string_view path) {
+    platform::ProgramWindow* window = running.programWindow();
+    if (window == nullptr)
+        return false;
+    std::vector<std::string> texts;
+    for (std::string_view rest = path; !rest.empty();) {
+        const auto slash = rest.find('/');
+        std::string text(rest.substr(0, slash));
+        for (char& c : text)
+            if (c == '_')
+                c = ' ';
+        texts.push_back(std::move(text));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    QAction* action = texts.size() == 2 ? window->action({texts[0], texts[1]}) : nullptr;
+    if (action == nullptr || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
 bool Step(platform::Form& form, std::string_view step) {
     if (const auto equals = step.find('='); equals != std::string_view::npos)
         return form.edit(step.substr(0, equals), std::string(step.substr(equals + 1)));
@@ -37,7 +99,16 @@ bool Step(platform::Form& form, std::string_view step) {
 
 }  // namespace
 
-std::unique_ptr<Running> Start(std::string_view program) {
+std::unique_ptr<Running> Start(std::string_view program, Frame frame) {
+    if (frame == Frame::WithMenus) {
+        if (program == "krovolisk")
+            return std::make_unique<RunningInProgramWindow<krovolisk::Game>>();
+        if (program == "zorbalune")
+            return std::make_unique<RunningInProgramWindow<zorbalune::Game>>();
+        if (program == "calculator")
+            return std::make_unique<RunningCalculator>();
+        return nullptr;
+    }
     if (program == "krovolisk")
         return std::make_unique<RunningProgram<krovolisk::Game>>();
     if (program == "zorbalune")
@@ -49,12 +120,17 @@ std::unique_ptr<Running> Start(std::string_view program) {
 
 std::string Play(Running& running, std::span<const std::string> steps) {
     for (const std::string& step : steps) {
-        if (!Step(running.form(), step)) {
+        const bool done = step.starts_with("menu:")
+                              ? ChooseItem(running, std::string_view(step).substr(5))
+                              : Step(running.form(), step);
+        if (!done) {
             running.window().sync();
             return step;
         }
     }
     running.window().sync();
+    // A panel shown or hidden takes its place in the window once Qt has laid it out.
+    QApplication::sendPostedEvents();
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/testing/recording_messages.h"
 #include "platform/view/form_window.h"
 #include "platform/view/picture.h"
+#include "platform/view/program_window.h"
 
 // The programs in their real windows, driven by steps written as words and drawn to pictures:
 // the render command (render_window) and the tests that look at the windows share it.
@@ -19,21 +20,36 @@ namespace render {
 
 inline constexpr std::string_view kPrograms[] = {"krovolisk", "zorbalune", "calculator"};
 
-// One program in its window; message boxes are recorded instead of waiting for a person.
+// One program in its window; message boxes and documents are recorded instead of waiting for a
+// person (questions are answered yes).
 class Running {
   public:
     virtual ~Running() = default;
     virtual platform::Form& form() = 0;
+    // The form's window: on its own, or below the menu bar of the program's window.
     virtual platform::FormWindow& window() = 0;
+    // The program's window with its menus, where it was started in one; else nullptr.
+    virtual platform::ProgramWindow* programWindow() { return nullptr; }
+    // What the render command draws: the program's window, or the form's on its own.
+    QWidget& shown() {
+        if (platform::ProgramWindow* w = programWindow())
+            return *w;
+        return window();
+    }
     platform::RecordingMessages messages;
 };
 
+// Where a program runs: the described window on its own, or the program's window around it
+// with its menus and panel (which keeps what it keeps in memory only).
+enum class Frame { FormAlone, WithMenus };
+
 // One of kPrograms, or nullptr for another name.
-std::unique_ptr<Running> Start(std::string_view program);
+std::unique_ptr<Running> Start(std::string_view program, Frame frame = Frame::FormAlone);
 
 // Steps: `name` clicks a control, `name:index` an element of a control array, `name=text`
-// types text into a text box. Returns the first step that names nothing to click or type into
-// ("" once all are done), after bringing the window up to date.
+// types text into a text box, and in a program's window `menu:View/Tape` chooses a menu item by
+// its plain texts, "_" for a space. Returns the first step that names nothing to click, type
+// into or choose ("" once all are done), after bringing the window up to date.
 std::string Play(Running& running, std::span<const std::string> steps);
 // The same steps separated by spaces.
 std::string Play(Running& running, std::string_view steps);

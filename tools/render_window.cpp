@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// render_window [--dark] PROGRAM OUT.png [STEP...]
-// Draws a program's window to a PNG after the steps: a control name clicks it, name:index
-// clicks an element of a control array, name=text types text into a text box. Message boxes
-// that the steps raise are printed instead of shown. --dark draws it under a dark palette.
+// render_window [--dark] [--form] PROGRAM OUT.png [STEP...]
+// Draws a program's window, its menu bar over its form, to a PNG after the steps: a control
+// name clicks it, name:index clicks an element of a control array, name=text types text into a
+// text box, menu:View/Tape chooses a menu item. Message boxes and documents that the steps
+// raise are printed instead of shown. --dark draws it under a dark palette; --form draws the
+// form alone, as it is described.
 #include <QApplication>
 
 #include <cstdio>
@@ -15,14 +17,22 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* command = argv[0];
-    if (argc >= 2 && std::strcmp(argv[1], "--dark") == 0) {
-        QApplication::setPalette(render::DarkPalette());
-        --argc;
-        ++argv;
+    render::Frame frame = render::Frame::WithMenus;
+    for (bool option = true; option && argc >= 2;) {
+        option = std::strcmp(argv[1], "--dark") == 0 || std::strcmp(argv[1], "--form") == 0;
+        if (std::strcmp(argv[1], "--dark") == 0)
+            QApplication::setPalette(render::DarkPalette());
+        else if (std::strcmp(argv[1], "--form") == 0)
+            frame = render::Frame::FormAlone;
+        if (option) {
+            --argc;
+            ++argv;
+        }
     }
-    auto running = argc >= 3 ? render::Start(argv[1]) : nullptr;
+    auto running = argc >= 3 ? render::Start(argv[1], frame) : nullptr;
     if (!running) {
-        std::fprintf(stderr, "usage: %s [--dark] PROGRAM OUT.png [STEP...]\nprograms:", command);
+        std::fprintf(stderr,
+                     "usage: %s [--dark] [--form] PROGRAM OUT.png [STEP...]\nprograms:", command);
         for (auto program : render::kPrograms)
             std::fprintf(stderr, " %.*s", int(program.size()), program.data());
         std::fprintf(stderr, "\n");
@@ -35,7 +45,9 @@ int main(int argc, char** argv) {
     }
     for (const auto& message : running->messages.shown)
         std::printf("[%s] %s\n", message.title.c_str(), message.text.c_str());
-    if (!render::Picture(running->window()).save(QString::fromLocal8Bit(argv[2]))) {
+    for (const auto& document : running->messages.documents)
+        std::printf("[%s]\n%s\n", document.title.c_str(), document.text.c_str());
+    if (!render::Picture(running->shown()).save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "could not write %s\n", argv[2]);
         return 1;
     }

@@ -225,7 +225,7 @@ void FormWindow::build() {
     tellTimer_ = new QTimer(this);
     tellTimer_->setSingleShot(true);
     connect(tellTimer_, &QTimer::timeout, this, [this] { tellSome(); });
-    auto* keys = new KeyPresses(this, [this](int id) { deliverClick(id); });
+    auto* keys = keys_ = new KeyPresses(this, [this](int id) { deliverClick(id); });
     for (const Control& control : form_.controls()) {
         QWidget* w = makeWidget(control);
         widgets_[size_t(control.id())] = w;
@@ -655,6 +655,21 @@ bool FormWindow::press(std::string_view name, int index) {
 
 void FormWindow::say(const std::string& text) {
     announcer_->say(text);
+}
+
+bool FormWindow::paste(std::string_view textBox) {
+    const Control* control = form_.find(textBox);
+    if (control == nullptr || control->kind() != Kind::TextBox || BlockedByModalWindow(this))
+        return false;
+    auto* box = static_cast<TextBox*>(widgets_[size_t(control->id())]);
+    const QString before = box->text();
+    box->paste();
+    return box->text() != before;
+}
+
+void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys) {
+    for (const std::string& key : keptKeys) keys_->keep(widget, key);
+    widget->installEventFilter(keys_);
 }
 
 void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {

@@ -7,7 +7,8 @@ class QTimer;
 
 namespace platform {
 class Announcer;
-}
+class KeyPresses;
+}  // namespace platform
 
 #include <memory>
 #include <string_view>
@@ -43,6 +44,12 @@ class FormWindow : public QWidget, public MessageSink {
     bool press(std::string_view name, int index = -1);
     // Has a screen reader say `text` as the window's own notification ("" says nothing).
     void say(const std::string& text);
+    // Pastes the clipboard into a text box as the box's own Paste does: for commands from
+    // outside the form (a menu's Paste). Returns whether the form took the text.
+    bool paste(std::string_view textBox);
+    // Keys typed in a widget outside the form (a panel beside it) press the form's controls as
+    // they do anywhere in the window, all but those the widget keeps for itself ("Enter").
+    void pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys);
 
     // Logical pixels for a length in twips at this window's screen resolution.
     int toPixels(int twips) const;
@@ -82,6 +89,7 @@ class FormWindow : public QWidget, public MessageSink {
     QPixmap* background_ = nullptr;
     bool iconPending_ = false;  // the program's icon, set after the first frame
     std::unique_ptr<Announcer> announcer_;
+    KeyPresses* keys_ = nullptr;
     std::vector<QWidget*> untold_;  // board cells assistive technology has yet to hear of
     QTimer* tellTimer_ = nullptr;
     bool greeted_ = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/view/text_box.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "platform/view/painting.h"
@@ -9,6 +10,15 @@ namespace platform {
 
 TextBox::TextBox(QWidget* parent, bool framed) : QLineEdit(parent), framed_(framed) {
     setFrame(false);
+}
+
+bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

@@ -14,6 +14,9 @@ class TextBox : public QLineEdit {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Copy with nothing selected is the window's (a menu's Copy of the whole box), not the
+    // box's, which would copy nothing.
+    bool event(QEvent* event) override;
 
   private:
     bool framed_;
