@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <utility>
 
@@ -48,6 +49,8 @@ class LinesModel final : public QAbstractListModel, public Lines::Listener {
             lines_.removeListener(this);
         endResetModel();
     }
+
+    bool attached() const { return attached_; }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return attached_ && !parent.isValid() ? int(lines_.size()) : 0;
@@ -131,6 +134,9 @@ QSize LinesPanel::sizeHint() const {
 }
 
 void LinesPanel::setVisible(bool visible) {
+    // The window asks again after every key: only a change counts.
+    if (visible == !isHidden() && visible == model_->attached())
+        return;
     if (!visible) {
         QListView::setVisible(false);
         model_->attach(false);
@@ -145,11 +151,23 @@ void LinesPanel::setVisible(bool visible) {
     scrollToBottom();
 }
 
+// Once the key that wrote them is done, and once for any number of lines: the list lays out
+// all its lines again to scroll to one.
 void LinesPanel::lineAdded() {
-    const QModelIndex last = model_->index(int(lines_.size()) - 1);
-    // The focus on the list: the new line becomes the current one, which a screen reader says.
+    if (followPending_)
+        return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] { followNewest(); });
+}
+
+void LinesPanel::followNewest() {
+    followPending_ = false;
+    if (!model_->attached() || lines_.empty())
+        return;
+    // The focus on the list: the newest line becomes the current one, which a screen reader
+    // says.
     if (hasFocus())
-        setCurrentIndex(last);
+        setCurrentIndex(model_->index(int(lines_.size()) - 1));
     else
         scrollToBottom();
 }
@@ -187,24 +205,29 @@ void LinesPanel::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
-void LinesPanel::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    QAction* copy = menu.addAction(tr("&Copy line"), this, [this] { copyCurrent(); });
+std::unique_ptr<QMenu> LinesPanel::contextMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    QAction* copy = menu->addAction(tr("&Copy line"), this, [this] { copyCurrent(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(currentIndex().isValid());
-    QAction* all = menu.addAction(tr("Copy &all"), this, [this] { copyAll(); });
-    QAction* clear = menu.addAction(tr("C&lear"), this, [this] {
+    QAction* all = menu->addAction(tr("Copy &all"), this, [this] { copyAll(); });
+    QAction* clear = menu->addAction(tr("C&lear"), this, [this] {
         if (commands_.clear)
             commands_.clear();
     });
-    QAction* save = menu.addAction(tr("&Save as\u2026"), this, [this] { saveAs(); });
+    QAction* save = menu->addAction(tr("&Save as\u2026"), this, [this] { saveAs(); });
     for (QAction* action : {all, clear, save}) action->setEnabled(!lines_.empty());
+    return menu;
+}
+
+void LinesPanel::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu = contextMenu();
     QPoint at = event->globalPos();
     // From the keyboard: at the current line, not wherever the mouse happens to be.
     if (event->reason() == QContextMenuEvent::Keyboard)
         at = viewport()->mapToGlobal(
             currentIndex().isValid() ? visualRect(currentIndex()).bottomLeft() : QPoint(0, 0));
-    menu.exec(at);
+    menu->exec(at);
 }
 
 void LinesPanel::saveAs() {

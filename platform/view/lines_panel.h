@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QListView>
+#include <QMenu>
 
 #include <cstddef>
 #include <functional>
@@ -46,6 +47,8 @@ class LinesPanel : public QListView {
     void saveAs();
     void copyCurrent();
     void copyAll();
+    // What its context menu offers now: copy the current line, copy all, clear, save as.
+    std::unique_ptr<QMenu> contextMenu();
 
     QSize sizeHint() const override;
     // Hidden, the list lets go of the lines; shown, it takes them as they are.
@@ -59,10 +62,12 @@ class LinesPanel : public QListView {
   private:
     void useCurrent();
     void lineAdded();
+    void followNewest();
 
     Lines& lines_;
     Commands commands_;
     std::unique_ptr<LinesModel> model_;
+    bool followPending_ = false;
 };
 
 }  // namespace platform
