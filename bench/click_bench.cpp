@@ -25,10 +25,13 @@
 
 #include "bench/floors.h"
 #include "calculator/calculator.h"
+#include "calculator/program.h"
+#include "calculator/window.h"
 #include "krovolisk/game.h"
 #include "krovolisk/vocabulary.h"
 #include "platform/model/displayed_text.h"
 #include "platform/model/form.h"
+#include "platform/model/kept_values.h"
 #include "platform/services/numbers.h"
 #include "platform/testing/recording_messages.h"
 #include "platform/view/accessibility.h"
@@ -128,6 +131,14 @@ std::string Snapshot(QWidget& floor) {
         window.sync();
     }
     Settle();
+}
+
+// The same, then what the window does once the keys are done (a shown tape follows its new
+// lines, and lays them out again).
+[[gnu::noinline]] void ClickThroughWindowUntilIdle(Form& form, platform::FormWindow& window,
+                                                   const Clicks& clicks) {
+    ClickThroughView(form, window, clicks);
+    QCoreApplication::processEvents();
 }
 
 [[gnu::noinline]] void ClickThroughFloor(const std::function<void()>& direct) {
@@ -440,9 +451,61 @@ void RegisterCalculatorKeys(const char* name, const Clicks& keys) {
         {});
 }
 
+// The calculator in its own window, with its menus and its tape: the tape hidden, as it starts,
+// timed as the view above; then until the window is idle, the tape hidden and the tape shown
+// with 10,000 lines (each key drops the oldest line as it writes a new one).
+void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
+    using namespace calculator::control;
+    const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
+    enum class Tape { Hidden, HiddenUntilIdle, ShownUntilIdle };
+    const std::pair<const char*, Tape> cases[] = {{"/window", Tape::Hidden},
+                                                  {"/window_idle", Tape::HiddenUntilIdle},
+                                                  {"/tape_10000_idle", Tape::ShownUntilIdle}};
+    for (const auto& [suffix, tape] : cases) {
+        benchmark::RegisterBenchmark((name + suffix).c_str(), [=](benchmark::State& state) {
+            platform::MemoryKeptValues kept;
+            calculator::Program program(kept);
+            calculator::Window window(program);
+            platform::RecordingMessages messages;
+            program.form().setMessageSink(&messages);
+            if (tape == Tape::ShownUntilIdle) {
+                Run(program.form(), {{Digits[1]}, {Add}});
+                for (size_t i = 0; i < calculator::Tape::kMostLines; ++i)
+                    program.form().click(Calculate);
+                program.ShowTape(true);
+                window.programWindow().refresh();
+            }
+            window.show();
+            QApplication::processEvents();
+            for (auto _ : state) {
+                state.PauseTiming();
+                Run(program.form(), prepare);
+                window.formWindow().sync();
+                QApplication::processEvents();
+                state.ResumeTiming();
+                if (tape == Tape::Hidden)
+                    ClickThroughView(program.form(), window.formWindow(), keys);
+                else
+                    ClickThroughWindowUntilIdle(program.form(), window.formWindow(), keys);
+            }
+            if (tape == Tape::ShownUntilIdle &&
+                program.tape().size() != calculator::Tape::kMostLines)
+                state.SkipWithError("the tape does not hold 10,000 lines");
+        });
+    }
+}
+
 void RegisterCalculator() {
     using namespace calculator::control;
     // 12 + 34 x 56 - 7 = =: whole numbers, whose exact texts are short.
+    const Clicks chain = {{Digits[1]}, {Digits[2]}, {Add},       {Digits[3]},
+                          {Digits[4]}, {Multiply},  {Digits[5]}, {Digits[6]},
+                          {Subtract},  {Digits[7]}, {Calculate}, {Calculate}};
+    RegisterCalculatorWindow("calculator_chain", chain);
+    const Clicks functions = {{Digits[0]}, {Decimal}, {Digits[1]}, {Add},
+                              {Digits[2]}, {Divide},  {Digits[7]}, {Calculate},
+                              {sine},      {Squared}, {Invert}};
+    RegisterCalculatorWindow("calculator_functions", functions);
     RegisterCalculatorKeys("calculator_chain", {{Digits[1]},
                                                 {Digits[2]},
                                                 {Add},

@@ -75,8 +75,13 @@ void Program::Opened() {
         return;
     }
     keepsTape_ = values.contains(std::string(kKeepKey));
+    if (lines->empty())
+        return;
+    // Lines written before the window was up come after the kept ones.
+    std::vector<std::string> all = std::move(*lines);
+    for (size_t i = 0; i < tape_.size(); ++i) all.push_back(tape_[i]);
     reading_ = true;
-    tape_.replace(*lines);
+    tape_.replace(std::move(all));
     reading_ = false;
 }
 

@@ -173,11 +173,14 @@ TEST(CalculatorProgram, TheTapeIsKeptOnlyWhenAskedAndReadBackNextTime) {
     {
         Running next(kept);
         EXPECT_TRUE(next.program.tape().empty()) << "read once the window is up";
+        // A line written before then comes after the kept ones.
+        Press(next.program.calculator(), "7 - 1 =");
         next.program.Opened();
         EXPECT_TRUE(next.messages.shown.empty());
         EXPECT_TRUE(next.program.KeepsTape());
-        ASSERT_EQ(next.program.tape().size(), 2u);
+        ASSERT_EQ(next.program.tape().size(), 3u);
         EXPECT_EQ(next.program.tape()[1], "5 × 4 = 20");
+        EXPECT_EQ(next.program.tape()[2], "7 − 1 = 6");
         EXPECT_TRUE(next.program.Reuse(1));
         EXPECT_EQ(next.Display(), "20");
         // Turned off, nothing is kept any more.
@@ -187,9 +190,10 @@ TEST(CalculatorProgram, TheTapeIsKeptOnlyWhenAskedAndReadBackNextTime) {
     }
     EXPECT_TRUE(kept.kept.empty());
     Running third(kept);
+    Press(third.program.calculator(), "2 * 2 =");
     third.program.Opened();
     EXPECT_FALSE(third.program.KeepsTape());
-    EXPECT_TRUE(third.program.tape().empty());
+    ASSERT_EQ(third.program.tape().size(), 1u) << "nothing kept takes nothing away";
 }
 
 TEST(CalculatorProgram, TheNewestThousandLinesAreKeptAndAClearedTapeIsKeptEmpty) {

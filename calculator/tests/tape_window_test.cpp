@@ -73,7 +73,7 @@ struct Shown {
         EXPECT_TRUE(QTest::qWaitFor([&] { return tape().isVisible(); }));
         QCoreApplication::processEvents();
     }
-    int CurrentLine() { return tape().currentIndex().isValid() ? tape().currentIndex().row() : -1; }
+    int CurrentLine() { return tape().currentRow(); }
 
     platform::MemoryKeptValues kept;
     Program program{kept};
@@ -182,7 +182,7 @@ TEST(CalculatorInItsWindow, EnterOrADoubleClickOnALineReusesItsResult) {
     Shown shown;
     shown.Type("12.5*3=9/0=");
     shown.ShowTape();
-    const QRect first = shown.tape().visualRect(shown.tape().model()->index(0, 0));
+    const QRect first = shown.tape().rowRect(0);
     // Through the window, as the platform delivers a double click.
     QWindow* window = shown.window.programWindow().windowHandle();
     const QPoint at = shown.tape().viewport()->mapTo(&shown.window.programWindow(), first.center());
@@ -304,7 +304,7 @@ TEST(CalculatorInItsWindow, TheTapesMenuCopiesAllClearsAndSaves) {
 
     menu->actions()[2]->trigger();
     EXPECT_TRUE(shown.program.tape().empty());
-    EXPECT_EQ(shown.tape().model()->rowCount(), 0);
+    EXPECT_EQ(shown.tape().rowCount(), 0);
     EXPECT_EQ(shown.CurrentLine(), -1);
     QStringList empty;
     const auto emptied = shown.tape().contextMenu();
@@ -336,16 +336,16 @@ TEST(CalculatorInItsWindow, TheTapeShowsItsTenThousandNewestLines) {
     shown.Type("1+");
     for (int i = 0; i < 10'050; ++i) shown.program.form().click(control::Calculate);
     shown.window.formWindow().sync();
-    ASSERT_EQ(shown.tape().model()->rowCount(), 10'000);
-    EXPECT_EQ(shown.tape().model()->index(0, 0).data().toString(), "51 + 1 = 52");
-    EXPECT_EQ(shown.tape().model()->index(9'999, 0).data().toString(), "10050 + 1 = 10051");
+    ASSERT_EQ(shown.tape().rowCount(), 10'000);
+    EXPECT_EQ(shown.tape().rowText(0), "51 + 1 = 52");
+    EXPECT_EQ(shown.tape().rowText(9'999), "10050 + 1 = 10051");
     // Hidden, it follows nothing; shown again, it shows the tape as it is.
     shown.Key(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(shown.tape().model()->rowCount(), 0);
+    EXPECT_EQ(shown.tape().rowCount(), 0);
     shown.program.form().click(control::Calculate);
     shown.Key(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(shown.tape().model()->rowCount(), 10'000);
-    EXPECT_EQ(shown.tape().model()->index(9'999, 0).data().toString(), "10051 + 1 = 10052");
+    EXPECT_EQ(shown.tape().rowCount(), 10'000);
+    EXPECT_EQ(shown.tape().rowText(9'999), "10051 + 1 = 10052");
     EXPECT_EQ(shown.CurrentLine(), 9'999);
 }
 
