@@ -452,15 +452,17 @@ void RegisterCalculatorKeys(const char* name, const Clicks& keys) {
 }
 
 // The calculator in its own window, with its menus and its tape: the tape hidden, as it starts,
-// timed as the view above; then until the window is idle, the tape hidden and the tape shown
-// with 10,000 lines (each key drops the oldest line as it writes a new one).
+// timed as the view above; then until the window is idle (drawing included), the tape hidden,
+// the tape shown with the few lines the keys write, and the tape shown with 10,000 lines (each
+// line written drops the oldest).
 void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
     using namespace calculator::control;
     const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
-    enum class Tape { Hidden, HiddenUntilIdle, ShownUntilIdle };
+    enum class Tape { Hidden, HiddenUntilIdle, ShownUntilIdle, FullUntilIdle };
     const std::pair<const char*, Tape> cases[] = {{"/window", Tape::Hidden},
                                                   {"/window_idle", Tape::HiddenUntilIdle},
-                                                  {"/tape_10000_idle", Tape::ShownUntilIdle}};
+                                                  {"/tape_idle", Tape::ShownUntilIdle},
+                                                  {"/tape_10000_idle", Tape::FullUntilIdle}};
     for (const auto& [suffix, tape] : cases) {
         benchmark::RegisterBenchmark((name + suffix).c_str(), [=](benchmark::State& state) {
             platform::MemoryKeptValues kept;
@@ -468,10 +470,12 @@ void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
             calculator::Window window(program);
             platform::RecordingMessages messages;
             program.form().setMessageSink(&messages);
-            if (tape == Tape::ShownUntilIdle) {
+            if (tape == Tape::FullUntilIdle) {
                 Run(program.form(), {{Digits[1]}, {Add}});
                 for (size_t i = 0; i < calculator::Tape::kMostLines; ++i)
                     program.form().click(Calculate);
+            }
+            if (tape == Tape::ShownUntilIdle || tape == Tape::FullUntilIdle) {
                 program.ShowTape(true);
                 window.programWindow().refresh();
             }
@@ -488,7 +492,7 @@ void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
                 else
                     ClickThroughWindowUntilIdle(program.form(), window.formWindow(), keys);
             }
-            if (tape == Tape::ShownUntilIdle &&
+            if (tape == Tape::FullUntilIdle &&
                 program.tape().size() != calculator::Tape::kMostLines)
                 state.SkipWithError("the tape does not hold 10,000 lines");
         });

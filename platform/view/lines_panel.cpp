@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -328,7 +329,12 @@ void LinesPanel::focusInEvent(QFocusEvent* event) {
         current_ = rowCount() - 1;
     scrollToRow(current_);
     viewport()->update();
-    tellFocus();
+    // After Qt has told of the list itself taking the focus, which it does once this returns:
+    // then the line, which a screen reader says last.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellFocus();
+    });
 }
 
 void LinesPanel::focusOutEvent(QFocusEvent* event) {

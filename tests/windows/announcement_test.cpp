@@ -373,6 +373,7 @@ TEST_F(Announcements, ANewLineOfTheTapeIsHeardOnlyWhileTheTapeHasTheFocus) {
     QTest::keyClicks(display, "2+3=");
     EXPECT_TRUE(linesHeard().empty());
     tape->setFocus();
+    QCoreApplication::processEvents();
     EXPECT_EQ(linesHeard(), std::vector<std::string>{"2 + 3 = 5"}) << "the line the focus is on";
     Events().clear();
     QTest::keyClicks(tape, "=");
