@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Draws the pictures in docs/screenshots with the render command: each program light and under a
-# dark palette, at a scale of 2 (a 192 dpi screen). The README shows the light ones; each
+# Draws the pictures in docs/screenshots with the render command: each program in its window,
+# light and under a dark palette, at a scale of 2 (a 192 dpi screen); the calculator with its
+# tape shown. The README shows the light ones; each
 # program's AppStream metainfo names both, with their sizes, which the test suite checks against
 # the files (tests/desktop_files_test.sh): after drawing them anew, bring those sizes up to date.
 #   bash scripts/screenshots.sh
@@ -17,7 +18,13 @@ krovolisk=(
     Abox:0 Abox:1 Abox:2 Abox:3 Abox:11 Abox:55 Abox:99 Abox:20 Abox:21 Abox:22
 )
 zorbalune=(Thebutton Aone Bone Btwo Cone Cthree)
-calculator=(Four Five sine)
+calculator=(
+    One Two Decimal Five Multiply Three Calculate
+    Two Add Three Multiply Four Calculate
+    Four Five sine
+    Two Power One Zero Calculate
+    menu:View/Tape
+)
 
 for palette in light dark; do
     flag=()

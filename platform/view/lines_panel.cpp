@@ -291,12 +291,13 @@ void LinesPanel::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     const int height = fontMetrics().height() + 2 * kPadding;
     const int first = verticalScrollBar()->value() / height;
-    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
     for (int row = first; row < rowCount(); ++row) {
         const QRect rect = rowRect(row);
         if (rect.top() >= viewport()->height())
             break;
-        const bool current = row == current_;
+        // The current line stands out while the keys are on the list.
+        const bool current = row == current_ && hasFocus();
         if (current)
             painter.fillRect(rect, colours.color(group, QPalette::Highlight));
         painter.setPen(colours.color(group, current ? QPalette::HighlightedText : QPalette::Text));
@@ -304,7 +305,7 @@ void LinesPanel::paintEvent(QPaintEvent*) {
         // A long line keeps its result in sight.
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          fontMetrics().elidedText(rowText(row), Qt::ElideLeft, text.width()));
-        if (current && hasFocus()) {
+        if (current) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = rect;
