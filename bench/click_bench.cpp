@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include "platform/testing/recording_messages.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/form_window.h"
+#include "platform/view/settings_file.h"
 #include "zorbalune/game.h"
 
 namespace {
@@ -499,6 +501,38 @@ void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
     }
 }
 
+// The same keys with the tape kept between sessions, in a file of a temporary folder that
+// holds 1,000 lines already: what a key that writes a line costs when it is kept.
+void RegisterCalculatorKept(const std::string& name, const Clicks& keys) {
+    using namespace calculator::control;
+    const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
+    benchmark::RegisterBenchmark((name + "/window_kept").c_str(), [=](benchmark::State& state) {
+        QTemporaryDir folder;
+        platform::SettingsFile kept(folder.filePath("calculator.ini"));
+        calculator::Program program(kept);
+        calculator::Window window(program);
+        platform::RecordingMessages messages;
+        program.form().setMessageSink(&messages);
+        program.KeepTape(true);
+        Run(program.form(), {{Digits[1]}, {Add}});
+        for (size_t i = 0; i < calculator::Tape::kMostKeptLines; ++i)
+            program.form().click(Calculate);
+        window.show();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            state.PauseTiming();
+            Run(program.form(), prepare);
+            window.formWindow().sync();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            ClickThroughView(program.form(), window.formWindow(), keys);
+        }
+        program.KeepNow();
+        if (kept.values().size() != calculator::Tape::kMostKeptLines + 1 || !messages.shown.empty())
+            state.SkipWithError("the tape is not kept");
+    });
+}
+
 void RegisterCalculator() {
     using namespace calculator::control;
     // 12 + 34 x 56 - 7 = =: whole numbers, whose exact texts are short.
@@ -506,6 +540,7 @@ void RegisterCalculator() {
                           {Digits[4]}, {Multiply},  {Digits[5]}, {Digits[6]},
                           {Subtract},  {Digits[7]}, {Calculate}, {Calculate}};
     RegisterCalculatorWindow("calculator_chain", chain);
+    RegisterCalculatorKept("calculator_chain", chain);
     const Clicks functions = {{Digits[0]}, {Decimal}, {Digits[1]}, {Add},
                               {Digits[2]}, {Divide},  {Digits[7]}, {Calculate},
                               {sine},      {Squared}, {Invert}};

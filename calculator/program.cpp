@@ -86,8 +86,19 @@ void Program::Opened() {
 }
 
 void Program::afterChange(platform::Lines::Change change) {
-    if (keepsTape_ && !reading_ && change != platform::Lines::Change::OldestDropped)
-        Keep();
+    if (!keepsTape_ || reading_ || change == platform::Lines::Change::OldestDropped)
+        return;
+    if (!scheduleKeeping_)
+        return Keep();
+    waiting_ = true;
+    scheduleKeeping_();
+}
+
+void Program::KeepNow() {
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    Keep();
 }
 
 void Program::Keep() {
@@ -111,6 +122,7 @@ void Program::Keep() {
 
 void Program::KeepTape(bool keep) {
     keepsTape_ = keep;
+    waiting_ = false;
     Keep();  // the tape as it stands, or nothing left of it there
 }
 

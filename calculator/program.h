@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ class Program final : private platform::Lines::Listener {
     void ShowTape(bool shown) { tapeShown_ = shown; }
     bool KeepsTape() const { return keepsTape_; }
     void KeepTape(bool keep);
+    // Writing the kept tape takes milliseconds, more than a key: a window has it wait until the
+    // keys pause (`schedule` asks for KeepNow then). Without a window it is written at once.
+    void KeepLater(std::function<void()> schedule) { scheduleKeeping_ = std::move(schedule); }
+    // Writes the new lines that wait to be kept, if any.
+    void KeepNow();
 
     // Edit → Copy: the display as plain digits with ".", never grouped, as the calculator
     // reads it; text that is no number as it stands.
@@ -68,6 +74,8 @@ class Program final : private platform::Lines::Listener {
     bool keepsTape_ = false;
     bool reading_ = false;
     bool keepFailed_ = false;  // said once, until keeping works again
+    std::function<void()> scheduleKeeping_;
+    bool waiting_ = false;  // lines wait to be kept
 };
 
 // Help → Keys: every key of the window, the tape's and the menus'.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/window.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "platform/view/form_window.h"
 
 namespace calculator {
@@ -20,6 +23,19 @@ Window::Window(Program& program)
     window_.setPanel(tape_, platform::ProgramWindow::PanelPlace::Beside,
                      [this] { return program_.TapeShown(); });
     window_.whenOpened([this] { program_.Opened(); });
+    auto* keep = new QTimer(&window_);
+    keep->setSingleShot(true);
+    keep->setInterval(kKeepAfterMs);
+    QObject::connect(keep, &QTimer::timeout, &window_, [this] { program_.KeepNow(); });
+    program_.KeepLater([keep] { keep->start(); });
+    // A program ended by its desktop session leaves no line unkept either.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window_,
+                     [this] { program_.KeepNow(); });
+}
+
+Window::~Window() {
+    program_.KeepLater({});
+    program_.KeepNow();
 }
 
 void Window::Reuse(size_t line) {

@@ -11,6 +11,10 @@ namespace calculator {
 class Window {
   public:
     explicit Window(Program& program);
+    // Keeps what waits to be kept.
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     platform::ProgramWindow& programWindow() { return window_; }
     platform::FormWindow& formWindow() { return window_.formWindow(); }
@@ -25,5 +29,8 @@ class Window {
     platform::ProgramWindow window_;
     platform::LinesPanel* tape_;
 };
+
+// How long the keys must pause before the kept tape is written.
+inline constexpr int kKeepAfterMs = 500;
 
 }  // namespace calculator

@@ -362,7 +362,7 @@ TEST(CalculatorInItsWindow, TheKeptTapeReadsBackFromItsFile) {
         program.KeepTape(true);
         checks::Press(program.calculator(),
                       "12.5 * 3 = 2 + 3 * 4 = 1 - 3 +- = 4 1/x mode 0.5 sin 9 / 0 = "
-                      "type:\s\s1,2;\\\"#x\s sin pi * 2 = 4 +- sqrt");
+                      "type:\\s\\s1,2;\\\\\\\"#x\\s sin pi * 2 = 4 +- sqrt");
         for (size_t i = 0; i < program.tape().size(); ++i) written.push_back(program.tape()[i]);
     }
     ASSERT_EQ(written.size(), 9u);
@@ -375,6 +375,25 @@ TEST(CalculatorInItsWindow, TheKeptTapeReadsBackFromItsFile) {
     std::vector<std::string> read;
     for (size_t i = 0; i < next.tape().size(); ++i) read.push_back(next.tape()[i]);
     EXPECT_EQ(read, written);
+}
+
+// Writing the kept tape waits until the keys pause, and a window that closes writes what waits.
+TEST(CalculatorInItsWindow, TheKeptTapeIsWrittenOnceTheKeysPause) {
+    platform::MemoryKeptValues kept;
+    Program program(kept);
+    auto window = std::make_unique<Window>(program);
+    window->show();
+    program.KeepTape(true);
+    ASSERT_EQ(kept.saves, 1) << "asked for, the tape is kept at once";
+    checks::Press(program.calculator(), "2 + 3 = = =");
+    EXPECT_EQ(kept.saves, 1) << "not while the keys come";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.saves == 2; }, 5 * kKeepAfterMs));
+    EXPECT_EQ(kept.kept.size(), 4u);
+    checks::Press(program.calculator(), "=");
+    EXPECT_EQ(kept.saves, 2);
+    window.reset();
+    EXPECT_EQ(kept.saves, 3) << "the window gone, nothing waits";
+    EXPECT_EQ(kept.kept.size(), 5u);
 }
 
 TEST(CalculatorInItsWindow, F1ShowsTheKeys) {
