@@ -40,4 +40,4 @@ for palette in light dark; do
     QT_SCALE_FACTOR=2 bash scripts/render.sh "${flag[@]}" calculator \
         "$out/calculator$suffix.png" "${calculator[@]}"
 done
-file "$out"/*.png
+echo "Drawn in $out: krovolisk, zorbalune and calculator, light and dark."
