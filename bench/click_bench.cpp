@@ -455,15 +455,15 @@ void RegisterCalculatorKeys(const char* name, const Clicks& keys) {
 
 // The calculator in its own window, with its menus and its tape: the tape hidden, as it starts,
 // timed as the view above; then until the window is idle (drawing included), the tape hidden,
-// the tape shown with the few lines the keys write, and the tape shown with 10,000 lines (each
-// line written drops the oldest).
+// the tape shown with 100 lines (more than it has room for) and with 10,000 (each line written
+// then drops the oldest).
 void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
     using namespace calculator::control;
     const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
     enum class Tape { Hidden, HiddenUntilIdle, ShownUntilIdle, FullUntilIdle };
     const std::pair<const char*, Tape> cases[] = {{"/window", Tape::Hidden},
                                                   {"/window_idle", Tape::HiddenUntilIdle},
-                                                  {"/tape_idle", Tape::ShownUntilIdle},
+                                                  {"/tape_100_idle", Tape::ShownUntilIdle},
                                                   {"/tape_10000_idle", Tape::FullUntilIdle}};
     for (const auto& [suffix, tape] : cases) {
         benchmark::RegisterBenchmark((name + suffix).c_str(), [=](benchmark::State& state) {
@@ -472,10 +472,12 @@ void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
             calculator::Window window(program);
             platform::RecordingMessages messages;
             program.form().setMessageSink(&messages);
-            if (tape == Tape::FullUntilIdle) {
-                Run(program.form(), {{Digits[1]}, {Add}});
-                for (size_t i = 0; i < calculator::Tape::kMostLines; ++i)
-                    program.form().click(Calculate);
+            if (tape == Tape::ShownUntilIdle || tape == Tape::FullUntilIdle) {
+                // Lines of one text ("1 + 0 = 1"): the same drawn, however many there are.
+                Run(program.form(), {{Digits[1]}, {Add}, {Digits[0]}});
+                const size_t lines =
+                    tape == Tape::FullUntilIdle ? calculator::Tape::kMostLines : 100;
+                for (size_t i = 0; i < lines; ++i) program.form().click(Calculate);
             }
             if (tape == Tape::ShownUntilIdle || tape == Tape::FullUntilIdle) {
                 program.ShowTape(true);

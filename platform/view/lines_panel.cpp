@@ -215,13 +215,13 @@ void LinesPanel::afterChange(Lines::Change change) {
                 bar->setValue(bar->maximum());
             break;
         case Lines::Change::OldestDropped:
+            // A line is added next, which brings the scroll bar up to date.
             forgetLineInterfaces();
             current_ = current_ > 0 ? current_ - 1 : (rowCount() > 0 ? 0 : -1);
             // The lines in sight stay where they are.
             if (!atBottom_)
                 bar->setValue(bar->value() - height);
-            updateScrollBar();
-            break;
+            return;
         case Lines::Change::Cleared:
         case Lines::Change::Replaced:
             forgetLineInterfaces();
