@@ -133,14 +133,27 @@ size_t ControlAt(std::string_view text, size_t at) {
     if (c < 0x20 || c == 0x7F)
         return 1;
     const std::string_view rest = text.substr(at);
-    if (c == 0xC2 && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) < 0xA0)
+    if (c == 0xC2 && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) >= 0x80 &&
+        static_cast<unsigned char>(rest[1]) < 0xA0)
         return 2;  // C1 controls, U+0080 to U+009F
     if (rest.starts_with("\u2028") || rest.starts_with("\u2029"))
         return 3;
     return 0;
 }
 
-// Text typed into the display as one line: each control character becomes a space.
+// Length of the whole UTF-8 character at `at`, or 0 where none starts.
+size_t CharacterAt(std::string_view text, size_t at) {
+    const size_t length = CharacterLength(static_cast<unsigned char>(text[at]));
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// Text typed into the display as one line of text: each control character becomes a space, and
+// bytes that are no UTF-8 the replacement character.
 std::string OneLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -148,8 +161,12 @@ std::string OneLine(std::string_view text) {
         if (const size_t control = ControlAt(text, i)) {
             out += ' ';
             i += control;
+        } else if (const size_t length = CharacterAt(text, i)) {
+            out.append(text, i, length);
+            i += length;
         } else {
-            out += text[i++];
+            out += "\uFFFD";
+            ++i;
         }
     }
     return out;
@@ -157,12 +174,9 @@ std::string OneLine(std::string_view text) {
 
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        const size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
-        if (length == 0 || i + length > text.size())
+        const size_t length = CharacterAt(text, i);
+        if (length == 0)
             return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
         i += length;
     }
     return true;

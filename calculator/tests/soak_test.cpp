@@ -9,42 +9,12 @@
 #include "calculator/tape.h"
 #include "calculator/testing/random_text.h"
 #include "calculator/testing/register_rules.h"
+#include "calculator/testing/tape_rules.h"
 #include "platform/services/numbers.h"
 #include "platform/testing/soak.h"
 
 namespace calculator {
 namespace {
-
-// Counts the lines the tape gains, whether or not an old one goes to make room.
-struct LineCounter : Tape::Listener {
-    long added = 0;
-    void beforeChange(Tape::Change) override {}
-    void afterChange(Tape::Change change) override { added += change == Tape::Change::Added; }
-};
-
-// The tape's rules for one key: only keys that finish a calculation write lines, at most two (a
-// chain that failed on its way, then nothing more); each is a tape line; the last ends in the
-// display the key left, or in "ERROR" exactly when the key failed.
-std::vector<std::string> BrokenTapeRules(const Tape& tape, long lines, std::string_view key,
-                                         bool failed, const std::string& display) {
-    std::vector<std::string> broken;
-    const auto* found = rules::FindKey(key);
-    const bool writes = found != nullptr && (found->kind == rules::KeyKind::Operator ||
-                                             found->kind == rules::KeyKind::Equals ||
-                                             found->kind == rules::KeyKind::Function);
-    if (lines > (writes ? 2 : 0))
-        broken.push_back("the tape gained " + platform::IntegerToText(int(lines)) + " lines");
-    if (lines == 0)
-        return broken;
-    for (long i = 0; i < lines; ++i)
-        if (!IsTapeLine(tape[tape.size() - 1 - size_t(i)]))
-            broken.push_back("no tape line: " + tape[tape.size() - 1 - size_t(i)]);
-    const std::string& last = tape.back();
-    const std::string ending = " = " + (failed ? std::string(kError) : display);
-    if (!last.ends_with(ending))
-        broken.push_back("the line \"" + last + "\" does not end in \"" + ending + "\"");
-    return broken;
-}
 
 TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
     const auto clicks = soak::Clicks(100000);
@@ -52,7 +22,7 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
     platform::Form& form = calc.form();
     Tape tape;
     TapeWriter writer(calc, tape);
-    LineCounter lines;
+    rules::LineCounter lines;
     tape.addListener(&lines);
     soak::Soak run(form, rules::SoakWeights());
     long keys = 0, refused = 0, typed = 0, errors = 0, failedLines = 0;
@@ -82,8 +52,8 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
         const std::string key = step.delivered() ? step.control()->name() : "(refused)";
         step.broke(rules::BrokenRules(before, after, key));
         const bool failed = calc.errors() != errorsBefore;
-        step.broke(
-            BrokenTapeRules(tape, lines.added - linesBefore, key, failed, after[rules::Calc]));
+        step.broke(rules::BrokenTapeRules(tape, lines.added - linesBefore, key, failed,
+                                          after[rules::Calc]));
         failedLines += lines.added > linesBefore && failed ? 1 : 0;
         if (after[rules::Errorbox] == "ERROR" && before[rules::Errorbox].empty())
             ++errors;

@@ -155,6 +155,13 @@ TEST(Tape, AFailedCalculationEndsInError) {
         {"2 + type:abc =", "2 + abc = ERROR"},
         {"4 +- sqrt + 1 =", "-4 √ = 2i | 2i = ERROR"},
         {"type:1\\n2\\t3 cos", "1 2 3 cos = ERROR"},
+        // Bytes that are no text, as no text box gives but the model takes.
+        {"type:\xFF"
+         "1\xC2"
+         "A sin",
+         "\uFFFD"
+         "1\uFFFD"
+         "A sin = ERROR"},
     };
     ExpectLines(cases);
 }
