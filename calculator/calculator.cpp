@@ -16,29 +16,39 @@ struct Outcome {
     bool error;
 };
 
+// A division by zero has no value, and neither has a result beyond the largest double: both
+// finish as 0 with "ERROR".
+const Outcome kNoValue{Real(), true};
+
+Outcome Finished(Real value) {
+    if (Overflows(value))
+        return kNoValue;
+    return {std::move(value), false};
+}
+
 // The pending operation applied to the accumulator b and the entry a. For a base-x
 // logarithm the accumulator already holds ln of the left operand.
 Outcome Apply(Operation operation, const Real& b, const Real& a) {
     switch (operation) {
         case Operation::Add:
-            return {b + a, false};
+            return Finished(b + a);
         case Operation::Subtract:
-            return {b - a, false};
+            return Finished(b - a);
         case Operation::Multiply:
-            return {b * a, false};
+            return Finished(b * a);
         case Operation::Divide:
-            return a != Real() ? Outcome{b / a, false} : Outcome{Real(), true};
+            return a != Real() ? Finished(b / a) : kNoValue;
         case Operation::Power:
-            return {Pow(b, a), false};
+            return Finished(Pow(b, a));
         case Operation::BaseLog:
-            return a <= Real() || a == Real(1) ? Outcome{Real(), true} : Outcome{b / Ln(a), false};
+            return a <= Real() || a == Real(1) ? kNoValue : Finished(b / Ln(a));
         case Operation::None:
             break;
     }
     return {Real(), false};
 }
 
-Real::SineCosine OfAngle(const Real& x, bool degrees) {
+std::optional<Real::SineCosine> OfAngle(const Real& x, bool degrees) {
     return degrees ? OfDegrees(x) : OfRadians(x);
 }
 
@@ -79,6 +89,7 @@ Calculator::Calculator() : form_(Form1Table()) {
     key(natural, [this] { Natural(); });
     form_.onClick(control::ModeButn, [this](int) { ModeButn(); });
     form_.onEdit(Calc, [this](int) { CalcEdited(); });
+    form_.onNewEntry(Calc, [this](int) { return StartsNewNumber(); });
 }
 
 std::optional<Real> Calculator::Read(std::string_view name) const {
@@ -138,8 +149,8 @@ void Calculator::Error() {
     ++errors_;
 }
 
-// Text that is no number, or a result without a value, leaves everything but the display
-// and the error label as it was.
+// Text that is no number, or a result without any value (a negative base to a fractional
+// power), leaves everything but the display and the error label as it was.
 void Calculator::Fail() {
     Error();
     ShowText("0");
@@ -147,6 +158,16 @@ void Calculator::Fail() {
 
 bool Calculator::ShowsResult() const {
     return IsOn(control::Acted);
+}
+
+// The next digit starts a new number on a result, a constant or the left operand after an
+// operator (`Acted`), and on the "0" that the display starts with and that "C", "CE" and an
+// error leave ("-0" after the sign key). Then a digit or point typed into the display, or a
+// paste, replaces it whole wherever its caret is, as a click on the digit key does
+// (Form::onNewEntry); only a number being typed is edited where the caret is.
+bool Calculator::StartsNewNumber() const {
+    const std::string& shown = Text(control::Calc);
+    return ShowsResult() || shown == "0" || shown == "-0";
 }
 
 void Calculator::NewNumber() {
@@ -157,9 +178,10 @@ void Calculator::NewNumber() {
 }
 
 void Calculator::Digit(char digit) {
+    const bool starts = StartsNewNumber();
     NewNumber();
     const std::string& shown = Text(control::Calc);
-    if (shown == "0" || shown == "-0")
+    if (starts)  // "0" becomes the digit, "-0" its negative
         return ShowText(shown.substr(0, shown.size() - 1) + digit);
     ShowText(shown + digit);
 }
@@ -314,7 +336,12 @@ void Calculator::Calculate() {
     Set(control::Acted, kOn);
 }
 
+// A function's result beyond the largest double finishes as 0 x-1 does: "ERROR" and 0.
 void Calculator::ShowFunction(const Real& value) {
+    if (Overflows(value)) {
+        Error();
+        return ShowConstant(Real());
+    }
     const auto result = WithinDoubleRange(value);
     if (!result)
         return Fail();
@@ -351,29 +378,33 @@ void Calculator::Root() {
     EndRepeat();
 }
 
-void Calculator::Sine() {
+std::optional<Real::SineCosine> Calculator::DisplayAngle() const {
     const auto x = Display();
-    if (!x)
+    return x ? OfAngle(*x, Text(control::Mode) == kDegrees) : std::nullopt;
+}
+
+// Text that is no number, and an angle too large for its place within a turn to be known,
+// have no sine, cosine or tangent.
+void Calculator::Sine() {
+    const auto angle = DisplayAngle();
+    if (!angle)
         return Fail();
-    ShowFunction(OfAngle(*x, Text(control::Mode) == kDegrees).sine);
+    ShowFunction(angle->sine);
 }
 
 void Calculator::Cosine() {
-    const auto x = Display();
-    if (!x)
+    const auto angle = DisplayAngle();
+    if (!angle)
         return Fail();
-    ShowFunction(OfAngle(*x, Text(control::Mode) == kDegrees).cosine);
+    ShowFunction(angle->cosine);
 }
 
 void Calculator::Tangent() {
-    const auto x = Display();
-    if (!x)
-        return Fail();
-    const auto [sine, cosine] = OfAngle(*x, Text(control::Mode) == kDegrees);
+    const auto angle = DisplayAngle();
     // The tangent of a right angle has no value.
-    if (cosine == Real())
+    if (!angle || angle->cosine == Real())
         return Fail();
-    ShowFunction((sine / cosine).RoundedToPlaces(9));
+    ShowFunction((angle->sine / angle->cosine).RoundedToPlaces(9));
 }
 
 void Calculator::Logarithm() {

@@ -55,6 +55,7 @@ class Calculator {
 
     void NewNumber();
     bool ShowsResult() const;
+    bool StartsNewNumber() const;
     void EndRepeat();
     std::optional<Real> Read(std::string_view name) const;
     void Set(std::string_view name, std::string_view text);
@@ -66,10 +67,13 @@ class Calculator {
     // otherwise the number its text means as typed or pasted.
     std::optional<Real> Display() const;
     std::optional<std::string> DisplayText() const;
+    // The display's value as an angle in the current mode, if it is a number.
+    std::optional<Real::SineCosine> DisplayAngle() const;
     void Show(const Real& value);
     void ShowText(std::string text);
     void ShowConstant(const Real& value);
-    // Shows a function's value; one without a value in the double range fails instead.
+    // Shows a function's value; one beyond the double's range shows 0 and "ERROR", one without
+    // any value fails.
     void ShowFunction(const Real& value);
     // "ERROR" on show.
     void Error();

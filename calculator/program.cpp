@@ -234,9 +234,11 @@ platform::Document KeysHelp() {
     }
     text +=
         "\nTab and Shift+Tab move through the display, the keys and the tape; Space presses the "
-        "key that has the focus. Typed into the display, digits, the point and Delete edit the "
-        "number being typed as in any text box, and a number can be pasted there as people copy "
-        "them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
+        "key that has the focus. In the display, when the next digit starts a new number (the "
+        "display shows 0 or a result, or follows an operator, C, CE or an error), a digit or point "
+        "typed there, or a paste, replaces the whole display wherever the caret is; while a "
+        "number is being typed, they go where the caret is, as in any text box. Numbers are "
+        "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
         "The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
         "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape, Up and Down move "
         "from line to line, Home and End to the first and the last, Enter puts the line's "
@@ -245,8 +247,8 @@ platform::Document KeysHelp() {
         "a text file. View, Keep the tape between sessions, keeps its newest 1000 lines for the "
         "next time.\n\n"
         "The menus: F10, or Alt with the underlined letter, opens them. Ctrl+C copies the display "
-        "as plain digits, Ctrl+V pastes a number into it, Ctrl+T shows or hides the tape, and F1 "
-        "shows these keys.";
+        "as plain digits (text selected in the display, as it stands), Ctrl+V pastes a number "
+        "into it, Ctrl+T shows or hides the tape, and F1 shows these keys.";
     return {.title = "Keys of " + std::string(kIdentity.name), .text = std::move(text)};
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/real.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 
+#include "calculator/vocabulary.h"
 #include "platform/services/numbers.h"
 
 namespace calculator {
@@ -42,6 +45,13 @@ void RoundDigits(std::string& digits, long& exponent, size_t keep, bool up) {
 // Digits and the exponent of the first as platform::DecimalText lays them out.
 std::string Laid(bool negative, const std::string& digits, long exponent) {
     return platform::DecimalText(negative, digits, int(exponent - 1));
+}
+
+// What the text writers give a value that is not finite. Every key checks its result first, so
+// a caller that gets here is at fault.
+std::string NoText() {
+    assert(!"a value that is not finite has no text");
+    return std::string(kError);
 }
 
 }  // namespace
@@ -155,37 +165,49 @@ std::string Real::Shown(Digits trusted) {
 std::string Real::Text() const {
     if (mpfr_zero_p(value_))
         return "0";
+    if (!mpfr_number_p(value_))
+        return NoText();
     return Shown(DecimalDigits(kTrustedDigits));
 }
 
 std::string Real::ExactText() const {
     if (mpfr_zero_p(value_))
         return "0";
+    if (!mpfr_number_p(value_))
+        return NoText();
     return ExactText(DecimalDigits(kTrustedDigits));
 }
 
 Real::Texts Real::TextAndExactText() const {
     if (mpfr_zero_p(value_))
         return {"0", "0"};
+    if (!mpfr_number_p(value_))
+        return {NoText(), NoText()};
     Digits trusted = DecimalDigits(kTrustedDigits);
     std::string shown = Shown(trusted);
     return {std::move(shown), ExactText(std::move(trusted))};
 }
 
-std::string Real::ExactText(Digits d) const {
+std::optional<std::string> Real::ShortText(Digits d) const {
     RoundDigits(d.digits, d.exponent, d.digits.size(), false);
-    if (d.digits.size() < size_t(kTrustedDigits)) {
-        std::string shortest = Laid(d.negative, d.digits, d.exponent);
-        if (Parse(shortest) == *this)
-            return shortest;
-    }
+    if (d.digits.size() >= size_t(kTrustedDigits))
+        return std::nullopt;
+    std::string shortest = Laid(d.negative, d.digits, d.exponent);
+    if (Parse(shortest) != *this)
+        return std::nullopt;
+    return shortest;
+}
+
+std::string Real::ExactText(Digits d) const {
+    if (auto shortest = ShortText(d))
+        return std::move(*shortest);
     d = DecimalDigits(mpfr_get_str_ndigits(10, kBits));
     RoundDigits(d.digits, d.exponent, d.digits.size(), false);
     return Laid(d.negative, d.digits, d.exponent);
 }
 
 Real Real::RoundedToPlaces(int places) const {
-    if (mpfr_zero_p(value_))
+    if (mpfr_zero_p(value_) || !mpfr_number_p(value_))
         return *this;
     Digits d = DecimalDigits(kTrustedDigits);
     // The digit of 10^-places is digits[exponent + places].
@@ -202,7 +224,7 @@ Real Real::RoundedToPlaces(int places) const {
         // Nothing before the place: the result is 0 or one unit of the place.
         if (!up)
             return Real();
-        d.digits = "1";
+        d.digits.assign(1, '1');
         ++d.exponent;
     } else {
         RoundDigits(d.digits, d.exponent, size_t(keep), up);
@@ -303,36 +325,96 @@ Real::SineCosine Turned(const Real& reduced, long quarterTurns) {
     }
 }
 
-Real::SineCosine OfRadians(const Real& angle) {
+namespace {
+
+// The exponents of the right angles, pi / 2 = 0.785 x 2^1 and 90 = 0.703 x 2^7: an angle below
+// 2^(exponent + kBitsBeyondRightAngle) keeps 56 of its 256 bits below the right angle.
+constexpr mpfr_exp_t kHalfPiExponent = 1;
+constexpr mpfr_exp_t kNinetyExponent = 7;
+constexpr mpfr_exp_t kBitsBeyondRightAngle = Real::kBits - 56;
+// Below 2^64 an angle's 256-bit number and its short text differ by less than 2^-192, far below
+// anything a sine shows: there the number serves.
+constexpr mpfr_exp_t kShortTextFrom = 64;
+
+const Real& NegligibleRightAngle(bool degrees) {
+    static const Real radians = Real::Pi() / Real(2) * *Real::FromText("1e-40");
+    static const Real ninety = Real(90) * *Real::FromText("1e-40");
+    return degrees ? ninety : radians;
+}
+
+}  // namespace
+
+// An angle as the number its text says (OfRadians), to so many bits that taking the nearest
+// multiple of a right angle off keeps the rest exact to 320 bits below the right angle.
+class ExactAngle {
+  public:
+    ExactAngle(const Real& angle, mpfr_exp_t rightAngleExponent) {
+        const mpfr_exp_t exponent =
+            mpfr_zero_p(angle.value_) ? 0 : std::max<mpfr_exp_t>(mpfr_get_exp(angle.value_), 0);
+        bits_ = Real::kBits + 64 + exponent;
+        mpfr_init2(value_, bits_);
+        if (exponent > kShortTextFrom) {
+            if (const auto text = angle.ShortText(angle.DecimalDigits(Real::kTrustedDigits))) {
+                mpfr_strtofr(value_, text->c_str(), nullptr, 10, kNearest);
+                known_ = true;
+                return;
+            }
+        }
+        mpfr_set(value_, angle.value_, kNearest);
+        known_ = exponent <= rightAngleExponent + kBitsBeyondRightAngle;
+    }
+    ~ExactAngle() { mpfr_clear(value_); }
+    ExactAngle(const ExactAngle&) = delete;
+    ExactAngle& operator=(const ExactAngle&) = delete;
+
+    bool known() const { return known_; }
+    mpfr_srcptr value() const { return value_; }
+    mpfr_prec_t bits() const { return bits_; }
+
+  private:
+    mpfr_t value_;
+    mpfr_prec_t bits_;
+    bool known_ = false;
+};
+
+// What is left of an angle once the nearest multiple of a right angle is off is zero to working
+// precision within 1E-40 of a right angle; an angle nearest to 0 is itself and stays.
+std::optional<Real::SineCosine> OfRadians(const Real& angle) {
+    const ExactAngle exact(angle, kHalfPiExponent);
+    if (!exact.known())
+        return std::nullopt;
     // The nearest multiple of a right angle comes off with pi to more bits than the angle has,
     // so that the rest is right to the last bit even for large angles.
-    const mpfr_prec_t bits =
-        Real::kBits + 64 + (mpfr_get_exp(angle.value_) > 0 ? mpfr_get_exp(angle.value_) : 0);
     mpfr_t halfPi, turns, rest;
-    mpfr_inits2(bits, halfPi, turns, rest, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(exact.bits(), halfPi, turns, rest, static_cast<mpfr_ptr>(nullptr));
     mpfr_const_pi(halfPi, kNearest);
     mpfr_div_2ui(halfPi, halfPi, 1, kNearest);
-    mpfr_div(turns, angle.value_, halfPi, kNearest);
+    mpfr_div(turns, exact.value(), halfPi, kNearest);
     mpfr_rint(turns, turns, kNearest);
+    const bool nearMultiple = !mpfr_zero_p(turns);
     mpfr_mul(rest, turns, halfPi, kNearest);
-    mpfr_sub(rest, angle.value_, rest, kNearest);
+    mpfr_sub(rest, exact.value(), rest, kNearest);
     // turns is a whole number below 2^(bits); only its last two bits matter.
     mpfr_fmod_ui(turns, turns, 4, kNearest);
     const long quarterTurns = mpfr_get_si(turns, kNearest);
     Real reduced;
     mpfr_set(reduced.value_, rest, kNearest);
     mpfr_clears(halfPi, turns, rest, static_cast<mpfr_ptr>(nullptr));
-    if (mpfr_cmpabs(reduced.value_, (angle * Real::Negligible()).value_) <= 0)
+    if (nearMultiple && mpfr_cmpabs(reduced.value_, NegligibleRightAngle(false).value_) <= 0)
         mpfr_set_zero(reduced.value_, 1);
     return Turned(reduced, quarterTurns);
 }
 
-Real::SineCosine OfDegrees(const Real& angle) {
+std::optional<Real::SineCosine> OfDegrees(const Real& angle) {
+    const ExactAngle exact(angle, kNinetyExponent);
+    if (!exact.known())
+        return std::nullopt;
     // Whole turns and the nearest multiple of 90 degrees come off exactly before converting.
     Real rest;
     long quotient = 0;
-    mpfr_remquo(rest.value_, &quotient, angle.value_, Real(90).value_, kNearest);
-    if (mpfr_cmpabs(rest.value_, (angle * Real::Negligible()).value_) <= 0)
+    mpfr_remquo(rest.value_, &quotient, exact.value(), Real(90).value_, kNearest);
+    const bool nearMultiple = mpfr_cmpabs_ui(exact.value(), 45) > 0;
+    if (nearMultiple && mpfr_cmpabs(rest.value_, NegligibleRightAngle(true).value_) <= 0)
         mpfr_set_zero(rest.value_, 1);
     return Turned(rest / Real(180) * Real::Pi(), quotient);
 }
@@ -355,6 +437,10 @@ std::optional<Real> WithinDoubleRange(Real value) {
     if (mpfr_cmpabs(value.value_, smallest.value_) < 0)
         return Real();
     return value;
+}
+
+bool Overflows(const Real& value) {
+    return !mpfr_nan_p(value.value_) && !WithinDoubleRange(value);
 }
 
 }  // namespace calculator

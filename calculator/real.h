@@ -20,13 +20,13 @@ namespace calculator {
 // operations or a function loses a few of the 77, a difference of near-equal numbers as many as
 // the numbers had in common. Two rules follow from that:
 // - Zero to working precision is zero: a sum or difference below 1E-40 of its larger operand is
-//   0 (1.1 - 1 - 0.1 gives 0, yet 1E-20 + 1 - 1 gives 1E-20), and an angle within 1E-40 of
-//   itself of a multiple of a right angle is that multiple, so its sine, cosine or tangent is
-//   exact (SineCosine).
+//   0 (1.1 - 1 - 0.1 gives 0, yet 1E-20 + 1 - 1 gives 1E-20), and an angle within 1E-40 of a
+//   right angle of a multiple of a right angle (but 0) is that multiple, however large the
+//   angle, so its sine, cosine or tangent is exact (OfRadians, OfDegrees).
 // - The display rounds the 40 trusted digits, so a result that is a tie to 40 digits is one.
 //
-// The range is the double's: beyond the largest double a result has no value, below the
-// smallest subnormal double it is 0 (WithinDoubleRange).
+// The range is the double's: beyond the largest double a result has no value (Overflows),
+// below the smallest subnormal double it is 0 (WithinDoubleRange).
 class Real {
   public:
     static constexpr mpfr_prec_t kBits = 256;
@@ -50,10 +50,13 @@ class Real {
 
     // The display's text: the value rounded once to 15 significant digits (14 where the exponent
     // has three digits), halves away from zero, laid out as platform::DecimalText does. At most
-    // 21 characters; it reads back as a number whose text it is.
+    // 21 characters; it reads back as a number whose text it is. Only a finite value has one:
+    // any other is a fault of the caller, which asserts in a build with assertions and reads
+    // "ERROR" in one without.
     std::string Text() const;
     // A text that reads back to exactly this value: the shortest decimal when one of fewer than
-    // 40 digits does (0.1, 3, 1E-320), otherwise all 79 digits MPFR needs.
+    // 40 digits does (0.1, 3, 1E-320), otherwise all 79 digits MPFR needs. Finite values only,
+    // as for Text.
     std::string ExactText() const;
     // Both, from one conversion to decimal digits.
     struct Texts {
@@ -87,10 +90,11 @@ class Real {
     friend Real Log10(const Real& x);
 
     struct SineCosine;
-    friend SineCosine OfRadians(const Real& angle);
-    friend SineCosine OfDegrees(const Real& angle);
+    friend std::optional<SineCosine> OfRadians(const Real& angle);
+    friend std::optional<SineCosine> OfDegrees(const Real& angle);
 
     friend std::optional<Real> WithinDoubleRange(Real value);
+    friend bool Overflows(const Real& value);
 
   private:
     // The correctly rounded value of an MPFR function of one or two values.
@@ -111,9 +115,12 @@ class Real {
     Digits DecimalDigits(size_t count) const;
     static std::string Shown(Digits trusted);
     std::string ExactText(Digits trusted) const;
+    // The shortest decimal of fewer than kTrustedDigits digits that reads back to this value.
+    std::optional<std::string> ShortText(Digits trusted) const;
     static Real Parse(std::string_view text);
     static const Real& Negligible();
     friend SineCosine Turned(const Real& reduced, long quarterTurns);
+    friend class ExactAngle;
 
     mpfr_t value_;
     bool owned_ = true;
@@ -124,8 +131,17 @@ struct Real::SineCosine {
     Real cosine;
 };
 
-Real::SineCosine OfRadians(const Real& angle);
-Real::SineCosine OfDegrees(const Real& angle);
+// The sine and cosine of an angle in radians or in degrees, correctly rounded. An angle is the
+// number its text in the registers says: a result held as the 256-bit number nearest to 1E+200
+// is 1E+200 degrees, reduced exactly. An angle without so short a text is the 256-bit number
+// itself, and those bits place it within a right angle only while it is below 2^200 right
+// angles (which leaves 56 bits, 17 digits, for the place within it): beyond, nullopt, no value.
+// Every angle up to 1E+60 degrees or radians has one.
+std::optional<Real::SineCosine> OfRadians(const Real& angle);
+std::optional<Real::SineCosine> OfDegrees(const Real& angle);
 std::optional<Real> WithinDoubleRange(Real value);
+// Whether a value lies beyond the double's range, infinite ones included (a division by zero
+// gives one); NaN, a result without any value, does not.
+bool Overflows(const Real& value);
 
 }  // namespace calculator

@@ -17,10 +17,12 @@ function(add_german_locale_test name program)
         # localedef exits non-zero for mere warnings; the compiled locale is what counts.
         add_test(NAME german_locale_setup COMMAND sh -c
             "mkdir -p '${dir}/de_DE.UTF-8' && ('${LOCALEDEF}' -i de_DE -f UTF-8 '${dir}/de_DE.UTF-8' || true) && test -f '${dir}/de_DE.UTF-8/LC_NUMERIC'")
-        set_tests_properties(german_locale_setup PROPERTIES FIXTURES_SETUP german_locale)
+        set_tests_properties(german_locale_setup PROPERTIES FIXTURES_SETUP german_locale
+                             TIMEOUT ${TIMEOUT_SETUP})
     endif()
     add_test(NAME ${name} COMMAND ${program})
     set_tests_properties(${name} PROPERTIES
         FIXTURES_REQUIRED german_locale
-        ENVIRONMENT "LOCPATH=${dir};LC_ALL=de_DE.UTF-8;EXPECT_DECIMAL_COMMA=1")
+        ENVIRONMENT "LOCPATH=${dir};LC_ALL=de_DE.UTF-8;EXPECT_DECIMAL_COMMA=1"
+        TIMEOUT ${TIMEOUT_QUICK})
 endfunction()

@@ -75,8 +75,12 @@ ControlRow Button(std::string_view name, int left, int top, int width, int heigh
             .enabled = enabled};
 }
 
+// The row's letter, then the column's number appended: GCC 12 at -O3 misreads the copies of
+// one string added to another (-Wrestrict).
 std::string Coordinate(int cell) {
-    return std::string(1, char('A' + cell / 10)) + platform::IntegerToText(cell % 10 + 1);
+    std::string coordinate(1, char('A' + cell / 10));
+    coordinate += platform::IntegerToText(cell % 10 + 1);
+    return coordinate;
 }
 
 // What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.

@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Builds the soak tests and runs each program's random-click soak, a million clicks by default,
 # with every rule checked after every click; prints clicks per second and exits non-zero on a
-# broken rule (the failing seed, click number and last clicks are printed):
-#   bash scripts/soak.sh                          # 1,000,000 clicks each, seed 1
-#   SOAK_CLICKS=200000 SOAK_SEED=7 bash scripts/soak.sh
+# broken rule (the failing seed, click number and last clicks are printed). Then plays 100,000
+# random key sequences on the calculator's real window in each of three ways (clicks on the
+# keys, keys typed after a click into the display, numbers pasted) against the model, and
+# exits non-zero on a difference (the seed, the sequence and the key are printed):
+#   bash scripts/soak.sh                          # 1,000,000 clicks each, 100,000 sequences, seed 1
+#   SOAK_CLICKS=200000 DIFFERENTIAL_SEQUENCES=10000 SOAK_SEED=7 bash scripts/soak.sh
 #   bash scripts/soak.sh --sanitize               # under AddressSanitizer and UBSan
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 clicks=${SOAK_CLICKS:-1000000}
+sequences=${DIFFERENTIAL_SEQUENCES:-100000}
 seed=${SOAK_SEED:-1}
 if [[ ${1:-} == --sanitize ]]; then
     dir=build-soak-asan
@@ -23,7 +27,8 @@ fi
 
 bash scripts/install-deps.sh
 cmake -S . -B "$dir" -G Ninja "${config[@]}" >/dev/null
-cmake --build "$dir" --target krovolisk_soak_test zorbalune_soak_test calculator_soak_test
+cmake --build "$dir" --target krovolisk_soak_test zorbalune_soak_test calculator_soak_test \
+    calculator_differential_test
 
 echo "soak: $clicks clicks per program, seed $seed, $dir, $(nproc) cores"
 status=0
@@ -43,4 +48,20 @@ for program in krovolisk zorbalune calculator; do
     if [[ $result == FAILED ]]; then cat "$log"; fi
     rm -f "$log"
 done
+
+echo "differential: $sequences sequences each way, seed $seed"
+log=$(mktemp)
+start=$(date +%s.%N)
+if QT_QPA_PLATFORM=offscreen DIFFERENTIAL_SEQUENCES=$sequences SOAK_SEED=$seed \
+    "$dir/calculator/tests/calculator_differential_test" >"$log" 2>&1; then
+    result=passed
+else
+    result=FAILED
+    status=1
+fi
+end=$(date +%s.%N)
+grep -E "sequences, " "$log" | sed 's/^/           /' || true
+awk -v s="$start" -v e="$end" -v r="$result" 'BEGIN { printf "differential %8.1f s  %s\n", e - s, r }'
+if [[ $result == FAILED ]]; then cat "$log"; fi
+rm -f "$log"
 exit $status

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace calculator::testing {
 namespace {
 
-// Text after "type:" or "keys:": "\s" is a space, "\n" a line end, "\t" a tab.
+// Text after "type:", "keys:", "keypad:" or "paste:": "\s" is a space, "\n" a line end, "\t" a tab.
 std::string Unescaped(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -50,12 +51,23 @@ std::vector<Press> ParseKeys(std::string_view keys) {
             end = keys.size();
         const std::string_view token = keys.substr(at, end - at);
         at = end;
-        if (token.starts_with("type:")) {
-            presses.push_back({.typed = Unescaped(token.substr(5))});
+        // Text after a prefix: the display's new text, keys typed, or a paste.
+        static constexpr std::pair<std::string_view, std::optional<std::string> Press::*> kTexts[] =
+            {{"type:", &Press::typed},
+             {"keys:", &Press::keyboard},
+             {"keypad:", &Press::keypad},
+             {"paste:", &Press::pasted}};
+        const auto text = std::ranges::find_if(
+            kTexts, [token](const auto& prefix) { return token.starts_with(prefix.first); });
+        if (text != std::end(kTexts)) {
+            presses.emplace_back().*(text->second) = Unescaped(token.substr(text->first.size()));
             continue;
         }
-        if (token.starts_with("keys:")) {
-            presses.push_back({.keyboard = Unescaped(token.substr(5))});
+        if (token.starts_with("click:")) {
+            const std::string_view point = token.substr(6);
+            if (std::ranges::find(kDisplayPoints, point) == std::end(kDisplayPoints))
+                throw std::invalid_argument("no point " + std::string(point) + " of the display");
+            presses.push_back({.clicked = std::string(point)});
             continue;
         }
         if (std::ranges::find(kNamedKeys, token) != std::end(kNamedKeys)) {

@@ -48,6 +48,61 @@ TEST(Errors, ResultsWithoutAValueShowErrorAndKeepThePendingOperation) {
     ExpectRegisters(registers);
 }
 
+// A result beyond the largest double, at "=", at an operator that chains or at a function,
+// finishes as a division by zero there does: display 0, "ERROR", and the keys after it go on
+// from the same state.
+TEST(Errors, AnOverflowFinishesAsADivisionByZeroDoes) {
+    const Case cases[] = {
+        {"2 ^ 1024 = +-", "0", "ERROR"},
+        {"10 ^ 400 = + 1 =", "1", "ERROR"},
+        {"10 +- ^ 401 =", "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+    struct Alike {
+        const char* overflow;
+        const char* byZero;
+    };
+    const Alike pairs[] = {
+        {"2 ^ 1024 =", "5 / 0 ="},
+        {"2 ^ 1024 = +-", "5 / 0 = +-"},
+        {"10 ^ 400 = + 1 =", "5 / 0 = + 1 ="},
+        {"10 ^ 400 = 7", "5 / 0 = 7"},
+        {"type:1e300 * type:1e300 + 2 =", "5 / 0 + 2 ="},
+        {"type:1e300 * type:1e300 + +-", "5 / 0 + +-"},
+        {"type:1e300 x2", "0 1/x"},
+        {"2 + 3 = type:1e300 x2 =", "2 + 3 = 0 1/x ="},
+        {"type:1e200 x2 5", "0 1/x 5"},
+    };
+    constexpr std::string_view kState[] = {
+        control::Calc,  control::errorbox, control::Acted,     control::Repeat,
+        control::store, control::Taken,    control::CalcExact,
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.overflow) + " as " + pair.byZero);
+        Calculator overflow;
+        Calculator byZero;
+        Press(overflow, pair.overflow);
+        Press(byZero, pair.byZero);
+        EXPECT_EQ(Shown(overflow, control::errorbox), "ERROR");
+        for (std::string_view name : kState)
+            EXPECT_EQ(Shown(overflow, name), Shown(byZero, name)) << name;
+    }
+}
+
+// The largest double and the smallest subnormal one are numbers; just beyond them, a result has
+// no value or is 0.
+TEST(Errors, TheEndsOfTheDoublesRangeAreNumbers) {
+    const Case cases[] = {
+        {"2 ^ 971 = * 9007199254740991 =", "1.7976931348623E+308", ""},
+        {"2 ^ 1074 +- =", "4.9406564584125E-324", ""},
+        {"type:1.7976931348623157E308 =", "1.7976931348623E+308", ""},
+        {"2 ^ 971 = * 9007199254740992 =", "0", "ERROR"},
+        {"2 ^ 1075 +- =", "0", ""},
+        {"2 ^ 1074 +- = / 2 =", "0", ""},
+    };
+    ExpectDisplays(cases);
+}
+
 TEST(Errors, KeysThatReadTextThatIsNoNumberShowErrorAndChangeNothingElse) {
     constexpr std::string_view kRegisters[] = {control::Hidd1, control::Maththingy, control::store,
                                                control::Acted, control::Crunch,     control::Repeat,

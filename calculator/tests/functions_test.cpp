@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/tests/key_checks.h"
@@ -161,28 +163,81 @@ TEST(Functions, ValuesPeopleKnowShowEveryDigitRight) {
     ExpectDisplays(cases);
 }
 
-// Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh).
-TEST(Functions, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
-    std::ifstream reference(TRIG_DEGREES_FILE);
-    ASSERT_TRUE(reference.is_open()) << TRIG_DEGREES_FILE;
+// The rows of a reference file, each split at its spaces; lines starting with # are comments.
+std::vector<std::vector<std::string>> ReferenceRows(const char* path) {
+    std::ifstream reference(path);
+    EXPECT_TRUE(reference.is_open()) << path;
+    std::vector<std::vector<std::string>> rows;
     std::string line;
-    int rows = 0;
     while (std::getline(reference, line)) {
         if (line.empty() || line.front() == '#')
             continue;
-        const auto first = line.find(' ');
-        const auto second = line.find(' ', first + 1);
-        const std::string degrees = line.substr(0, first);
-        const std::string sine = line.substr(first + 1, second - first - 1);
-        const std::string cosine = line.substr(second + 1);
-        for (const auto& [key, expected] : {std::pair{" sin", sine}, std::pair{" cos", cosine}}) {
+        std::istringstream fields(line);
+        rows.emplace_back();
+        for (std::string field; fields >> field;) rows.back().push_back(field);
+    }
+    return rows;
+}
+
+// Reference texts made once with bc at 60 decimal places (data/make_trig_degrees.sh): degrees,
+// sine, cosine.
+TEST(Functions, SineAndCosineOfEveryWholeDegreeShowTheCorrectlyRoundedValue) {
+    const auto rows = ReferenceRows(TRIG_DEGREES_FILE);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u);
+        const std::string& degrees = row[0];
+        for (const auto& [key, expected] : {std::pair{" sin", row[1]}, std::pair{" cos", row[2]}}) {
             Calculator calc;
             Press(calc, degrees + key);
             EXPECT_EQ(Shown(calc, control::Calc), expected) << degrees << key;
         }
-        ++rows;
     }
-    EXPECT_EQ(rows, 361);
+    EXPECT_EQ(rows.size(), 361u);
+}
+
+// Reference texts made with bc to 120 places beyond the angle's digits (data/make_trig_large.sh):
+// angles up to 1E+300 typed into the display, in degrees or radians, then sine, cosine, tangent.
+TEST(Functions, LargeAnglesShowTheCorrectlyRoundedSineCosineAndTangent) {
+    const auto rows = ReferenceRows(TRIG_LARGE_FILE);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        const std::string& mode = row[0];
+        ASSERT_TRUE(mode == "deg" || mode == "rad") << mode;
+        const std::string keys = (mode == "rad" ? "mode type:" : "type:") + row[1];
+        for (const auto& [key, expected] :
+             {std::pair{" sin", row[2]}, std::pair{" cos", row[3]}, std::pair{" tan", row[4]}}) {
+            Calculator calc;
+            Press(calc, keys + key);
+            const bool error = expected == kError;
+            EXPECT_EQ(Shown(calc, control::Calc), error ? "0" : expected) << keys << key;
+            EXPECT_EQ(Shown(calc, control::errorbox), error ? kError : "") << keys << key;
+        }
+    }
+    EXPECT_EQ(rows.size(), 25u);
+}
+
+// Results as angles: what the display shows is the angle, 1E+200 degrees however the calculator
+// holds it. Beyond 2^200 right angles only a number that short a text says exactly is one.
+TEST(Functions, LargeResultsAreAnglesAsTheirTextSaysAndBeyondThatHaveNoSine) {
+    const Case cases[] = {
+        {"10 ^ 200 = sin", "-0.984807753012208", ""},
+        {"mode 10 ^ 100 = sin", "-0.372376123661277", ""},
+        {"mode 10 ^ 40 = cos", "-0.821898891907024", ""},
+        {"10 ^ 60 = * 9 = tan", "0", ""},
+        {"mode type:1E-41 sin", "1E-41", ""},
+        {"2 ^ 700 = sin", "0", "ERROR"},
+        {"mode 2 ^ 700 = cos", "0", "ERROR"},
+        {"mode 1 / 3 = * type:1E80 = tan", "0", "ERROR"},
+        {"type:123456789012345678901234567890123456789012345678901234567890123456789012345 sin",
+         "0", "ERROR"},
+    };
+    ExpectDisplays(cases);
+    // An angle without a sine changes nothing but the display and the error.
+    const RegisterCase registers[] = {
+        {"2 + 3 = 2 ^ 700 = sin", control::Repeat, kOn},
+        {"2 ^ 700 = sin", control::Crunch, "700"},
+    };
+    ExpectRegisters(registers);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace calculator::checks {
 
 inline void PressOne(Calculator& calc, const testing::Press& press) {
-    ASSERT_FALSE(press.keyboard || press.key) << "the model has no keyboard";
+    ASSERT_FALSE(press.windowOnly()) << "the model has no keyboard, clipboard or mouse";
     if (press.typed)
         ASSERT_TRUE(calc.form().edit(control::Calc, *press.typed));
     else

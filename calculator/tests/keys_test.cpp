@@ -25,7 +25,16 @@ TEST(KeyParser, ReadsRunsOfDigitsOperatorsAndTypedText) {
     EXPECT_EQ(presses[4].typed, "ab");
     EXPECT_EQ(presses[5].typed, "");
     EXPECT_EQ(presses[6].control, control::Calculate);
+    const auto window = ParseKeys("click:middle keypad:9-4\\n paste:1,5 Shift+Insert");
+    ASSERT_EQ(window.size(), 4u);
+    EXPECT_EQ(window[0].clicked, "middle");
+    EXPECT_EQ(window[1].keypad, "9-4\n");
+    EXPECT_EQ(window[2].pasted, "1,5");
+    EXPECT_EQ(window[3].key, "Shift+Insert");
+    for (const auto& press : window) EXPECT_TRUE(press.windowOnly());
+    EXPECT_FALSE(presses[4].windowOnly());
     EXPECT_THROW(ParseKeys("2 % 3"), std::invalid_argument);
+    EXPECT_THROW(ParseKeys("click:top"), std::invalid_argument);
 }
 
 }  // namespace

@@ -75,6 +75,38 @@ TEST(NumberEntry, ADigitAfterAResultConstantOrFunctionStartsANewNumber) {
     ExpectRegisters(registers);
 }
 
+// The display tells the window when the next digit starts a new number, so that a digit or a
+// paste there replaces it wherever the caret is: on the starting 0, a result or constant, the
+// left operand after an operator, and after "C", "CE" or an error; not on a number being typed.
+TEST(NumberEntry, TheDisplaySaysWhenTheNextDigitStartsANewNumber) {
+    struct Row {
+        const char* keys;
+        bool startsNew;
+    };
+    const Row rows[] = {
+        {"", true},       {"5", false},        {"0", true},        {"0 .", false},
+        {"5 +", true},    {"5 + 3", false},    {"5 + 3 =", true},  {"5 + 3 = =", true},
+        {"12 C", true},   {"12 CE", true},     {"5 / 0 =", true},  {"type:abc +", true},
+        {"7 + +-", true}, {"7 + +- 3", false}, {"pi", true},       {"9 sqrt", true},
+        {"3 x2", true},   {"5 mode", false},   {"type:12", false}, {"2 + 3 = type:4", false},
+        {"type:0", true}, {"type:", false},    {"5 +-", false},    {"2 + 3 = +-", true},
+    };
+    for (const auto& row : rows) {
+        Calculator calc;
+        Press(calc, row.keys);
+        EXPECT_EQ(calc.form().startsNewEntry(calc.form()(control::Calc)), row.startsNew)
+            << row.keys;
+        // Then a digit is the whole display, or the digit after the display's text.
+        const std::string before = Shown(calc, control::Calc);
+        Press(calc, "7");
+        if (row.startsNew)
+            EXPECT_TRUE(Shown(calc, control::Calc) == "7" || Shown(calc, control::Calc) == "-7")
+                << row.keys;
+        else
+            EXPECT_EQ(Shown(calc, control::Calc), before + "7") << row.keys;
+    }
+}
+
 TEST(NumberEntry, ConstantsMarkTheDisplayAsAResultAndEndRepeats) {
     const RegisterCase cases[] = {
         {"2 + 3 = pi", control::Acted, kOn}, {"2 + 3 = pi", control::Repeat, kOff},

@@ -139,16 +139,80 @@ TEST(Real, RightAnglesHaveExactSinesAndCosinesInDegreesAndRadians) {
         const Real& expectedSine = sine[((quarter % 4) + 4) % 4];
         const Real& expectedCosine = sine[((quarter % 4) + 5) % 4];
         const auto degrees = OfDegrees(Real(90 * quarter));
-        EXPECT_EQ(degrees.sine, expectedSine);
-        EXPECT_EQ(degrees.cosine, expectedCosine);
+        ASSERT_TRUE(degrees.has_value());
+        EXPECT_EQ(degrees->sine, expectedSine);
+        EXPECT_EQ(degrees->cosine, expectedCosine);
         const auto radians = OfRadians(Real::Pi() / Real(2) * Real(quarter));
-        EXPECT_EQ(radians.sine, expectedSine);
-        EXPECT_EQ(radians.cosine, expectedCosine);
+        ASSERT_TRUE(radians.has_value());
+        EXPECT_EQ(radians->sine, expectedSine);
+        EXPECT_EQ(radians->cosine, expectedCosine);
     }
     // Near a right angle every digit stays: the sine of 180.000001 degrees is the sine of
     // -0.000001 degrees.
-    EXPECT_EQ(OfDegrees(Typed("180.000001")).sine.Text(), "-1.74532925199433E-08");
-    EXPECT_EQ(OfDegrees(Typed("10000000000000000000020")).cosine.Text(), "0.5");
+    EXPECT_EQ(OfDegrees(Typed("180.000001"))->sine.Text(), "-1.74532925199433E-08");
+    EXPECT_EQ(OfDegrees(Typed("10000000000000000000020"))->cosine.Text(), "0.5");
+}
+
+// Whether an angle is a multiple of a right angle is measured against the right angle: a large
+// angle is no closer to one for being large.
+TEST(Real, LargeAnglesKeepTheirPlaceWithinTheTurn) {
+    struct Case {
+        const char* angle;
+        bool degrees;
+        const char* sine;
+    };
+    const Case cases[] = {
+        {"1e40", false, "-0.569633400953636"},
+        {"1e41", true, "-0.984807753012208"},
+        {"9e60", true, "0"},  // 9E+60 is a whole number of turns
+        {"1e300", true, "-0.984807753012208"},
+        {"1e-41", false, "1E-41"},
+        {"1e-39", true, "1.74532925199433E-41"},
+    };
+    for (const auto& c : cases) {
+        const auto angle = c.degrees ? OfDegrees(Typed(c.angle)) : OfRadians(Typed(c.angle));
+        ASSERT_TRUE(angle.has_value()) << c.angle;
+        EXPECT_EQ(angle->sine.Text(), c.sine) << c.angle << (c.degrees ? " degrees" : "");
+    }
+    // A number held as the one nearest to a short text is the angle that text says.
+    EXPECT_EQ(OfDegrees(Pow(Real(10), Real(200)))->sine.Text(), "-0.984807753012208");
+    EXPECT_EQ(OfRadians(Pow(Real(10), Real(100)))->sine.Text(), "-0.372376123661277");
+}
+
+// 256 bits place an angle within a right angle while it is below 2^200 right angles; beyond,
+// only an angle its short text says exactly has a sine.
+TEST(Real, AnglesBeyondWhatTheBitsPlaceHaveNoSine) {
+    const Real third = Real(1) / Real(3);
+    EXPECT_TRUE(OfRadians(third * Pow(Real(2), Real(200))).has_value());
+    EXPECT_FALSE(OfRadians(third * Pow(Real(2), Real(203))).has_value());
+    EXPECT_TRUE(OfDegrees(third * Pow(Real(2), Real(206))).has_value());
+    EXPECT_FALSE(OfDegrees(third * Pow(Real(2), Real(209))).has_value());
+    EXPECT_FALSE(OfDegrees(Pow(Real(2), Real(700))).has_value());
+    EXPECT_TRUE(OfDegrees(Typed("1.5e300")).has_value());
+}
+
+TEST(Real, OverflowsAreValuesBeyondTheLargestDoubleInfinitiesIncluded) {
+    EXPECT_TRUE(Overflows(Real(1) / Real()));
+    EXPECT_TRUE(Overflows(-Real(1) / Real()));
+    EXPECT_TRUE(Overflows(Pow(Real(2), Real(1024))));
+    EXPECT_TRUE(Overflows(-Pow(Real(10), Real(400))));
+    EXPECT_FALSE(Overflows(Pow(Real(2), Real(971)) * Typed("9007199254740991")));
+    EXPECT_FALSE(Overflows(Real() / Real())) << "NaN has no value at all";
+    EXPECT_FALSE(Overflows(Pow(Real(10), Real(400) - Real(800))));
+}
+
+// A value that is not finite has no text: a caller that asks for one is stopped where
+// assertions are on, and reads "ERROR" where they are off.
+TEST(RealDeathTest, AValueThatIsNotFiniteHasNoText) {
+    for (const Real& none : {Real(1) / Real(), Real() / Real()}) {
+        std::string text;
+        EXPECT_DEBUG_DEATH(text = none.Text(), "not finite");
+#ifdef NDEBUG
+        EXPECT_EQ(text, "ERROR");
+        EXPECT_EQ(none.ExactText(), "ERROR");
+        EXPECT_EQ(none.TextAndExactText().shown, "ERROR");
+#endif
+    }
 }
 
 TEST(Real, RoundsToDecimalPlacesHalvesToEven) {

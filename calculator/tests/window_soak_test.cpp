@@ -44,10 +44,11 @@ void Type(QWidget* widget, QChar ch) {
 }
 
 // The key that a key typed into the display presses, or "" when the display takes it as text:
-// keys that edit text do so over a selection or before the caret.
+// keys that edit text do so over a selection or before the caret of a number being typed.
 std::string KeyOf(const platform::Form& form, const QLineEdit& display, const std::string& typed) {
     const bool midText =
-        display.hasSelectedText() || display.cursorPosition() < display.text().size();
+        !form.startsNewEntry(form(control::Calc)) &&
+        (display.hasSelectedText() || display.cursorPosition() < display.text().size());
     for (const auto& control : form.controls())
         for (const auto& key : control.properties().keys)
             if (key == typed)

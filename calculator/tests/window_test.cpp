@@ -2,15 +2,23 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +28,7 @@
 #include "calculator/testing/answers.h"
 #include "calculator/testing/keys.h"
 #include "platform/testing/recording_messages.h"
+#include "platform/testing/soak.h"
 #include "platform/view/form_window.h"
 #include "platform/view/picture.h"
 #include "platform/view/qt_look.h"
@@ -29,9 +38,9 @@ namespace {
 
 using platform::Kind;
 
-class CalculatorWindow : public ::testing::Test {
-  protected:
-    CalculatorWindow() : window(calc.form()) { calc.form().setMessageSink(&messages); }
+// The calculator in its real window (offscreen), pressed as a person presses it.
+struct RealCalculator {
+    RealCalculator() : window(calc.form()) { calc.form().setMessageSink(&messages); }
 
     QLineEdit* display() { return qobject_cast<QLineEdit*>(window.widget(control::Calc)); }
     QLabel* errorLabel() { return qobject_cast<QLabel*>(window.widget(control::errorbox)); }
@@ -40,7 +49,8 @@ class CalculatorWindow : public ::testing::Test {
     }
 
     // Presses the real buttons with the mouse; typed text is pasted over the display's text
-    // (Ctrl+A, Ctrl+V), keyboard keys go where the keyboard focus is.
+    // (Ctrl+A, Ctrl+V), keyboard keys and pastes go where the keyboard focus is, and clicks into
+    // the display land where ParseKeys says.
     void Press(std::string_view keys) {
         for (const auto& press : testing::ParseKeys(keys)) {
             if (press.typed) {
@@ -51,16 +61,31 @@ class CalculatorWindow : public ::testing::Test {
                     QGuiApplication::clipboard()->setText(QString::fromStdString(*press.typed));
                     QTest::keyClick(display(), Qt::Key_V, Qt::ControlModifier);
                 }
-            } else if (press.keyboard) {
-                for (QChar ch : QString::fromStdString(*press.keyboard))
-                    QTest::keyClick(Focused(), ch.toLatin1());
+            } else if (press.keyboard || press.keypad) {
+                const Qt::KeyboardModifier pad = press.keypad ? Qt::KeypadModifier : Qt::NoModifier;
+                for (QChar ch :
+                     QString::fromStdString(press.keypad ? *press.keypad : *press.keyboard))
+                    if (ch == '\n')
+                        QTest::keyClick(Focused(), press.keypad ? Qt::Key_Enter : Qt::Key_Return,
+                                        pad);
+                    else
+                        QTest::keyClick(Focused(), ch.toLatin1(), pad);
+            } else if (press.pasted) {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(*press.pasted));
+                QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+            } else if (press.clicked) {
+                ClickTheDisplay(*press.clicked);
             } else if (press.key) {
                 static const std::pair<std::string_view, std::pair<Qt::Key, Qt::KeyboardModifier>>
                     kNamed[] = {{"End", {Qt::Key_End, Qt::NoModifier}},
                                 {"Home", {Qt::Key_Home, Qt::NoModifier}},
                                 {"Left", {Qt::Key_Left, Qt::NoModifier}},
                                 {"Backspace", {Qt::Key_Backspace, Qt::NoModifier}},
-                                {"Ctrl+A", {Qt::Key_A, Qt::ControlModifier}}};
+                                {"Delete", {Qt::Key_Delete, Qt::NoModifier}},
+                                {"Ctrl+A", {Qt::Key_A, Qt::ControlModifier}},
+                                {"Shift+Home", {Qt::Key_Home, Qt::ShiftModifier}},
+                                {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},
+                                {"Shift+Insert", {Qt::Key_Insert, Qt::ShiftModifier}}};
                 for (const auto& [name, key] : kNamed)
                     if (name == *press.key)
                         QTest::keyClick(Focused(), key.first, key.second);
@@ -77,6 +102,33 @@ class CalculatorWindow : public ::testing::Test {
         return focused != nullptr ? focused : &window;
     }
 
+    // A mouse click into the display at one of testing::kDisplayPoints. The caret lands there:
+    // before the text for "left" and "start", after it for "end" and "right".
+    void ClickTheDisplay(std::string_view point) {
+        QLineEdit* box = display();
+        const int length = int(box->text().size());
+        // QLineEdit places its text anew as it paints: the places a person sees.
+        const auto caretX = [box](int position) {
+            box->setCursorPosition(position);
+            box->repaint();
+            return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int x = point == "left"     ? 1
+                      : point == "start"  ? caretX(0)
+                      : point == "middle" ? caretX(length / 2)
+                      : point == "end"    ? caretX(length)
+                                          : box->width() - 2;
+        box->end(false);
+        box->repaint();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const int expected = point == "middle"                     ? length / 2
+                             : point == "left" || point == "start" ? 0
+                                                                   : length;
+        ASSERT_EQ(box->cursorPosition(), expected) << "a click at the " << point;
+        ASSERT_FALSE(box->hasSelectedText());
+    }
+
     // The window on screen with the keyboard focus in the display, as after a click into it.
     void ShowAndFocusTheDisplay() {
         window.show();
@@ -89,6 +141,8 @@ class CalculatorWindow : public ::testing::Test {
     platform::FormWindow window;
     platform::RecordingMessages messages;
 };
+
+class CalculatorWindow : public ::testing::Test, public RealCalculator {};
 
 TEST_F(CalculatorWindow, RealKeysCalculateAndTheDisplayShowsTheResult) {
     Press("12 + 30 =");
@@ -230,6 +284,143 @@ TEST_F(CalculatorWindow, TheKeyboardEditsTheDisplayAsInAnyTextBox) {
         Press(answer.keys);
         EXPECT_EQ(display()->text(), answer.display);
         EXPECT_EQ(errorLabel()->text(), answer.error);
+    }
+}
+
+// Typing and pasting after a click into the display, wherever the click put the caret: a digit,
+// a point or a paste that starts a new number replaces the display, as a click on the digit key
+// does; only a number being typed is edited where the caret is. Each row in a fresh window.
+TEST(CalculatorWindowRows, EveryKeyAndPasteCountsOnceWhereverTheCaretIs) {
+    struct Row {
+        const char* keys;
+        const char* display;
+        const char* error = "";
+    };
+    const Row rows[] = {
+        {"click:left keys:7", "7"},
+        {"click:start keys:12+3\\n", "15"},
+        {"click:left keys:12.5*4=", "50"},
+        {"click:middle keys:1/3=*3=", "1"},
+        {"click:left keypad:9-4\\n", "5"},
+        {"click:left keys:2*==========", "2048"},
+        {"click:left keys:5 Backspace keys:+3=", "3"},
+        {"keys:5 Home keys:+3\\n", "8"},
+        {"click:left paste:12", "12"},
+        {"click:left paste:12 + 1 =", "13"},
+        {"2 + 3 = click:left paste:4", "4"},
+        {"2 + 3 = click:start Shift+Insert", "4"},  // the clipboard still holds 4
+        {"keys:1234 Shift+Home keys:7", "7"},
+        {"keys:1234 Left Left keys:5", "12534"},
+        {"keys:12 click:start paste:3", "312"},
+        {"keys:12 click:middle keys:.", "1.2"},
+        {"paste:1E41 sin", "-0.984807753012208"},
+        {"mode paste:1E40 sin", "-0.569633400953636"},
+        {"10 ^ 200 = sin", "-0.984807753012208"},
+        {"mode 10 ^ 100 = sin", "-0.372376123661277"},
+        {"2 ^ 1024 = +-", "0", "ERROR"},
+        {"10 ^ 400 = + 1 =", "1", "ERROR"},
+        {"5 / 0 = click:left keys:7", "7", "ERROR"},
+        {"C click:right keys:-3\\n", "-3"},
+        {"12 + 3 = click:start Delete", "0"},
+        // A digit that writes the text already shown still leaves the caret after it.
+        {"9 / / click:start keys:106472", "106472"},
+        {"2 + 3 = click:start 5 keys:1", "51"},
+        {"keys:123 click:start Delete", "23"},
+    };
+    QGuiApplication::clipboard()->setText("4");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        RealCalculator fresh;
+        fresh.ShowAndFocusTheDisplay();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        fresh.Press(row.keys);
+        EXPECT_EQ(fresh.display()->text(), row.display);
+        EXPECT_EQ(fresh.errorLabel()->text(), row.error);
+    }
+}
+
+// A click into the display moves the caret and nothing else: no register, no label changes.
+TEST_F(CalculatorWindow, AClickIntoTheDisplayOnlyMovesTheCaret) {
+    ShowAndFocusTheDisplay();
+    for (const char* before : {"", "12", "2 + 3 =", "7 +", "5 / 0 =", "keys:45.5 Left"}) {
+        for (std::string_view point : testing::kDisplayPoints) {
+            SCOPED_TRACE(std::string(before) + " click:" + std::string(point));
+            Press("C");
+            Press(before);
+            const auto registers = soak::SnapshotOf(calc.form());
+            ClickTheDisplay(point);
+            EXPECT_EQ(soak::SnapshotOf(calc.form()), registers);
+            EXPECT_EQ(display()->text().toStdString(), calc.form()(control::Calc).text());
+        }
+    }
+}
+
+// Every way a paste reaches the display obeys the same rule: Ctrl+V, Shift+Insert, the context
+// menu's Paste, text dropped on it, and text committed by an input method.
+TEST_F(CalculatorWindow, EveryWayOfPastingReplacesTheDisplayWhenANewNumberStarts) {
+    ShowAndFocusTheDisplay();
+    const std::function<void(const QString&)> ways[] = {
+        [this](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(display(), Qt::Key_V, Qt::ControlModifier);
+        },
+        [this](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(display(), Qt::Key_Insert, Qt::ShiftModifier);
+        },
+        [this](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                // The item that names the paste shortcut.
+                const QString shortcut =
+                    QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                const auto items = menu->actions();
+                const auto paste = std::find_if(items.begin(), items.end(), [&](QAction* item) {
+                    return item->text().endsWith(shortcut);
+                });
+                ASSERT_NE(paste, items.end());
+                (*paste)->trigger();
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    display()->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(display(), &event);
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+            window.activateWindow();  // the menu had taken it
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        },
+        [this](const QString& text) {
+            // Dropped where the caret is.
+            QMimeData dropped;
+            dropped.setText(text);
+            const QPoint at(display()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(display(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(display(), &drop);
+        },
+        [this](const QString& text) {
+            QInputMethodEvent committed;
+            committed.setCommitString(text);
+            QApplication::sendEvent(display(), &committed);
+        },
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        // On a result, with the caret before it: the paste is the new number.
+        Press("C 2 + 3 = click:start");
+        ways[way]("12");
+        EXPECT_EQ(display()->text(), "12");
+        Press("+ 1 =");
+        EXPECT_EQ(display()->text(), "13");
+        // In a number being typed, the paste goes where the caret is.
+        Press("C keys:45 click:middle");
+        ways[way]("12");
+        EXPECT_EQ(display()->text(), "4125");
+        EXPECT_EQ(calc.form()(control::Calc).text(), "4125");
     }
 }
 

@@ -210,11 +210,25 @@ bool Form::click(Control& control) {
     return true;
 }
 
-void Form::onEdit(std::string_view name, EditHandler handler) {
+void Form::requireTextBox(std::string_view name) const {
     const auto ids = byName_.find(std::string(name));
     if (ids == byName_.end() || controls_[size_t(ids->second.front())].kind() != Kind::TextBox)
         throw std::out_of_range("no text box " + std::string(name));
+}
+
+void Form::onEdit(std::string_view name, EditHandler handler) {
+    requireTextBox(name);
     editHandlers_[std::string(name)] = std::move(handler);
+}
+
+void Form::onNewEntry(std::string_view name, NewEntryRule rule) {
+    requireTextBox(name);
+    newEntryRules_[std::string(name)] = std::move(rule);
+}
+
+bool Form::startsNewEntry(const Control& textBox) const {
+    const auto it = newEntryRules_.find(textBox.name());
+    return it != newEntryRules_.end() && it->second && it->second(textBox.index());
 }
 
 bool Form::edit(std::string_view name, std::string text) {

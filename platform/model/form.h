@@ -57,9 +57,10 @@ struct ControlRow {
     // Keys that press the control wherever the focus is in the window, a text box included:
     // characters as typed ("7", "+"), or "Enter" (either Enter key), "Escape", "Delete".
     std::vector<std::string> keys{};
-    // Whether those keys, typed into a text box whose text is selected or whose caret is before
-    // the end, edit the text there as in any text box instead of pressing the control (a
-    // calculator's digits, its point and Delete).
+    // Whether those keys, typed into a text box that holds an entry being typed (see
+    // Form::onNewEntry) whose text is selected or whose caret is before the end, edit the text
+    // there as in any text box instead of pressing the control (a calculator's digits, its point
+    // and Delete).
     bool keysEditText = false;
     // Text box: typed characters it leaves out (a calculator's display takes no typed spaces;
     // what is pasted keeps them).
@@ -179,6 +180,7 @@ class Form {
   public:
     using ClickHandler = std::function<void(int index)>;
     using EditHandler = std::function<void(int index)>;
+    using NewEntryRule = std::function<bool(int index)>;
 
     explicit Form(FormTable table);
     Form(const Form&) = delete;
@@ -226,6 +228,17 @@ class Form {
     bool edit(std::string_view name, std::string text);
     bool edit(Control& control, std::string text);
 
+    // Where typed and pasted text goes. While `rule` says that the text box's next entry starts
+    // anew (a calculator's display showing a result, or the 0 it starts with), whatever is typed
+    // or pasted into it replaces its whole text, wherever its caret or selection is: a key that
+    // the form lists for a control presses that control, as a click on it does, and a paste
+    // (or text dropped on it, or committed by an input method) becomes its whole text. Only
+    // while it holds an entry being typed do its caret and selection place typed characters and
+    // pastes, as in any text box. A click into it moves the caret and changes nothing else. A
+    // text box without a rule always holds an entry being typed.
+    void onNewEntry(std::string_view name, NewEntryRule rule);
+    bool startsNewEntry(const Control& textBox) const;
+
     std::string description(const Control& control) const {
         return describe_ ? describe_(control) : std::string();
     }
@@ -265,6 +278,8 @@ class Form {
   private:
     friend class Control;
     void markChanged(int id);
+    // Throws std::out_of_range unless `name` is a text box of the form.
+    void requireTextBox(std::string_view name) const;
 
     std::string caption_;
     std::string messageTitle_;
@@ -277,6 +292,7 @@ class Form {
     std::unordered_map<std::string, std::vector<int>> byName_;  // name -> ids by Index
     std::unordered_map<std::string, ClickHandler> handlers_;
     std::unordered_map<std::string, EditHandler> editHandlers_;
+    std::unordered_map<std::string, NewEntryRule> newEntryRules_;
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
     std::function<std::string(const Control&)> describe_;

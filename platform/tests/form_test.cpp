@@ -80,6 +80,24 @@ TEST(Form, TypingIntoATextBoxSetsItsTextThenRunsItsEditHandler) {
     EXPECT_THROW(form.onEdit("Go", [](int) {}), std::out_of_range);
 }
 
+// Whether a text box's next entry starts anew is the logic's to say, asked afresh each time;
+// a text box without a rule always holds an entry being typed.
+TEST(Form, ATextBoxStartsANewEntryWhereItsRuleSays) {
+    Form form(SmallForm());
+    EXPECT_FALSE(form.startsNewEntry(form("Entry")));
+    form.onNewEntry("Entry", [&](int index) {
+        EXPECT_EQ(index, -1);
+        return form("Entry").text() == "0";
+    });
+    form("Entry").setText("0");
+    EXPECT_TRUE(form.startsNewEntry(form("Entry")));
+    EXPECT_TRUE(form.edit("Entry", "05"));
+    EXPECT_FALSE(form.startsNewEntry(form("Entry")));
+    EXPECT_FALSE(form.startsNewEntry(form("Hidden")));
+    EXPECT_THROW(form.onNewEntry("Go", [](int) { return true; }), std::out_of_range);
+    EXPECT_THROW(form.onNewEntry("Nothing", [](int) { return true; }), std::out_of_range);
+}
+
 // A text box holds at most its maxLength characters, counted as Qt counts them (UTF-16 code
 // units), whether typed or written by the logic: the first part stays, no character is cut.
 TEST(Form, ATextBoxKeepsTheFirstPartOfTextBeyondItsLength) {

@@ -373,6 +373,37 @@ TEST(KeypadView, KeysThatEditTextTypeOverASelectionOrBeforeTheCaret) {
     EXPECT_EQ(keypad.entry->text(), "7");
 }
 
+// While the form says a new entry starts, whatever comes into the text box replaces it whole:
+// its keys press their control and a paste is the whole text, wherever the caret or selection.
+TEST(KeypadView, ANewEntryTakesKeysAndPastesWhole) {
+    Keypad keypad;
+    bool fresh = true;
+    keypad.form.onNewEntry("Entry", [&](int) { return fresh; });
+    keypad.entry->setFocus();
+    keypad.entry->setText("12");
+    keypad.entry->setCursorPosition(0);
+    QTest::keyClick(keypad.entry, '7');
+    EXPECT_EQ(keypad.sevens, 1);
+    EXPECT_EQ(keypad.form("Entry").text(), "127");
+    keypad.entry->setSelection(1, 1);
+    QGuiApplication::clipboard()->setText("34");
+    QTest::keyClick(keypad.entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(keypad.form("Entry").text(), "34");
+    // An empty clipboard pastes nothing, and takes nothing away.
+    QGuiApplication::clipboard()->setText("");
+    QTest::keyClick(keypad.entry, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(keypad.form("Entry").text(), "34");
+
+    fresh = false;
+    keypad.entry->setCursorPosition(1);
+    QTest::keyClick(keypad.entry, '7');
+    EXPECT_EQ(keypad.form("Entry").text(), "374");
+    QGuiApplication::clipboard()->setText("5");
+    QTest::keyClick(keypad.entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(keypad.form("Entry").text(), "3754");
+    EXPECT_EQ(keypad.sevens, 1);
+}
+
 TEST(KeypadView, ATextBoxLeavesOutTheKeysItIgnoresButPastesKeepThem) {
     Keypad keypad;
     keypad.entry->setFocus();

@@ -55,9 +55,11 @@ class ControlInterface final : public QAccessibleWidget {
         return state;
     }
 
+    // A press is offered, and AT-SPI reports it done, only while the model takes it: never on a
+    // control that is disabled or unavailable, nor while a message box blocks the window.
     QStringList actionNames() const override {
         QStringList names;
-        if (press_ && widget()->isEnabled() && !unavailable()) {
+        if (press_ && widget()->isEnabled() && !unavailable() && !BlockedByModalWindow(widget())) {
             names << pressAction();
             if (state().checkable)
                 names << toggleAction();
@@ -123,6 +125,9 @@ std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool 
                 return QAccessible::Button;
             return std::nullopt;
         case Kind::CommandButton:
+            // Qt's own presses a button by an animated click, which takes presses that come
+            // within 100 ms of each other for one.
+            return QAccessible::Button;
         case Kind::TextBox:
         case Kind::Line:
             break;
@@ -135,8 +140,8 @@ void ExposeControl(QWidget* widget, const ControlRow& control, bool answersClick
     const std::optional<QAccessible::Role> role = AccessibleRole(control, answersClick);
     if (!role)
         return;
-    const bool pressable =
-        answersClick || control.kind == Kind::OptionButton || control.kind == Kind::CheckBox;
+    const bool pressable = answersClick || control.kind == Kind::OptionButton ||
+                           control.kind == Kind::CheckBox || control.kind == Kind::CommandButton;
     Register(widget, {*role, pressable ? std::move(click) : std::function<void()>()});
 }
 

@@ -18,7 +18,8 @@ struct ControlRow;
 // What assistive technology must be told a control is, where Qt's guess from the widget class
 // is wrong: a label that answers clicks is a button (a board cell), an option button a radio
 // button (the model, not Qt, keeps one selected), a status line a notification (see
-// AnnounceStatus). Nothing where Qt's own description serves.
+// AnnounceStatus), and a command button a button whose press is a click, each press counted.
+// Nothing where Qt's own description serves.
 std::optional<QAccessible::Role> AccessibleRole(const ControlRow& control, bool answersClick);
 
 // Makes assistive technology see the widget of `control` as its AccessibleRole, if it has one:

@@ -2,6 +2,7 @@
 #include "platform/view/form_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -225,7 +226,13 @@ void FormWindow::build() {
     tellTimer_ = new QTimer(this);
     tellTimer_->setSingleShot(true);
     connect(tellTimer_, &QTimer::timeout, this, [this] { tellSome(); });
-    auto* keys = keys_ = new KeyPresses(this, [this](int id) { deliverClick(id); });
+    auto* keys = keys_ = new KeyPresses(
+        this, [this](int id) { deliverClick(id); },
+        [this](const QObject* textBox) {
+            const auto at = std::find(widgets_.begin(), widgets_.end(), textBox);
+            return at != widgets_.end() &&
+                   form_.startsNewEntry(form_.controls()[size_t(at - widgets_.begin())]);
+        });
     for (const Control& control : form_.controls()) {
         QWidget* w = makeWidget(control);
         widgets_[size_t(control.id())] = w;
@@ -338,6 +345,9 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
+    edit->startsNewEntry = [this, id] {
+        return form_.startsNewEntry(form_.controls()[size_t(id)]);
+    };
     // The model keeps a text box to the same length: a paste keeps its first part in both.
     edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
@@ -640,6 +650,11 @@ bool FormWindow::deliverClick(int controlId) {
         announcer_->say(form_.announcement(control, clickChanges_));
     }
     applyChanges(changed);
+    // A key that enters text (a digit) leaves the caret of the text box being typed into after
+    // the entry, as typing does, even where it wrote the text already shown ("1" on a result 1).
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
+        edit->end(false);
     // Qt toggled the box itself; a click on the selected option leaves it selected in the
     // model, which then reports no change to bring the widget back.
     if (auto* box = qobject_cast<QAbstractButton*>(widgets_[size_t(controlId)]);
@@ -663,7 +678,7 @@ bool FormWindow::paste(std::string_view textBox) {
         return false;
     auto* box = static_cast<TextBox*>(widgets_[size_t(control->id())]);
     const QString before = box->text();
-    box->paste();
+    box->pasteText();
     return box->text() != before;
 }
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-KeyPresses::KeyPresses(QObject* parent, Press press) : QObject(parent), press_(std::move(press)) {}
+KeyPresses::KeyPresses(QObject* parent, Press press, StartsNewEntry startsNewEntry)
+    : QObject(parent), press_(std::move(press)), startsNewEntry_(std::move(startsNewEntry)) {}
 
 void KeyPresses::add(const std::string& key, int controlId, bool editsText) {
     controls_[key] = {controlId, editsText};
@@ -52,9 +53,9 @@ bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
             return QObject::eventFilter(watched, event);
         const auto found = controls_.find(key);
         if (found != controls_.end()) {
-            // In the middle of a text being edited the key is text, as in any text box.
+            // In the middle of an entry being typed the key is text, as in any text box.
             const auto* edit = qobject_cast<const QLineEdit*>(watched);
-            if (found->second.editsText && edit != nullptr &&
+            if (found->second.editsText && edit != nullptr && !startsNewEntry_(edit) &&
                 (edit->hasSelectedText() || edit->cursorPosition() < edit->text().size()))
                 return QObject::eventFilter(watched, event);
             press_(found->second.controlId);

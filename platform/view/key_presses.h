@@ -15,13 +15,15 @@ namespace platform {
 // Presses controls from the keyboard wherever the focus is in a window, a text box included:
 // each key a control lists in its form row ("7", "+", "Enter") clicks it instead of reaching
 // the focused widget. Other keys go on as usual, so a text box still takes letters, Backspace,
-// selections and pastes; so do keys that edit text, typed into a text box whose text is
-// selected or whose caret is before the end.
+// selections and pastes; so do keys that edit text, typed into a text box that holds an entry
+// being typed (`startsNewEntry` false, Form::onNewEntry) whose text is selected or whose caret
+// is before the end.
 class KeyPresses : public QObject {
   public:
     using Press = std::function<void(int controlId)>;
+    using StartsNewEntry = std::function<bool(const QObject* textBox)>;
 
-    KeyPresses(QObject* parent, Press press);
+    KeyPresses(QObject* parent, Press press, StartsNewEntry startsNewEntry);
 
     // `key` is a typed character or one of "Enter", "Escape", "Delete".
     void add(const std::string& key, int controlId, bool editsText);
@@ -43,6 +45,7 @@ class KeyPresses : public QObject {
         bool editsText;
     };
     Press press_;
+    StartsNewEntry startsNewEntry_;
     std::unordered_map<std::string, Target> controls_;
     std::unordered_map<const QObject*, std::unordered_set<std::string>> ignored_;
     std::unordered_map<const QObject*, std::unordered_set<std::string>> kept_;

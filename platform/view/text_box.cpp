@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/view/text_box.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 
 #include "platform/view/painting.h"
@@ -21,6 +27,17 @@ bool TextBox::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void TextBox::takeWhole(const QString& incoming) {
+    // Nothing to paste leaves the text alone, as QLineEdit does.
+    if (!incoming.isEmpty() && newEntry())
+        selectAll();
+}
+
+void TextBox::pasteText() {
+    takeWhole(QGuiApplication::clipboard()->text());
+    paste();
+}
+
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!framed_ && !hasFocus())
@@ -31,6 +48,58 @@ void TextBox::paintEvent(QPaintEvent* event) {
         DrawFocusMark(painter, rect());
     else
         DrawFrame(painter, rect(), palette().color(QPalette::Shadow));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste))
+        takeWhole(QGuiApplication::clipboard()->text());
+    QLineEdit::keyPressEvent(event);
+}
+
+// QLineEdit's own menu, its paste going through pasteText. The paste item is the one connected
+// to QLineEdit::paste, whatever its text in the user's language; Qt 6.4 connects it by name,
+// later versions by pointer.
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (menu == nullptr)
+        return;
+    for (QAction* item : menu->actions())
+        if (disconnect(item, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(item, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(item, &QAction::triggered, this, &TextBox::pasteText);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// The middle button pastes the selection where the platform has one.
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && newEntry()) {
+        const QString selection = clipboard->text(QClipboard::Selection);
+        if (!selection.isEmpty()) {
+            takeWhole(selection);
+            insert(selection);
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    if (event->source() != this && dropped->hasText() && newEntry()) {
+        event->acceptProposedAction();
+        takeWhole(dropped->text());
+        insert(dropped->text());
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->replacementLength() == 0)
+        takeWhole(event->commitString());
+    QLineEdit::inputMethodEvent(event);
 }
 
 }  // namespace platform

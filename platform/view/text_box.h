@@ -3,22 +3,44 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace platform {
 
 // A text box whose border is a single line of its own, as the form tables draw frames, rather
 // than the style's frame and padding: the whole width less a pixel each side holds text. The
 // focus mark takes the border's place while the box has the focus.
+//
+// While `startsNewEntry` says so (Form::onNewEntry), text pasted into it, by the keyboard, its
+// context menu or the middle mouse button, dropped on it or committed by an input method
+// replaces its whole text, wherever the caret or the selection is.
 class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent, bool framed);
+
+    std::function<bool()> startsNewEntry;
+
+    // Pastes the clipboard as QLineEdit::paste does, over the whole text while a new entry
+    // starts.
+    void pasteText();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     // Copy with nothing selected is the window's (a menu's Copy of the whole box), not the
     // box's, which would copy nothing.
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
+    bool newEntry() const { return !isReadOnly() && startsNewEntry && startsNewEntry(); }
+    // Selects the whole text when `incoming` text is about to be inserted while a new entry
+    // starts, so that it replaces the text.
+    void takeWhole(const QString& incoming);
+
     bool framed_;
 };
 

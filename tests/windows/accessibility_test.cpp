@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -178,6 +179,8 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
         {"zorbalune", ""},
         {"zorbalune", zorbalune::Thebutton},
         {"zorbalune", "CPU Thebutton"},
+        {"calculator", ""},
+        {"calculator", "Two Add Three Calculate"},
     };
     int delivered = 0;
     int refused = 0;
@@ -190,11 +193,11 @@ TEST(Accessibility, PressingAControlIsAClickAndADisabledOneRefusesIt) {
         for (int round = 0; round < 2; ++round) {
             for (auto& control : pressed->form().controls()) {
                 const platform::ControlRow& p = control.properties();
-                const bool ours = pressed->form().answersClick(control.name())
-                                      ? p.kind != platform::Kind::CommandButton
-                                      : p.kind == platform::Kind::OptionButton ||
-                                            p.kind == platform::Kind::CheckBox;
-                if (!ours)
+                const bool pressable = pressed->form().answersClick(control.name()) ||
+                                       p.kind == platform::Kind::CommandButton ||
+                                       p.kind == platform::Kind::OptionButton ||
+                                       p.kind == platform::Kind::CheckBox;
+                if (!pressable)
                     continue;
                 SCOPED_TRACE(Label(control.name(), control.index()));
                 QAccessibleInterface* iface = Interface(*pressed, control.name(), control.index());
@@ -280,13 +283,16 @@ TEST(Accessibility, PressesWaitForTheEventLoopAndRefuseWhileAMessageBoxIsUp) {
     };
 
     bool blocked = false;
+    QStringList offered;
     MessageBoxWatch boxes([&](QMessageBox* box) {
         blocked = QApplication::activeModalWidget() == box;
+        // Nothing offers a press, so that AT-SPI reports a press as not done.
+        offered = field->actionInterface()->actionNames() + help->actionInterface()->actionNames();
         for (int i = 0; i < 18; ++i) {
             press(field);
             press(help);
         }
-        QTest::qWait(300);  // Qt presses a button 100 ms after it is told to
+        QTest::qWait(300);  // a press that slipped through would come now
         box->accept();
     });
     press(field);
@@ -294,6 +300,8 @@ TEST(Accessibility, PressesWaitForTheEventLoopAndRefuseWhileAMessageBoxIsUp) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return boxes.shown > 0 && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(blocked);
+    EXPECT_FALSE(offered.contains(QAccessibleActionInterface::pressAction()))
+        << offered.join(QChar(',')).toStdString();
     EXPECT_EQ(boxes.shown, 1);
     EXPECT_EQ(boxes.stacked, 0);
 
@@ -301,6 +309,59 @@ TEST(Accessibility, PressesWaitForTheEventLoopAndRefuseWhileAMessageBoxIsUp) {
     MessageBoxWatch again([](QMessageBox* box) { box->accept(); });
     press(help);
     EXPECT_TRUE(QTest::qWaitFor([&] { return again.shown == 1; }));
+}
+
+struct FastPresses {
+    const char* keys;  // control names
+    int apartMs;       // time between presses, the event loop running meanwhile
+    const char* display;
+};
+
+// Presses through assistive technology count one each and at once, however fast they come: a
+// screen reader's user pressing "7" five times, or "=" again and again.
+TEST(Accessibility, EveryPressOfAKeyCountsOnceAndAtOnce) {
+    using namespace calculator;
+    const FastPresses rows[] = {
+        {"Seven Seven Seven Seven Seven", 50, "77777"},
+        {"Two Multiply Three Calculate Calculate Calculate", 50, "54"},
+        {"Seven Seven Seven Seven Seven", 0, "77777"},
+        {"Nine Nine Divide Three Calculate Calculate", 10, "11"},
+        {"Restart One Add ClearEntry Two Calculate", 50, "3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.keys) + ", " + std::to_string(row.apartMs) + " ms apart");
+        auto running = Start("calculator");
+        running->window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&running->window()));
+        std::string keys = row.keys;
+        std::vector<std::string> names;
+        for (size_t at = 0; at < keys.size();) {
+            const size_t end = std::min(keys.find(' ', at), keys.size());
+            names.push_back(keys.substr(at, end - at));
+            at = end + 1;
+        }
+        // A second calculator, clicked in its model, says what each press shows.
+        auto model = Start("calculator");
+        for (const std::string& name : names) {
+            QAccessibleInterface* key = Interface(*running, name);
+            ASSERT_NE(key, nullptr) << name;
+            ASSERT_TRUE(key->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()))
+                << name;
+            key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            model->form().click(name);
+            if (row.apartMs > 0) {
+                QTest::qWait(row.apartMs);
+                EXPECT_EQ(running->form()(control::Calc).text(),
+                          model->form()(control::Calc).text())
+                    << "after " << name;
+            }
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(running->form()(control::Calc).text(), row.display);
+        QAccessibleInterface* display = Interface(*running, std::string(control::Calc));
+        EXPECT_EQ(display->text(QAccessible::Value).toStdString(), row.display);
+    }
 }
 
 struct SetText {

@@ -36,7 +36,7 @@ struct State {
 
 std::string AllShots() {
     std::string shots;
-    for (int cell : kShipCells) shots += " " + NavalCell(cell);
+    for (int cell : kShipCells) shots.append(" ").append(NavalCell(cell));
     return shots;
 }
 
@@ -345,7 +345,7 @@ TEST(Look, ShotMarksFillTheirCellsWholeAndCentred) {
     auto running = Start("krovolisk");
     const int shots[] = {1, 5, 0, 99, 90};
     std::string steps = kFleetAndWar;
-    for (int cell : shots) steps += " " + NavalCell(cell);
+    for (int cell : shots) steps.append(" ").append(NavalCell(cell));
     PlaySteps(*running, steps);
     for (int cell : shots) {
         SCOPED_TRACE("cell " + std::to_string(cell));

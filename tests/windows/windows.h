@@ -69,8 +69,9 @@ inline constexpr NavalPlacement kNavalFleet[] = {
 inline const std::string kFleetAndWar = [] {
     std::string steps(krovolisk::control::Reset);
     for (const auto& p : kNavalFleet) {
-        steps += " " + NavalSteps({krovolisk::kShips[size_t(p.ship)].optionButton, p.pick,
-                                   NavalCell(p.cell)});
+        steps += ' ';
+        steps +=
+            NavalSteps({krovolisk::kShips[size_t(p.ship)].optionButton, p.pick, NavalCell(p.cell)});
     }
     return steps + " " + std::string(krovolisk::control::WarButton);
 }();
