@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "krovolisk/fleet.h"
 #include "krovolisk/form_table.h"
 #include "krovolisk/vocabulary.h"
 #include "platform/services/numbers.h"
@@ -40,7 +41,9 @@ std::string_view Rating(int shots) {
     return "You sucked!";
 }
 
-Game::Game() : form_(Form1Table()) {
+Game::Game() : Game(platform::ClockSeed()) {}
+
+Game::Game(std::uint64_t computerSeed) : form_(Form1Table()), computerRandom_(computerSeed) {
     form_.onClick(control::Reset, [this](int) { ResetReset(); });
     for (int i = 0; i < int(kShips.size()); ++i)
         form_.onClick(kShips[size_t(i)].optionButton, [this, i](int) { OptionClick(i); });
@@ -90,6 +93,7 @@ void Game::ResetReset() {
     state_.GuessMode = kPlacing;
     // An abandoned game must not leave its low counters to the next one.
     RestoreCounters();
+    againstComputer_ = false;
 }
 
 void Game::OptionClick(int ship) {
@@ -120,9 +124,7 @@ void Game::CellClick(int index) {
 }
 
 void Game::StepOne() {
-    const bool offField = state_.EndCell >= kCells;
-    const bool bent = Step() == 1 && state_.EndCell / 10 != state_.StartCell / 10;
-    if (offField || bent) {
+    if (LeavesField(state_.StartCell, state_.EndCell, Step())) {
         ResetReset();
         form_.ShowMessage("Good job douche. The game will restart now.");
         return;
@@ -132,10 +134,9 @@ void Game::StepOne() {
 
 void Game::CheckSpace() {
     state_.FitResult = kPass;
-    for (int i = state_.StartCell; i <= state_.EndCell; i += Step()) {
-        if (!form_(control::Abox, i).enabled())
-            state_.FitResult = kFail;
-    }
+    if (CrossesShip(state_.StartCell, state_.EndCell, Step(),
+                    [this](int cell) { return !form_(control::Abox, cell).enabled(); }))
+        state_.FitResult = kFail;
     if (state_.FitResult != kPass) {
         ResetReset();
         form_.ShowMessage("Good one, maestro. The game will reset now.");
@@ -230,6 +231,49 @@ void Game::GameOver() {
     }
     RestoreCounters();
     Notify("Game over!", Rating(state_.ShotCount));
+    if (againstComputer_) {
+        againstComputer_ = false;
+        if (computerBeaten_)
+            computerBeaten_(state_.ShotCount);
+    }
+}
+
+void Game::NewGameAgainstComputer() {
+    ResetReset();
+    // The field as "Make With War" leaves it, the computer's fleet hidden from the start: its
+    // letters are only ever written in the font that draws none.
+    const std::uint64_t high = computerRandom_.Next();
+    const std::string fleet = ComputerFleet(high << 32u | computerRandom_.Next());
+    for (int i = 0; i < kCells; ++i) {
+        auto& cell = form_(control::Abox, i);
+        const char code = fleet[size_t(i)];
+        Show(cell, code == '.' ? kWater : Mark{kHidingFont, std::string_view(&code, 1)});
+    }
+    for (const auto& ship : kShips) form_(ship.optionButton).setEnabled(false);
+    form_(control::VerticalPick).setEnabled(false);
+    form_(control::HorizontalPick).setEnabled(false);
+    Notify("Comrade Computer has hidden its fleet.", "No one else needed. Start guessing!");
+    state_.GuessMode = kGuessing;
+    againstComputer_ = true;
+}
+
+void Game::GiveUp() {
+    if (!againstComputer_)
+        return;
+    againstComputer_ = false;
+    // The ships not sunk come out of hiding where they lay, as placed ships show.
+    for (int i = 0; i < kCells; ++i) {
+        auto& cell = form_(control::Abox, i);
+        if (!cell.enabled())
+            continue;
+        if (cell.caption() == kWater.caption)
+            cell.setCaption("");
+        else
+            cell.setFontName(std::string(kPlacingFont));
+        cell.setEnabled(false);
+    }
+    RestoreCounters();
+    Notify("You gave up. Comrade Computer wins.", "Here is where its fleet was hiding.");
 }
 
 void Game::HelpButtonClick() {

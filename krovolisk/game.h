@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,16 +29,31 @@ struct GameState {
 // What GameOver writes under "Game over!" for a game of `shots` shots.
 std::string_view Rating(int shots);
 
-// The naval guessing game: one player hides a fleet, the other shoots until it is gone.
+// The naval guessing game: one player hides a fleet, the other shoots until it is gone. Or one
+// player alone shoots at a fleet the computer hid.
 class Game {
   public:
+    // The computer lays its fleets from its own generator, seeded from the clock or by `seed`.
     Game();
+    explicit Game(std::uint64_t computerSeed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     platform::Form& form() { return form_; }
     const platform::Form& form() const { return form_; }
     const GameState& state() const { return state_; }
+
+    // A game against the computer: it lays a fleet at random, hidden from the start, and the
+    // player shoots at it as the second player does in a game of two.
+    void NewGameAgainstComputer();
+    // Whether a game against the computer is on: its fleet hidden and not yet sunk.
+    bool AgainstComputer() const { return againstComputer_; }
+    // Ends a game against the computer lost: its ships not sunk show where they lay.
+    void GiveUp();
+    // Runs when the player sinks the computer's fleet, with the shots it took.
+    void onComputerBeaten(std::function<void(int shots)> handler) {
+        computerBeaten_ = std::move(handler);
+    }
 
   private:
     // The game's procedures, called from the click handlers below and from each other.
@@ -63,6 +79,9 @@ class Game {
     platform::Form form_;
     GameState state_;
     platform::RandomSequence random_;
+    platform::SeededRandom computerRandom_;
+    bool againstComputer_ = false;
+    std::function<void(int shots)> computerBeaten_;
 };
 
 }  // namespace krovolisk

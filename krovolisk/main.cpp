@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "krovolisk/game.h"
+#include "krovolisk/program.h"
 #include "platform/view/desktop_program.h"
-#include "platform/view/form_window.h"
+#include "platform/view/program_window.h"
+#include "platform/view/settings_file.h"
 
 int main(int argc, char* argv[]) {
-    platform::DesktopProgram program(
-        argc, argv,
-        {"krovolisk", "org.krovolisk.krovolisk",
-         "A naval guessing game for two people at one screen: one hides a fleet of seven ships,\n"
-         "the other fires until every ship is sunk and is rated by the number of shots."});
-    krovolisk::Game game;
-    platform::FormWindow window(game.form());
-    game.form().setMessageSink(&window);  // message boxes open over the window
+    platform::DesktopProgram program(argc, argv, krovolisk::kIdentity);
+    platform::SettingsFile records(platform::SettingsFile::PathFor("krovolisk"));
+    krovolisk::Program krovolisk(records);
+    platform::ProgramWindow window(krovolisk.form(), krovolisk.menus());
+    window.whenOpened([&krovolisk] { krovolisk.Opened(); });
     window.show();
     return program.exec();
 }

@@ -224,14 +224,16 @@ class Player:
         self.transcript.append((what, heard))
 
     def press(self, key, until=None, quiet=0.5, longest=6.0):
-        """Presses `key` and returns what Orca said: once `until` (a text) has been said and
-        then nothing for `quiet` seconds, or after `longest` seconds."""
+        """Presses `key` and returns what Orca said: once `until` (a text, or any of a tuple of
+        texts) has been said and then nothing for `quiet` seconds, or after `longest` seconds."""
         d = self.desktop
         d.mark()
         d.key(key)
         deadline = time.monotonic() + longest
         if until is not None:
-            while time.monotonic() < deadline and not any(until in s for s in d.heard()):
+            wanted = until if isinstance(until, tuple) else (until,)
+            while time.monotonic() < deadline and not any(
+                    w in s for s in d.heard() for w in wanted):
                 time.sleep(0.05)
         d.settle(quiet=quiet, longest=max(0.5, deadline - time.monotonic()))
         heard = d.heard()
@@ -256,6 +258,21 @@ class Player:
                 self.failures.append("%s: did not expect %r, heard %r" % (what, text, heard))
                 return False
         return True
+
+    def restart(self):
+        """Quits the program with Ctrl+Q and starts it again; returns what Orca said as the new
+        window opened."""
+        self.press("ctrl+q", quiet=1.0)
+        try:
+            self.app.wait(10)
+        except subprocess.TimeoutExpired:
+            self.failures.append("Ctrl+Q did not end the program")
+            self.app.terminate()
+        self.desktop.mark()
+        self.app = launch(self.desktop, self.build, self.program)
+        opened = self.desktop.heard()
+        self.note("(the window opens again)", opened)
+        return opened
 
     def tab_to(self, name, role="push button", back=False, limit=160):
         """Tabs until the focus is on the control that Orca calls `name` and `role`; returns
@@ -392,6 +409,63 @@ def play_krovolisk(player, opened):
     p.expect("after the game", heard, ["A2 push button", "miss, unavailable"])
     heard = p.press("Down", quiet=0.3)
     p.expect("after the game", heard, ["B2 push button", "hit, unavailable"])
+    play_krovolisk_against_computer(p)
+
+
+def rating(shots):
+    return ("You cheated!" if shots < 18 else "You did well." if shots < 30 else
+            "You did ok." if shots < 60 else "You sucked!" if shots < 100 else None)
+
+
+def play_krovolisk_against_computer(player):
+    """A game against the computer by keys alone: its fleet is hidden, so the field is swept row
+    by row until every ship is sunk; then the records after a restart, and the help."""
+    p = player
+    heard = p.press("ctrl+shift+n", until="Start guessing!")
+    p.expect("New game against the computer", heard,
+             ["Comrade Computer has hidden its fleet.", "No one else needed. Start guessing!"],
+             absent=["laid on"])
+    sweep = [r * 10 + (c if r % 2 == 0 else 9 - c) for r in range(10) for c in range(10)]
+    quips = tuple(SUNK.values()) + ("lol", "Way to hit something.", "You did well.",
+                                    "You did ok.", "You sucked!")
+    shots = hits = 0
+    over = False
+    for cell in sweep:
+        p.arrow_to(naval_name(cell), naval_position)
+        shots += 1
+        heard = p.press("space", until=quips)
+        said = " | ".join(heard)
+        what = "shot %d at %s against the computer" % (shots, naval_name(cell))
+        if "A Miss!" in said:
+            p.expect(what, heard, ["miss, unavailable", "A Miss!", "lol"])
+            continue
+        hits += 1
+        if "Game over!" in said:
+            p.expect(what, heard, ["hit, unavailable", "Game over!", rating(shots)])
+            over = True
+            break
+        sunk = [ship for ship in SUNK if ship + " sunk!" in said]
+        if sunk:
+            p.expect(what, heard, ["hit, unavailable", sunk[0] + " sunk!", SUNK[sunk[0]]])
+        else:
+            p.expect(what, heard, ["hit, unavailable", "A Hit!", "Way to hit something."])
+    if not over or hits != 18:
+        p.failures.append("the computer's fleet: %d hits in %d shots, game over: %s" %
+                          (hits, shots, over))
+        return
+    # The records, after a restart: read line by line in their window.
+    p.restart()
+    heard = p.press("alt+g", until="New game for two players")
+    heard = p.press("r", until="played to the end")
+    p.expect("Records", heard, ["Records dialog", "Games against the computer played to the end: 1"])
+    heard = p.press("Down", quiet=0.5)
+    p.expect("the fewest shots", heard, ["Fewest shots: %d" % shots])
+    heard = p.press("Down", quiet=0.5)
+    p.expect("the average", heard, ["Average: %d.0 shots" % shots])
+    p.press("Escape", quiet=0.8)
+    heard = p.press("F1", until="How to play")
+    p.expect("Keys and rules", heard, ["Krovolisk: keys and rules dialog", "How to play"])
+    p.press("Escape", quiet=0.8)
 
 
 def play_zorbalune(player, opened):
@@ -444,6 +518,68 @@ def play_zorbalune(player, opened):
         p.expect("X at %s, O at %s" % (place, answer.group(1)), heard,
                  ["X, unavailable", "O takes the " + answer.group(1),
                   "O Wins!" if "O Wins!" in said else "X's Turn!"])
+    results = {"stupid": result_of(said)}
+
+    # The other opponents, chosen from the menu; the first move is taken back once.
+    for letter, opponent in (("c", "careful"), ("p", "perfect")):
+        heard = p.press("ctrl+n", until="X's Turn!")
+        p.expect("New game", heard, ["X's Turn!"])
+        p.press("alt+g", until="New game")
+        p.press("o", until="Stupid")
+        p.press(letter, quiet=0.8)
+        p.tab_to("bottom right", back=True)
+        p.arrow_to("top left", position)
+        heard = p.press("space", until="X's Turn!")
+        p.expect("X at top left against the %s computer" % opponent, heard,
+                 ["X, unavailable", "O takes the centre", "X's Turn!"])
+        heard = p.press("ctrl+z", until="Taken back")
+        p.expect("undo", heard, ["Taken back: X at the top left, O at the centre."])
+        results[opponent] = play_zorbalune_against_computer(p, list(places), position)
+
+    # The records after a restart, line by line in their window.
+    p.restart()
+    p.press("alt+g", until="New game")
+    heard = p.press("r", until="Against the stupid computer")
+    lines = {"stupid": heard}
+    for opponent in ("careful", "perfect"):
+        lines[opponent] = p.press("Down", until="Against the " + opponent)
+    for opponent, result in results.items():
+        if result is None:
+            continue
+        p.expect("the records against the %s computer" % opponent, lines[opponent],
+                 ["Against the %s computer: %s" % (opponent, result)])
+    p.press("Escape", quiet=0.8)
+
+
+def result_of(said):
+    """How a game against the computer ended, as the records count it, from its last words."""
+    return ("1 won, 0 lost, 0 drawn" if "X Wins!" in said else
+            "0 won, 1 lost, 0 drawn" if "O Wins!" in said else
+            "0 won, 0 lost, 1 drawn" if "CAT!" in said else None)
+
+
+def play_zorbalune_against_computer(player, free, position):
+    """Plays X in the first free place, in order, until the game ends; returns its result."""
+    p = player
+    said = ""
+    while True:
+        place = free.pop(0)
+        p.arrow_to(place, position)
+        heard = p.press("space", until="!")
+        said = " | ".join(heard)
+        if any(end in said for end in ("X Wins!", "CAT!")):
+            p.expect("X at " + place, heard, ["X, unavailable"], absent=["O takes"])
+            return result_of(said)
+        answer = re.search(r"O takes the ([a-z ]+)", said)
+        if not answer:
+            p.failures.append("X at %s: the computer's answer was not heard: %r" % (place, heard))
+            return None
+        free.remove(answer.group(1))
+        p.expect("X at %s, O at %s" % (place, answer.group(1)), heard,
+                 ["X, unavailable", "O takes the " + answer.group(1),
+                  "O Wins!" if "O Wins!" in said else "X's Turn!"])
+        if "O Wins!" in said:
+            return result_of(said)
 
 
 def play_calculator(player, opened):
@@ -527,13 +663,14 @@ def play(build, programs, transcript_path, keep_logs=None):
         desktop = Desktop(keep_logs and os.path.join(keep_logs, program))
         transcript = []
         player = Player(desktop, transcript)
+        player.build, player.program = build, program
         try:
             desktop.up()
-            app = launch(desktop, build, program)
+            player.app = launch(desktop, build, program)
             opened = desktop.heard()
             player.note("(the window opens)", opened)
             PLAYS[program](player, opened)
-            app.terminate()
+            player.app.terminate()
         except Exception as error:  # a broken game is a failure, with what was heard so far
             player.failures.append("%s stopped: %s" % (program, error))
         finally:

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "tools/render.h"
 
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
-
-#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/program.h"
 #include "calculator/window.h"
 #include "krovolisk/game.h"
+#include "krovolisk/program.h"
 #include "platform/model/kept_values.h"
 #include "platform/services/numbers.h"
 #include "zorbalune/game.h"
+#include "zorbalune/program.h"
 
 namespace render {
 
@@ -30,11 +32,11 @@ class RunningProgram final : public Running {
     platform::FormWindow window_{program_.form()};
 };
 
-// A program's form in a program window: the games have no menus of their own here.
+// A program with menus, in its window, drawing from seed 1 and keeping nothing.
 template <class Program>
-class RunningInProgramWindow final : public Running {
+class RunningWithMenus final : public Running {
   public:
-    RunningInProgramWindow() {
+    RunningWithMenus() {
         program_.form().setMessageSink(&messages);
         program_.form().setDialogSink(&messages);
     }
@@ -43,14 +45,15 @@ class RunningInProgramWindow final : public Running {
     platform::ProgramWindow* programWindow() override { return &window_; }
 
   private:
-    Program program_;
-    platform::ProgramWindow window_{program_.form(), {}};
+    platform::MemoryKeptValues kept_;
+    Program program_{kept_, 1};
+    platform::ProgramWindow window_{program_.form(), program_.menus()};
 };
 
 // The calculator with its menus and its tape, keeping nothing beyond memory.
-class RunningCalculator final : public Running {
+class CalculatorWithMenus final : public Running {
   public:
-    RunningCalculator() {
+    CalculatorWithMenus() {
         program_.form().setMessageSink(&messages);
         program_.form().setDialogSink(&messages);
     }
@@ -64,7 +67,7 @@ class RunningCalculator final : public Running {
     calculator::Window window_{program_};
 };
 
-// Chooses the item at "View/Tape" in a program's window.
+// Chooses the item at "Game/Who_starts/O" in a program's window.
 bool ChooseItem(Running& running, std::string_view path) {
     platform::ProgramWindow* window = running.programWindow();
     if (window == nullptr)
@@ -79,7 +82,17 @@ bool ChooseItem(Running& running, std::string_view path) {
         texts.push_back(std::move(text));
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     }
-    QAction* action = texts.size() == 2 ? window->action({texts[0], texts[1]}) : nullptr;
+    QAction* action = nullptr;
+    switch (texts.size()) {
+        case 2:
+            action = window->action({texts[0], texts[1]});
+            break;
+        case 3:
+            action = window->action({texts[0], texts[1], texts[2]});
+            break;
+        default:
+            break;
+    }
     if (action == nullptr || !action->isEnabled())
         return false;
     action->trigger();
@@ -102,11 +115,11 @@ bool Step(platform::Form& form, std::string_view step) {
 std::unique_ptr<Running> Start(std::string_view program, Frame frame) {
     if (frame == Frame::WithMenus) {
         if (program == "krovolisk")
-            return std::make_unique<RunningInProgramWindow<krovolisk::Game>>();
+            return std::make_unique<RunningWithMenus<krovolisk::Program>>();
         if (program == "zorbalune")
-            return std::make_unique<RunningInProgramWindow<zorbalune::Game>>();
+            return std::make_unique<RunningWithMenus<zorbalune::Program>>();
         if (program == "calculator")
-            return std::make_unique<RunningCalculator>();
+            return std::make_unique<CalculatorWithMenus>();
         return nullptr;
     }
     if (program == "krovolisk")

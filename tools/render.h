@@ -20,8 +20,8 @@ namespace render {
 
 inline constexpr std::string_view kPrograms[] = {"krovolisk", "zorbalune", "calculator"};
 
-// One program in its window; message boxes and documents are recorded instead of waiting for a
-// person (questions are answered yes).
+// One program in its window; message boxes, documents and questions are recorded instead of
+// waiting for a person (questions are answered yes).
 class Running {
   public:
     virtual ~Running() = default;
@@ -40,16 +40,16 @@ class Running {
 };
 
 // Where a program runs: the described window on its own, or the program's window around it
-// with its menus and panel (which keeps what it keeps in memory only).
+// with its menus (which keeps what it records in memory only).
 enum class Frame { FormAlone, WithMenus };
 
 // One of kPrograms, or nullptr for another name.
 std::unique_ptr<Running> Start(std::string_view program, Frame frame = Frame::FormAlone);
 
 // Steps: `name` clicks a control, `name:index` an element of a control array, `name=text`
-// types text into a text box, and in a program's window `menu:View/Tape` chooses a menu item by
-// its plain texts, "_" for a space. Returns the first step that names nothing to click, type
-// into or choose ("" once all are done), after bringing the window up to date.
+// types text into a text box, and in a program's window `menu:Game/Who_starts/O` chooses a menu
+// item by its plain texts, "_" for a space. Returns the first step that names nothing to click,
+// type into or choose ("" once all are done), after bringing the window up to date.
 std::string Play(Running& running, std::span<const std::string> steps);
 // The same steps separated by spaces.
 std::string Play(Running& running, std::string_view steps);

@@ -2,9 +2,9 @@
 // render_window [--dark] [--form] PROGRAM OUT.png [STEP...]
 // Draws a program's window, its menu bar over its form, to a PNG after the steps: a control
 // name clicks it, name:index clicks an element of a control array, name=text types text into a
-// text box, menu:View/Tape chooses a menu item. Message boxes and documents that the steps
-// raise are printed instead of shown. --dark draws it under a dark palette; --form draws the
-// form alone, as it is described.
+// text box, menu:Game/New_game chooses a menu item. Message boxes, documents and questions
+// that the steps raise are printed instead of shown (questions answered yes). --dark draws it
+// under a dark palette; --form draws the form alone, as it is described.
 #include <QApplication>
 
 #include <cstdio>
@@ -19,11 +19,14 @@ int main(int argc, char** argv) {
     const char* command = argv[0];
     render::Frame frame = render::Frame::WithMenus;
     for (bool option = true; option && argc >= 2;) {
-        option = std::strcmp(argv[1], "--dark") == 0 || std::strcmp(argv[1], "--form") == 0;
-        if (std::strcmp(argv[1], "--dark") == 0)
+        option = false;
+        if (std::strcmp(argv[1], "--dark") == 0) {
             QApplication::setPalette(render::DarkPalette());
-        else if (std::strcmp(argv[1], "--form") == 0)
+            option = true;
+        } else if (std::strcmp(argv[1], "--form") == 0) {
             frame = render::Frame::FormAlone;
+            option = true;
+        }
         if (option) {
             --argc;
             ++argv;
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
         std::printf("[%s] %s\n", message.title.c_str(), message.text.c_str());
     for (const auto& document : running->messages.documents)
         std::printf("[%s]\n%s\n", document.title.c_str(), document.text.c_str());
+    for (const auto& question : running->messages.questions)
+        std::printf("[%s] %s\n", question.title.c_str(), question.text.c_str());
     if (!render::Picture(running->shown()).save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "could not write %s\n", argv[2]);
         return 1;

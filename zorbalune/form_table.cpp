@@ -64,6 +64,16 @@ std::string Describe(const platform::Control& control) {
 // The computer's move, which happens on a cell other than the one pressed: "O takes the centre".
 std::string Announce(const platform::Form& form, const platform::Control& clicked,
                      std::span<const int> changed) {
+    // Where O begins, Start and a tick of "CPU" may have the computer open the game: its mark is
+    // then the board's one move, wherever the last game had a mark.
+    if (clicked.name() == Thebutton || clicked.name() == CPU) {
+        if (form(Turns).text() != "1")
+            return {};
+        for (const Cell& cell : kCells)
+            if (form(cell).caption() == kMarkO)
+                return std::string(kMarkO) + " takes the " + kPlaces[cell.index];
+        return {};
+    }
     for (int id : changed) {
         const platform::Control& control = form.controls()[size_t(id)];
         const auto cell = CellNamed(control.name());

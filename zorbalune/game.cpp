@@ -55,10 +55,13 @@ static_assert([] {
 
 }  // namespace
 
-Game::Game() : form_(Form1Table()) {
+Game::Game() : Game(platform::ClockSeed()) {}
+
+Game::Game(std::uint64_t seed) : form_(Form1Table()), choices_(seed) {
     form_.onClick(Thebutton, [this](int) { ThebuttonClick(); });
     for (const Cell& cell : kCells)
         form_.onClick(cell, [this, action = ActionOf(cell)](int) { CellClick(action); });
+    form_.onClick(CPU, [this](int) { CPUClick(); });
 }
 
 void Game::ThebuttonClick() {
@@ -71,13 +74,152 @@ void Game::ThebuttonClick() {
     form_(Display).setCaption("X's Turn!");
     form_(Counter).setCaption(kMarkX);
     form_(Thebutton).setCaption("Start Over");
+
+    started_ = true;
+    undo_.clear();
+    winner_.reset();
+    ended_.reset();
+    if (firstMark_ == 'O') {
+        form_(Counter).setCaption(kMarkO);
+        form_(Display).setCaption("O's Turn!");
+        if (form_(CPU).value() == 1)
+            ComputerOpening();
+    }
 }
 
 void Game::CellClick(Action action) {
+    undo_.push_back({form_.state(), {}});
     form_(CPU).setEnabled(false);
     (this->*action)();
     if (form_(CPU).value() == 1)
+        ComputerMove();
+    CheckEnd();
+}
+
+void Game::CPUClick() {
+    // O to move first on an empty board: the computer, now playing O, opens.
+    if (form_(CPU).value() == 1 && firstMark_ == 'O' && Fresh())
+        ComputerOpening();
+}
+
+bool Game::Fresh() const {
+    if (!started_ || form_(Turns).text() != "0")
+        return false;
+    for (const Cell& cell : kCells)
+        if (!form_(cell).enabled() || !form_(cell).caption().empty())
+            return false;
+    return true;
+}
+
+bool Game::CanChooseOpponent() const {
+    return form_(CPU).enabled();
+}
+
+void Game::ChooseOpponent(Opponent opponent) {
+    opening_.clear();
+    if (!CanChooseOpponent())
+        return;
+    opponent_ = opponent;
+    if (form_(CPU).value() != 1) {
+        form_(CPU).setValue(1);
+        CPUClick();
+    }
+}
+
+void Game::ChooseFirstMark(char mark) {
+    opening_.clear();
+    firstMark_ = mark == 'O' ? 'O' : 'X';
+    if (!Fresh())
+        return;
+    form_(Counter).setCaption(firstMark_ == 'O' ? kMarkO : kMarkX);
+    form_(Display).setCaption(firstMark_ == 'O' ? "O's Turn!" : "X's Turn!");
+    if (firstMark_ == 'O' && form_(CPU).value() == 1)
+        ComputerOpening();
+}
+
+Grid Game::CurrentBoard() const {
+    Grid board;
+    for (const Cell& cell : kCells) {
+        const std::string& caption = form_(cell).caption();
+        board[size_t(cell.index)] = caption == kMarkX ? 'X' : caption == kMarkO ? 'O' : ' ';
+    }
+    return board;
+}
+
+void Game::PlayOneOf(const std::vector<int>& choices) {
+    if (choices.empty())
+        return;
+    const int chosen = choices[size_t(choices_.Below(int(choices.size())))];
+    (this->*ActionOf(kCells[size_t(chosen)]))();
+}
+
+void Game::ComputerMove() {
+    if (opponent_ == Opponent::Stupid) {
         CPUAction();
+        return;
+    }
+    const int n = platform::TextToInteger(form_(Turns).text()).value_or(0);
+    if (n == 0 || n >= 9)
+        return;  // the game was just won or drawn
+    const char mark = form_(Counter).caption() == kMarkX ? 'X' : 'O';
+    PlayOneOf(opponent_ == Opponent::Careful ? CarefulChoices(CurrentBoard(), mark)
+                                             : PerfectChoices(CurrentBoard(), mark));
+}
+
+void Game::ComputerOpening() {
+    form_(CPU).setEnabled(false);
+    switch (opponent_) {
+        case Opponent::Stupid:
+            B2Action();  // the centre, as ever first
+            break;
+        case Opponent::Careful:
+            PlayOneOf(CarefulChoices(CurrentBoard(), 'O'));
+            break;
+        case Opponent::Perfect:
+            PlayOneOf(PerfectChoices(CurrentBoard(), 'O'));
+            break;
+    }
+    for (const Cell& cell : kCells)
+        if (form_(cell).caption() == kMarkO)
+            opening_ =
+                std::string(kMarkO) + " takes the " + form_(cell).properties().accessibleName;
+}
+
+void Game::CheckEnd() {
+    if (ended_)
+        return;
+    Result result;
+    if (winner_)
+        result = *winner_ == 'X' ? Result::XWon : Result::OWon;
+    else if (form_(Turns).text() == "9")
+        result = Result::Drawn;
+    else
+        return;
+    ended_ = Outcome{result, form_(CPU).value() == 1 ? std::optional(opponent_) : std::nullopt};
+    if (gameEnded_)
+        gameEnded_(*ended_);
+}
+
+std::string Game::Undo() {
+    if (undo_.empty())
+        return {};
+    Undoable last = std::move(undo_.back());
+    undo_.pop_back();
+    if (ended_) {
+        const Outcome reopened = *ended_;
+        ended_.reset();
+        if (gameReopened_)
+            gameReopened_(reopened);
+    }
+    winner_.reset();
+    form_.restore(last.before);
+    std::string words = "Taken back:";
+    for (size_t i = 0; i < last.marks.size(); ++i) {
+        const auto& [cell, mark] = last.marks[i];
+        words += std::string(i == 0 ? " " : ", ") + mark + " at the " +
+                 form_(cell).properties().accessibleName;
+    }
+    return words + ".";
 }
 
 Game::Action Game::ActionOf(Cell cell) {
@@ -113,6 +255,8 @@ void Game::Mark(Cell cell) {
     c.setForeColor(form_(palette).foreColor());
     c.setBackColor(form_(palette).backColor());
     c.setEnabled(false);
+    if (!undo_.empty())
+        undo_.back().marks.emplace_back(cell, c.caption()[0]);
     TurnTurnTurn();
 }
 
@@ -223,6 +367,7 @@ void Game::Paint(const char* palette) {
 }
 
 void Game::Bluewins() {
+    winner_ = 'X';
     Paint(Bluebox);
     for (const Cell& cell : kCells) form_(cell).setEnabled(false);
     form_(Display).setCaption("X Wins!");
@@ -231,6 +376,7 @@ void Game::Bluewins() {
 }
 
 void Game::Redwins() {
+    winner_ = 'O';
     Paint(Redbox);
     for (const Cell& cell : kCells) form_(cell).setEnabled(false);
     form_(Display).setCaption("O Wins!");

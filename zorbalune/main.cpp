@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/view/desktop_program.h"
-#include "platform/view/form_window.h"
-#include "zorbalune/game.h"
+#include "platform/view/program_window.h"
+#include "platform/view/settings_file.h"
+#include "zorbalune/program.h"
 
 int main(int argc, char* argv[]) {
-    platform::DesktopProgram program(
-        argc, argv,
-        {"zorbalune", "org.krovolisk.zorbalune",
-         "Three in a row on a three by three board, for two players or one against the computer."});
-    zorbalune::Game game;
-    platform::FormWindow window(game.form());
-    game.form().setMessageSink(&window);  // message boxes open over the window
+    platform::DesktopProgram program(argc, argv, zorbalune::kIdentity);
+    platform::SettingsFile records(platform::SettingsFile::PathFor("zorbalune"));
+    zorbalune::Program zorbalune(records);
+    platform::ProgramWindow window(zorbalune.form(), zorbalune.menus());
+    window.whenOpened([&zorbalune] { zorbalune.Opened(); });
     window.show();
     return program.exec();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -44,5 +45,12 @@ class MemoryKeptValues final : public KeptValues {
     bool writable = true;  // false plays a full disc
     int saves = 0;
 };
+
+// Counts kept under `keys` ("players/x"), each written as IntegerToText writes one from 0 up
+// and at most `most`: all of them, or none where nothing was kept. Anything else (a key missing
+// or unknown, a value that is no count) is not what was written: no counts.
+std::optional<std::map<std::string, int>> KeptCounts(
+    const std::map<std::string, std::string>& values, const std::vector<std::string>& keys,
+    int most);
 
 }  // namespace platform

@@ -35,13 +35,12 @@ const MenuItem* FindIn(const std::vector<MenuItem>& items, const std::string_vie
 
 }  // namespace
 
-const MenuItem* FindItem(std::span<const Menu> menus,
-                         std::initializer_list<std::string_view> path) {
+const MenuItem* FindItem(std::span<const Menu> menus, std::span<const std::string_view> path) {
     if (path.size() < 2)
         return nullptr;
     for (const Menu& menu : menus) {
-        if (PlainText(menu.text) == *path.begin())
-            return FindIn(menu.items, path.begin() + 1, path.end());
+        if (PlainText(menu.text) == path.front())
+            return FindIn(menu.items, path.data() + 1, path.data() + path.size());
     }
     return nullptr;
 }

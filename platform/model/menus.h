@@ -64,7 +64,11 @@ std::string PlainText(std::string_view text);
 
 // The item found by the plain texts of its menu, its submenus and itself ({"Game", "Opponent",
 // "Careful: wins and blocks"}), or nullptr.
-const MenuItem* FindItem(std::span<const Menu> menus, std::initializer_list<std::string_view> path);
+const MenuItem* FindItem(std::span<const Menu> menus, std::span<const std::string_view> path);
+inline const MenuItem* FindItem(std::span<const Menu> menus,
+                                std::initializer_list<std::string_view> path) {
+    return FindItem(menus, std::span(path.begin(), path.size()));
+}
 
 // Whether an item can be chosen now.
 inline bool IsEnabled(const MenuItem& item) {

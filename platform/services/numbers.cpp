@@ -266,6 +266,17 @@ std::optional<std::int16_t> TextToInteger(std::string_view text) {
     return std::int16_t(value);
 }
 
+std::optional<int> TextToCount(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9' ||
+        (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 std::string IntegerToText(int value) {
     std::array<char, 16> buf{};
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);

@@ -43,6 +43,10 @@ std::string NumberToRoundTripText(double value);
 std::optional<std::int16_t> TextToInteger(std::string_view text);
 std::string IntegerToText(int value);
 
+// A count kept as text, as IntegerToText writes one from 0 up ("0", "112"): digits only, no
+// sign, no leading zero. None for anything else, or beyond an int.
+std::optional<int> TextToCount(std::string_view text);
+
 // Nearest integer, halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
 double RoundHalfEven(double value);
 

@@ -209,6 +209,14 @@ TEST(IntegerText, ConvertsSixteenBitCounts) {
     EXPECT_EQ(IntegerToText(-12345), "-12345");
 }
 
+TEST(IntegerText, ReadsKeptCountsOnlyAsTheyAreWritten) {
+    EXPECT_EQ(TextToCount("0"), 0);
+    EXPECT_EQ(TextToCount("112"), 112);
+    EXPECT_EQ(TextToCount("2147483647"), 2147483647);
+    for (const char* bad : {"", "-1", "+1", "007", "1.5", "12a", " 1", "2147483648", "1e3"})
+        EXPECT_FALSE(TextToCount(bad).has_value()) << bad;
+}
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(2.5), 2);
     EXPECT_EQ(RoundHalfEven(3.5), 4);
@@ -234,6 +242,30 @@ TEST(RandomSequence, StartsAlikeEveryTimeWithSinglePrecisionValuesInRange) {
         distinct.insert(v);
     }
     EXPECT_GT(distinct.size(), 9900u);
+}
+
+TEST(SeededRandom, TheSameSeedDrawsAlikeOthersDifferAndEveryNumberBelowComesUp) {
+    SeededRandom a(42), b(42), c(43);
+    int same = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t x = a.Next();
+        EXPECT_EQ(x, b.Next());
+        same += x == c.Next();
+    }
+    EXPECT_LT(same, 5);
+
+    SeededRandom random(7);
+    int counts[7] = {};
+    const int draws = 70000;
+    for (int i = 0; i < draws; ++i) {
+        const int n = random.Below(7);
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, 7);
+        ++counts[n];
+    }
+    for (int n : counts) EXPECT_NEAR(n, draws / 7, draws / 70);
+    EXPECT_EQ(random.Below(1), 0);
+    EXPECT_NE(ClockSeed(), ClockSeed());
 }
 
 TEST(RandomSequence, TenTimesADrawPlusOneRoundsEvenlyOverTheRange) {

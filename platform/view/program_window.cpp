@@ -190,8 +190,10 @@ void ProgramWindow::choose(const MenuItem& item) {
 }
 
 void ProgramWindow::openFirstMenu() {
-    if (const QList<QAction*> menus = menuBar()->actions(); !menus.isEmpty())
-        menuBar()->setActiveAction(menus.first());
+    // menuBar() would make one: a program without menus has none.
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (bar != nullptr && !bar->actions().isEmpty())
+        bar->setActiveAction(bar->actions().first());
 }
 
 void ProgramWindow::refresh() {

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+// What goes around the naval game's window: its menus, the records of the games against the
+// computer, kept between sessions, and its help.
+#include "krovolisk/program.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "krovolisk/records.h"
+#include "krovolisk/vocabulary.h"
+#include "platform/model/menus.h"
+#include "platform/testing/recording_messages.h"
+
+namespace krovolisk {
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+TEST(Records, CountTheGamesTheFewestShotsAndTheAverage) {
+    platform::MemoryKeptValues kept;
+    Records records(kept);
+    EXPECT_TRUE(records.load());
+    EXPECT_EQ(records.text(), "Games against the computer played to the end: 0\n");
+    EXPECT_EQ(records.average(), "");
+    for (int shots : {40, 34, 51}) EXPECT_TRUE(records.add(shots));
+    EXPECT_EQ(records.games(), 3);
+    EXPECT_EQ(records.fewest(), 34);
+    EXPECT_EQ(records.shots(), 125);
+    EXPECT_EQ(records.average(), "41.7");
+    EXPECT_EQ(records.text(),
+              "Games against the computer played to the end: 3\nFewest shots: 34\n"
+              "Average: 41.7 shots\n");
+    EXPECT_EQ(
+        kept.kept,
+        (Values{{"computer/fewest", "34"}, {"computer/games", "3"}, {"computer/shots", "125"}}));
+}
+
+TEST(Records, AverageIsRoundedToATenthHalvesUp) {
+    struct Case {
+        std::vector<int> games;
+        const char* average;
+    };
+    const Case cases[] = {
+        {{18}, "18.0"},
+        {{18, 19}, "18.5"},
+        {{20, 20, 21}, "20.3"},
+        {{20, 21, 21}, "20.7"},
+        {{99,  100, 100, 100, 100, 100, 100, 100, 100, 100,
+          100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+         "100.0"},
+        {{18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 19},
+         "18.1"},  // 18.05
+    };
+    for (const Case& c : cases) {
+        platform::MemoryKeptValues kept;
+        Records records(kept);
+        for (int shots : c.games) records.add(shots);
+        EXPECT_EQ(records.average(), c.average) << c.games.size() << " games";
+    }
+}
+
+TEST(Records, AreReadBackInTheNextSession) {
+    platform::MemoryKeptValues kept;
+    {
+        Records records(kept);
+        records.load();
+        records.add(33);
+        records.add(45);
+    }
+    Records next(kept);
+    EXPECT_TRUE(next.load());
+    EXPECT_EQ(next.games(), 2);
+    EXPECT_EQ(next.fewest(), 33);
+    EXPECT_EQ(next.average(), "39.0");
+    EXPECT_FALSE(next.damaged());
+}
+
+TEST(Records, WhatCannotBeReadOrWasNotWrittenHereStartsEmptyAndIsKeptUntilTheNextGame) {
+    const Values notRecords[] = {
+        {{"computer/games", "two"}, {"computer/shots", "40"}, {"computer/fewest", "20"}},
+        {{"computer/games", "2"}},
+        {{"computer/games", "-1"}, {"computer/shots", "0"}, {"computer/fewest", "0"}},
+        {{"computer/games", "1"}, {"computer/shots", "10"}, {"computer/fewest", "10"}},
+        {{"computer/games", "1"}, {"computer/shots", "40"}, {"computer/fewest", "30"}},
+        {{"computer/games", "2"}, {"computer/shots", "250"}, {"computer/fewest", "20"}},
+        {{"computer/games", "0"}, {"computer/shots", "5"}, {"computer/fewest", "0"}},
+        {{"computer/games", "1"},
+         {"computer/shots", "20"},
+         {"computer/fewest", "20"},
+         {"computer/wins", "1"}},
+        {{"General/%00%UFFFD", "\x02"}},
+    };
+    for (const Values& values : notRecords) {
+        platform::MemoryKeptValues kept;
+        kept.kept = values;
+        Records records(kept);
+        EXPECT_FALSE(records.load()) << values.begin()->first << "=" << values.begin()->second;
+        EXPECT_TRUE(records.damaged());
+        EXPECT_EQ(records.games(), 0);
+        EXPECT_NE(records.text().find("could not be read"), std::string::npos);
+        EXPECT_EQ(kept.saves, 0);
+        EXPECT_EQ(kept.kept, values) << "left as it was";
+        records.add(30);
+        EXPECT_EQ(
+            kept.kept,
+            (Values{{"computer/fewest", "30"}, {"computer/games", "1"}, {"computer/shots", "30"}}));
+        EXPECT_FALSE(records.damaged());
+    }
+
+    platform::MemoryKeptValues unreadable;
+    unreadable.readable = false;
+    unreadable.kept = {{"computer/games", "5"}};
+    Records records(unreadable);
+    EXPECT_FALSE(records.load());
+    EXPECT_EQ(records.games(), 0);
+    EXPECT_EQ(unreadable.saves, 0);
+}
+
+// The program with its records in memory, its messages, documents and questions recorded.
+class ProgramTest : public ::testing::Test {
+  protected:
+    explicit ProgramTest(std::uint64_t seed = 1) : program(kept, seed) { Watch(program); }
+
+    void Watch(Program& p) {
+        p.form().setMessageSink(&recorder);
+        p.form().setDialogSink(&recorder);
+    }
+
+    static bool Choose(Program& p, std::initializer_list<std::string_view> path) {
+        const auto menus = p.menus();
+        const platform::MenuItem* item = platform::FindItem(menus, path);
+        return item != nullptr && platform::Choose(*item, p.form());
+    }
+
+    // Fires at every ship cell of the computer's fleet, after `misses` misses.
+    static void SinkTheFleet(Program& p, int misses) {
+        std::vector<int> ships, water;
+        for (int i = 0; i < kCells; ++i)
+            (ShipOfCode(p.form()(control::Abox, i).caption()) >= 0 ? ships : water).push_back(i);
+        for (int k = 0; k < misses; ++k) p.form().click(control::Abox, water[size_t(k)]);
+        for (int cell : ships) p.form().click(control::Abox, cell);
+    }
+
+    platform::MemoryKeptValues kept;
+    platform::RecordingMessages recorder;
+    Program program;
+};
+
+TEST_F(ProgramTest, TheMenusAreTheGamesWithTheirKeys) {
+    const auto menus = program.menus();
+    struct Entry {
+        std::vector<std::string_view> path;
+        platform::StandardKey standard;
+        const char* keys;
+    };
+    const Entry entries[] = {
+        {{"Game", "New game for two players"}, platform::StandardKey::New, ""},
+        {{"Game", "New game against the computer"}, platform::StandardKey::None, "Ctrl+Shift+N"},
+        {{"Game", "Records\u2026"}, platform::StandardKey::None, ""},
+        {{"Game", "Quit"}, platform::StandardKey::Quit, ""},
+        {{"Help", "Keys and rules"}, platform::StandardKey::HelpContents, ""},
+        {{"Help", "About"}, platform::StandardKey::None, ""},
+    };
+    for (const Entry& e : entries) {
+        const platform::MenuItem* item = platform::FindItem(menus, e.path);
+        ASSERT_NE(item, nullptr) << e.path[1];
+        EXPECT_EQ(item->standardKey, e.standard) << item->text;
+        EXPECT_EQ(item->keys, e.keys) << item->text;
+    }
+    EXPECT_TRUE(platform::FindItem(menus, {"Game", "Quit"})->closesWindow);
+}
+
+TEST_F(ProgramTest, ANewGameForTwoIsStart) {
+    ASSERT_TRUE(Choose(program, {"Game", "New game for two players"}));
+    Game pressed;
+    pressed.form().click(control::Reset);
+    for (const auto& control : program.form().controls())
+        EXPECT_EQ(control.caption(), pressed.form()(control.name(), control.index()).caption())
+            << control.name();
+    EXPECT_EQ(program.game().state().GuessMode, kPlacing);
+}
+
+TEST_F(ProgramTest, AGameAgainstTheComputerPlayedToTheEndIsKeptInTheRecords) {
+    ASSERT_TRUE(Choose(program, {"Game", "New game against the computer"}));
+    ASSERT_TRUE(program.game().AgainstComputer());
+    SinkTheFleet(program, 12);
+    EXPECT_EQ(program.form()(control::NotificationBox1).caption(), "Game over!");
+    EXPECT_EQ(program.form()(control::NotificationBox2).caption(), "You did ok.");
+    EXPECT_EQ(program.records().games(), 1);
+    EXPECT_EQ(program.records().fewest(), 30);
+    EXPECT_EQ(kept.saves, 1);
+
+    ASSERT_TRUE(Choose(program, {"Game", "Records\u2026"}));
+    ASSERT_EQ(recorder.documents.size(), 1u);
+    EXPECT_EQ(recorder.documents[0].title, "Records");
+    EXPECT_EQ(recorder.documents[0].text,
+              "Games against the computer played to the end: 1\nFewest shots: 30\n"
+              "Average: 30.0 shots\n");
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(ProgramTest, TheRecordsAreThereAfterARestart) {
+    program.Opened();
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 0);
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 20);
+
+    Program restarted(kept, 2);
+    Watch(restarted);
+    restarted.Opened();
+    EXPECT_TRUE(recorder.shown.empty());
+    ASSERT_TRUE(Choose(restarted, {"Game", "Records\u2026"}));
+    ASSERT_FALSE(recorder.documents.empty());
+    EXPECT_EQ(recorder.documents.back().text,
+              "Games against the computer played to the end: 2\nFewest shots: 18\n"
+              "Average: 28.0 shots\n");
+}
+
+TEST_F(ProgramTest, ANewGameDuringOneAgainstTheComputerGivesItUpAndTheNextBegins) {
+    Choose(program, {"Game", "New game against the computer"});
+    program.form().click(control::Abox, 0);
+    for (const char* item : {"New game for two players", "New game against the computer"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(Choose(program, {"Game", item}));
+        EXPECT_FALSE(program.game().AgainstComputer());
+        EXPECT_EQ(program.form()(control::NotificationBox1).caption(),
+                  "You gave up. Comrade Computer wins.");
+        Choose(program, {"Game", "New game against the computer"});
+        EXPECT_TRUE(program.game().AgainstComputer());
+    }
+    Choose(program, {"Game", "New game for two players"});
+    ASSERT_TRUE(Choose(program, {"Game", "New game for two players"}));
+    EXPECT_EQ(program.game().state().GuessMode, kPlacing);
+    EXPECT_EQ(program.records().games(), 0);
+    EXPECT_EQ(kept.saves, 0);
+}
+
+TEST_F(ProgramTest, ResetAsksFirstAndEmptiesTheRecordsOnlyWhenTold) {
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 3);
+    std::string afterReset;
+    recorder.whileShown = [&afterReset](platform::Document& document) {
+        ASSERT_EQ(document.buttons.size(), 1u);
+        EXPECT_EQ(document.buttons[0].text, "&Reset");
+        afterReset = document.buttons[0].press();
+    };
+    recorder.answer = false;
+    Choose(program, {"Game", "Records\u2026"});
+    ASSERT_EQ(recorder.questions.size(), 1u);
+    EXPECT_EQ(recorder.questions[0].yes, "&Reset");
+    EXPECT_EQ(program.records().games(), 1);
+    EXPECT_NE(afterReset.find("played to the end: 1"), std::string::npos);
+
+    recorder.answer = true;
+    Choose(program, {"Game", "Records\u2026"});
+    EXPECT_EQ(recorder.questions.size(), 2u);
+    EXPECT_EQ(program.records().games(), 0);
+    EXPECT_EQ(afterReset, "Games against the computer played to the end: 0\n");
+    EXPECT_EQ(kept.kept.at("computer/games"), "0");
+
+    recorder.whileShown = [](platform::Document& document) {
+        EXPECT_TRUE(document.buttons.empty()) << "nothing to reset";
+    };
+    Choose(program, {"Game", "Records\u2026"});
+}
+
+TEST_F(ProgramTest, ADamagedFileIsSaidAtOnceAndReplacedOnlyWhenAGameEnds) {
+    kept.readable = false;
+    kept.kept = {{"computer/games", "lots"}};
+    program.Opened();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].title, "krovolisk");
+    EXPECT_EQ(recorder.shown[0].text,
+              "The records kept in memory could not be read. They start empty, and that file "
+              "stays as it is until the next game against the computer ends.");
+    recorder.whileShown = [](platform::Document& document) {
+        EXPECT_TRUE(document.buttons.empty()) << "no Reset that would write over the file";
+    };
+    Choose(program, {"Game", "Records\u2026"});
+    EXPECT_NE(recorder.documents.back().text.find("could not be read"), std::string::npos);
+    Choose(program, {"Game", "New game against the computer"});
+    Choose(program, {"Game", "New game for two players"});  // given up: no game ended
+    EXPECT_EQ(kept.saves, 0);
+    EXPECT_EQ(kept.kept, (Values{{"computer/games", "lots"}}));
+
+    Choose(program, {"Game", "New game for two players"});
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 1);
+    EXPECT_EQ(kept.saves, 1);
+    EXPECT_EQ(kept.kept.at("computer/games"), "1");
+}
+
+TEST_F(ProgramTest, ARecordThatCannotBeWrittenIsSaid) {
+    kept.writable = false;
+    program.Opened();
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 0);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, "The records could not be written to memory.");
+    EXPECT_EQ(program.records().games(), 1) << "this session keeps it";
+}
+
+TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence) {
+    ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
+    ASSERT_EQ(recorder.documents.size(), 1u);
+    const std::string& help = recorder.documents[0].text;
+    EXPECT_EQ(recorder.documents[0].title, "Krovolisk: keys and rules");
+    for (const char* words :
+         {"Ctrl+N", "Ctrl+Shift+N", "Ctrl+Q", "F1", "F10", "Alt+G", "Alt+H", "Tab", "Arrow keys",
+          "Space", "Escape", "Make With War", "against the computer", "give up", "Records"})
+        EXPECT_NE(help.find(words), std::string::npos) << words;
+
+    ASSERT_TRUE(Choose(program, {"Help", "About"}));
+    const platform::Document& about = recorder.documents[1];
+    EXPECT_EQ(about.title, "About Krovolisk");
+    EXPECT_EQ(about.text.rfind("Krovolisk " + std::string(platform::ProgramVersion()) + "\n\n", 0),
+              0u);
+    EXPECT_NE(about.text.find("one player alone fires at the fleet the computer hid."),
+              std::string::npos)
+        << "what the program is, in one paragraph";
+    EXPECT_NE(about.text.find("Licence: MIT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace krovolisk

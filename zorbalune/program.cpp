@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "zorbalune/program.h"
+
+#include <string>
+
+namespace zorbalune {
+
+Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
+    game_.onGameEnded([this](const Game::Outcome& outcome) { Kept(records_.add(outcome)); });
+    game_.onGameReopened([this](const Game::Outcome& outcome) { Kept(records_.remove(outcome)); });
+}
+
+void Program::Kept(bool written) {
+    if (!written)
+        form().ShowMessage("The records could not be written to " + records_.location() + ".");
+}
+
+platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
+    return {.text = text,
+            .action = [this, opponent] { game_.ChooseOpponent(opponent); },
+            .news = [this] { return game_.OpeningNews(); },
+            .enabled = [this] { return game_.CanChooseOpponent(); },
+            .checked = [this, opponent] { return game_.opponent() == opponent; },
+            .group = "opponent"};
+}
+
+platform::MenuItem Program::FirstMarkItem(const char* text, char mark) {
+    return {.text = text,
+            .action = [this, mark] { game_.ChooseFirstMark(mark); },
+            .news = [this] { return game_.OpeningNews(); },
+            .checked = [this, mark] { return game_.FirstMark() == mark; },
+            .group = "first"};
+}
+
+std::vector<platform::Menu> Program::menus() {
+    using platform::StandardKey;
+    return {
+        {"&Game",
+         {{.text = "&New game", .standardKey = StandardKey::New, .presses = Thebutton},
+          {.text = "&Undo",
+           .standardKey = StandardKey::Undo,
+           .action = [this] { undone_ = game_.Undo(); },
+           .news = [this] { return undone_; },
+           .enabled =
+               [this] {
+                   return game_.CanUndo();
+               }},
+          platform::Separator(),
+          {.text = "&Opponent",
+           .items = {OpponentItem("&Stupid: the centre, then anywhere", Opponent::Stupid),
+                     OpponentItem("&Careful: wins and blocks", Opponent::Careful),
+                     OpponentItem("&Perfect: never loses", Opponent::Perfect)}},
+          {.text = "&Who starts", .items = {FirstMarkItem("&X", 'X'), FirstMarkItem("&O", 'O')}},
+          platform::Separator(),
+          {.text = "&Records\u2026",
+           .action =
+               [this] {
+                   ShowRecords();
+               }},
+          platform::Separator(),
+          {.text = "&Quit", .standardKey = StandardKey::Quit, .closesWindow = true}}},
+        {"&Help",
+         {{.text = "&Keys and rules",
+           .standardKey = StandardKey::HelpContents,
+           .action =
+               [this] {
+                   form().ShowDocument(KeysAndRules());
+               }},
+          {.text = "&About",
+           .action =
+               [this] {
+                   form().ShowDocument(platform::AboutDocument(kIdentity));
+               }}}},
+    };
+}
+
+void Program::Opened() {
+    if (!records_.loaded() && !records_.load())
+        form().ShowMessage("The records kept in " + records_.location() +
+                           " could not be read. They start empty, and that file stays as it is "
+                           "until the next game ends.");
+}
+
+void Program::ShowRecords() {
+    if (!records_.loaded())
+        records_.load();
+    platform::Document document{.title = "Records", .text = records_.text()};
+    if (!records_.empty()) {
+        document.buttons.push_back({"&Reset", [this] {
+                                        if (form().Ask({.title = "Reset the records",
+                                                        .text = "Forget every game kept in the "
+                                                                "records? This cannot be undone.",
+                                                        .yes = "&Reset",
+                                                        .no = "&Cancel"}))
+                                            Kept(records_.reset());
+                                        return records_.text();
+                                    }});
+    }
+    form().ShowDocument(document);
+}
+
+platform::Document KeysAndRules() {
+    std::string text =
+        "How to play\n\n"
+        "Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
+        "a column or a diagonal win: the line is drawn across the board and the board takes "
+        "the winner's colour. A full board without a line is a draw, \"CAT!\". \"Start\" "
+        "begins a game; \"Start Over\" abandons one, and after a win the button reads \"New "
+        "Game\".\n\n"
+        "X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
+        "once while no move has been made.\n\n"
+        "With \"CPU\" ticked the computer plays O and answers each move at once; where O "
+        "begins, the computer opens the game. Game, Opponent, chooses which computer plays: "
+        "Stupid takes the centre while it is free and otherwise plays anywhere at random, as "
+        "the note beside the box warns; Careful wins when it can and blocks when it must, and "
+        "otherwise plays like the stupid one, so two threats at once beat it; Perfect never "
+        "loses. Choosing an opponent ticks the box. The box and the opponent can be changed "
+        "until the first move of a game.\n\n"
+        "Undo takes back the last move, and the computer's answer with it; after a win or a "
+        "draw it opens the game again.\n\n"
+        "The records (Game, Records) count the games played to the end: your wins, losses and "
+        "draws against each computer, and X's wins, O's wins and the draws between two "
+        "players. A game that an undo opens again leaves the records until it ends again.\n\n"
+        "Keys\n\n"
+        "Ctrl+N: new game, as \"Start\"\n"
+        "Ctrl+Z: undo\n"
+        "Ctrl+Q: quit\n"
+        "F1: these keys and rules\n"
+        "F10: open the menus; Alt+G the Game menu, Alt+H the Help menu\n"
+        "Tab and Shift+Tab: move between the controls\n"
+        "Arrow keys: move across the board\n"
+        "Space: mark the cell, or press the control, that has the focus\n"
+        "Escape: close this window or a menu\n\n"
+        "With a screen reader, each cell reads its place (top left to bottom right) and what it "
+        "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".";
+    return {.title = "Zorbalune: keys and rules", .text = std::move(text)};
+}
+
+}  // namespace zorbalune

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+// What goes around three in a row's window: its menus, the records of the games played, kept
+// between sessions, and its help.
+#include "zorbalune/program.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/model/menus.h"
+#include "platform/testing/recording_messages.h"
+#include "zorbalune/records.h"
+#include "zorbalune/testing/board.h"
+#include "zorbalune/vocabulary.h"
+
+namespace zorbalune {
+namespace {
+
+using Outcome = Game::Outcome;
+using Result = Game::Result;
+using Values = std::map<std::string, std::string>;
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    ProgramTest() : program(kept, 1) { Watch(program); }
+
+    void Watch(Program& p) {
+        p.form().setMessageSink(&recorder);
+        p.form().setDialogSink(&recorder);
+    }
+    static bool Choose(Program& p, std::initializer_list<std::string_view> path) {
+        const auto menus = p.menus();
+        const platform::MenuItem* item = platform::FindItem(menus, path);
+        return item != nullptr && platform::Choose(*item, p.form());
+    }
+    static bool Enabled(Program& p, std::initializer_list<std::string_view> path) {
+        const auto menus = p.menus();
+        return platform::IsEnabled(*platform::FindItem(menus, path));
+    }
+    static bool Checked(Program& p, std::initializer_list<std::string_view> path) {
+        const auto menus = p.menus();
+        return platform::FindItem(menus, path)->checked();
+    }
+
+    platform::MemoryKeptValues kept;
+    platform::RecordingMessages recorder;
+    Program program;
+};
+
+TEST_F(ProgramTest, TheMenusAreTheGamesWithTheirKeys) {
+    const auto menus = program.menus();
+    using platform::StandardKey;
+    const std::pair<std::vector<std::string_view>, StandardKey> keyed[] = {
+        {{"Game", "New game"}, StandardKey::New},
+        {{"Game", "Undo"}, StandardKey::Undo},
+        {{"Game", "Quit"}, StandardKey::Quit},
+        {{"Help", "Keys and rules"}, StandardKey::HelpContents},
+    };
+    for (const auto& [path, key] : keyed) {
+        const platform::MenuItem* item = platform::FindItem(menus, path);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->standardKey, key) << item->text;
+    }
+    EXPECT_EQ(platform::FindItem(menus, {"Game", "New game"})->presses, Thebutton);
+    const std::vector<std::vector<std::string_view>> others = {
+        {"Game", "Records\u2026"},
+        {"Help", "About"},
+        {"Game", "Opponent", "Stupid: the centre, then anywhere"},
+        {"Game", "Opponent", "Careful: wins and blocks"},
+        {"Game", "Opponent", "Perfect: never loses"},
+        {"Game", "Who starts", "X"},
+        {"Game", "Who starts", "O"}};
+    for (const auto& path : others)
+        EXPECT_NE(platform::FindItem(menus, path), nullptr) << path.back();
+}
+
+TEST_F(ProgramTest, TheItemsFollowTheGame) {
+    EXPECT_TRUE(Checked(program, {"Game", "Opponent", "Stupid: the centre, then anywhere"}));
+    EXPECT_TRUE(Checked(program, {"Game", "Who starts", "X"}));
+    EXPECT_FALSE(Enabled(program, {"Game", "Undo"}));
+    ASSERT_TRUE(Choose(program, {"Game", "Opponent", "Careful: wins and blocks"}));
+    EXPECT_TRUE(Checked(program, {"Game", "Opponent", "Careful: wins and blocks"}));
+    EXPECT_FALSE(Checked(program, {"Game", "Opponent", "Stupid: the centre, then anywhere"}));
+    EXPECT_EQ(program.form()(CPU).value(), 1);
+
+    ASSERT_TRUE(Choose(program, {"Game", "New game"}));
+    EXPECT_EQ(program.form()(Display).caption(), "X's Turn!");
+    program.form().click(Aone);
+    EXPECT_TRUE(Enabled(program, {"Game", "Undo"}));
+    EXPECT_FALSE(Enabled(program, {"Game", "Opponent", "Perfect: never loses"}));
+    EXPECT_FALSE(Choose(program, {"Game", "Opponent", "Perfect: never loses"}));
+
+    ASSERT_TRUE(Choose(program, {"Game", "Undo"}));
+    EXPECT_EQ(testing::Board(program.form()), ".../.../...");
+    EXPECT_TRUE(Enabled(program, {"Game", "Opponent", "Perfect: never loses"}));
+
+    ASSERT_TRUE(Choose(program, {"Game", "Who starts", "O"}));
+    EXPECT_TRUE(Checked(program, {"Game", "Who starts", "O"}));
+    EXPECT_EQ(testing::Board(program.form()), ".../.O./...") << "the computer opens at once";
+}
+
+// Plays a whole game against `opponent` or, without one, of two players, clicking each turn the
+// first free cell of `prefer`.
+void PlayToTheEnd(Program& p, std::optional<Opponent> opponent, const char* prefer) {
+    p.form().click(Thebutton);
+    if (opponent)
+        p.game().ChooseOpponent(*opponent);
+    else if (p.form()(CPU).value() == 1)
+        p.form().click(CPU);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const char* d = prefer; *d != '\0' && !moved; ++d)
+            moved = p.form().click(kCells[size_t(*d - '1')]);
+    }
+}
+
+TEST_F(ProgramTest, EveryGamePlayedToTheEndCountsAndAnUndoTakesItBack) {
+    program.Opened();
+    PlayToTheEnd(program, std::nullopt, "14253");      // X wins
+    PlayToTheEnd(program, std::nullopt, "159287364");  // a draw
+    PlayToTheEnd(program, Opponent::Perfect, "123456789");
+    const Records& records = program.records();
+    EXPECT_EQ(records.tally({Result::XWon, std::nullopt}), (Records::Tally{1, 0, 1}));
+    const Records::Tally perfect = records.tally({Result::XWon, Opponent::Perfect});
+    EXPECT_EQ(perfect[0], 0) << "it never loses";
+    EXPECT_EQ(perfect[1] + perfect[2], 1);
+
+    ASSERT_TRUE(Choose(program, {"Game", "Undo"}));
+    EXPECT_EQ(records.tally({Result::XWon, Opponent::Perfect}), (Records::Tally{0, 0, 0}))
+        << "the game is open again";
+    EXPECT_EQ(kept.kept.at(perfect[1] == 1 ? "perfect/lost" : "perfect/drawn"), "0");
+    EXPECT_EQ(kept.kept.at("players/x"), "1");
+    EXPECT_EQ(kept.kept.at("players/drawn"), "1");
+}
+
+TEST_F(ProgramTest, TheRecordsAreThereAfterARestartAndSaySo) {
+    PlayToTheEnd(program, Opponent::Stupid, "123456789");
+    PlayToTheEnd(program, Opponent::Careful, "1379");
+    PlayToTheEnd(program, Opponent::Careful, "2468");
+
+    Program restarted(kept, 2);
+    Watch(restarted);
+    restarted.Opened();
+    EXPECT_TRUE(recorder.shown.empty());
+    for (Opponent o : {Opponent::Stupid, Opponent::Careful})
+        EXPECT_EQ(restarted.records().tally({Result::XWon, o}),
+                  program.records().tally({Result::XWon, o}));
+    ASSERT_TRUE(Choose(restarted, {"Game", "Records\u2026"}));
+    const Records::Tally s = program.records().tally({Result::XWon, Opponent::Stupid});
+    const std::string text = recorder.documents.back().text;
+    EXPECT_EQ(recorder.documents.back().title, "Records");
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "Against the stupid computer: " + std::to_string(s[0]) + " won, " +
+                  std::to_string(s[1]) + " lost, " + std::to_string(s[2]) + " drawn");
+    EXPECT_NE(text.find("Between two players: X won 0, O won 0, 0 drawn\n"), std::string::npos);
+}
+
+TEST(ZorbaluneRecords, WhatWasNotWrittenHereStartsEmptyAndIsKeptUntilTheNextGameEnds) {
+    platform::MemoryKeptValues kept;
+    kept.kept = {{"stupid/won", "1"}};  // eleven counts missing
+    Program program(kept, 3);
+    platform::RecordingMessages recorder;
+    program.form().setMessageSink(&recorder);
+    program.form().setDialogSink(&recorder);
+    program.Opened();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].title, "zorbalune");
+    EXPECT_NE(recorder.shown[0].text.find("could not be read"), std::string::npos);
+    EXPECT_TRUE(program.records().damaged());
+    EXPECT_EQ(kept.saves, 0);
+
+    program.form().click(Thebutton);
+    ASSERT_TRUE(testing::Play(program.game(), "14253"));
+    EXPECT_EQ(kept.saves, 1);
+    EXPECT_EQ(kept.kept.size(), 12u);
+    EXPECT_EQ(kept.kept.at("players/x"), "1");
+    EXPECT_EQ(kept.kept.at("stupid/won"), "0");
+}
+
+TEST(ZorbaluneRecords, CountsThatAreNoCountsAreDamage) {
+    for (const char* bad : {"-1", "x", "01", "", "1000001"}) {
+        platform::MemoryKeptValues kept;
+        Records written(kept);
+        written.add({Result::Drawn, std::nullopt});
+        kept.kept["careful/lost"] = bad;
+        Records records(kept);
+        EXPECT_FALSE(records.load()) << bad;
+        EXPECT_TRUE(records.empty());
+    }
+}
+
+TEST_F(ProgramTest, ResetAsksFirst) {
+    PlayToTheEnd(program, std::nullopt, "14253");
+    recorder.whileShown = [](platform::Document& d) {
+        ASSERT_EQ(d.buttons.size(), 1u);
+        d.buttons[0].press();
+    };
+    recorder.answer = false;
+    Choose(program, {"Game", "Records\u2026"});
+    EXPECT_FALSE(program.records().empty());
+    recorder.answer = true;
+    Choose(program, {"Game", "Records\u2026"});
+    EXPECT_TRUE(program.records().empty());
+    EXPECT_EQ(recorder.questions.size(), 2u);
+    EXPECT_EQ(kept.kept.at("players/x"), "0");
+}
+
+TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence) {
+    ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
+    const std::string& help = recorder.documents.back().text;
+    for (const char* words :
+         {"Ctrl+N", "Ctrl+Z", "Ctrl+Q", "F1", "F10", "Alt+G", "Alt+H", "Tab", "Arrow keys", "Space",
+          "Escape", "CAT!", "Who starts", "Stupid", "Careful", "Perfect", "Undo", "records"})
+        EXPECT_NE(help.find(words), std::string::npos) << words;
+    ASSERT_TRUE(Choose(program, {"Help", "About"}));
+    const platform::Document& about = recorder.documents.back();
+    EXPECT_EQ(about.title, "About Zorbalune");
+    EXPECT_NE(about.text.find("Zorbalune " + std::string(platform::ProgramVersion())),
+              std::string::npos);
+    EXPECT_NE(about.text.find(kIdentity.summary), std::string::npos);
+    EXPECT_NE(about.text.find("Licence: MIT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorbalune
