@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstdio>
@@ -25,14 +26,18 @@
 
 #include "bench/floors.h"
 #include "calculator/calculator.h"
+#include "calculator/program.h"
+#include "calculator/window.h"
 #include "krovolisk/game.h"
 #include "krovolisk/vocabulary.h"
 #include "platform/model/displayed_text.h"
 #include "platform/model/form.h"
+#include "platform/model/kept_values.h"
 #include "platform/services/numbers.h"
 #include "platform/testing/recording_messages.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/form_window.h"
+#include "platform/view/settings_file.h"
 #include "zorbalune/game.h"
 
 namespace {
@@ -128,6 +133,14 @@ std::string Snapshot(QWidget& floor) {
         window.sync();
     }
     Settle();
+}
+
+// The same, then what the window does once the keys are done (a shown tape follows its new
+// lines, and lays them out again).
+[[gnu::noinline]] void ClickThroughWindowUntilIdle(Form& form, platform::FormWindow& window,
+                                                   const Clicks& clicks) {
+    ClickThroughView(form, window, clicks);
+    QCoreApplication::processEvents();
 }
 
 [[gnu::noinline]] void ClickThroughFloor(const std::function<void()>& direct) {
@@ -415,9 +428,100 @@ void RegisterCalculatorKeys(const char* name, const Clicks& keys) {
         {});
 }
 
+// The calculator in its own window, with its menus and its tape: the tape hidden, as it starts,
+// timed as the view above; then until the window is idle (drawing included), the tape hidden,
+// the tape shown with 100 lines (more than it has room for) and with 10,000 (each line written
+// then drops the oldest).
+void RegisterCalculatorWindow(const std::string& name, const Clicks& keys) {
+    using namespace calculator::control;
+    const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
+    enum class Tape { Hidden, HiddenUntilIdle, ShownUntilIdle, FullUntilIdle };
+    const std::pair<const char*, Tape> cases[] = {{"/window", Tape::Hidden},
+                                                  {"/window_idle", Tape::HiddenUntilIdle},
+                                                  {"/tape_100_idle", Tape::ShownUntilIdle},
+                                                  {"/tape_10000_idle", Tape::FullUntilIdle}};
+    for (const auto& [suffix, tape] : cases) {
+        benchmark::RegisterBenchmark((name + suffix).c_str(), [=](benchmark::State& state) {
+            platform::MemoryKeptValues kept;
+            calculator::Program program(kept);
+            calculator::Window window(program);
+            platform::RecordingMessages messages;
+            program.form().setMessageSink(&messages);
+            if (tape == Tape::ShownUntilIdle || tape == Tape::FullUntilIdle) {
+                // Lines of one text ("1 + 0 = 1"): the same drawn, however many there are.
+                Run(program.form(), {{Digits[1]}, {Add}, {Digits[0]}});
+                const size_t lines =
+                    tape == Tape::FullUntilIdle ? calculator::Tape::kMostLines : 100;
+                for (size_t i = 0; i < lines; ++i) program.form().click(Calculate);
+            }
+            if (tape == Tape::ShownUntilIdle || tape == Tape::FullUntilIdle) {
+                program.ShowTape(true);
+                window.programWindow().refresh();
+            }
+            window.show();
+            QApplication::processEvents();
+            for (auto _ : state) {
+                state.PauseTiming();
+                Run(program.form(), prepare);
+                window.formWindow().sync();
+                QApplication::processEvents();
+                state.ResumeTiming();
+                if (tape == Tape::Hidden)
+                    ClickThroughView(program.form(), window.formWindow(), keys);
+                else
+                    ClickThroughWindowUntilIdle(program.form(), window.formWindow(), keys);
+            }
+            if (tape == Tape::FullUntilIdle &&
+                program.tape().size() != calculator::Tape::kMostLines)
+                state.SkipWithError("the tape does not hold 10,000 lines");
+        });
+    }
+}
+
+// The same keys with the tape kept between sessions, in a file of a temporary folder that
+// holds 1,000 lines already: what a key that writes a line costs when it is kept.
+void RegisterCalculatorKept(const std::string& name, const Clicks& keys) {
+    using namespace calculator::control;
+    const Clicks prepare = Then(Then({{Restart}}, keys), {{Restart}});
+    benchmark::RegisterBenchmark((name + "/window_kept").c_str(), [=](benchmark::State& state) {
+        QTemporaryDir folder;
+        platform::SettingsFile kept(folder.filePath("calculator.ini"));
+        calculator::Program program(kept);
+        calculator::Window window(program);
+        platform::RecordingMessages messages;
+        program.form().setMessageSink(&messages);
+        program.KeepTape(true);
+        Run(program.form(), {{Digits[1]}, {Add}});
+        for (size_t i = 0; i < calculator::Tape::kMostKeptLines; ++i)
+            program.form().click(Calculate);
+        window.show();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            state.PauseTiming();
+            Run(program.form(), prepare);
+            window.formWindow().sync();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            ClickThroughView(program.form(), window.formWindow(), keys);
+        }
+        program.KeepNow();
+        if (kept.values().size() != calculator::Tape::kMostKeptLines + 1 || !messages.shown.empty())
+            state.SkipWithError("the tape is not kept");
+    });
+}
+
 void RegisterCalculator() {
     using namespace calculator::control;
     // 12 + 34 x 56 - 7 = =: whole numbers, whose exact texts are short.
+    const Clicks chain = {{Digits[1]}, {Digits[2]}, {Add},       {Digits[3]},
+                          {Digits[4]}, {Multiply},  {Digits[5]}, {Digits[6]},
+                          {Subtract},  {Digits[7]}, {Calculate}, {Calculate}};
+    RegisterCalculatorWindow("calculator_chain", chain);
+    RegisterCalculatorKept("calculator_chain", chain);
+    const Clicks functions = {{Digits[0]}, {Decimal}, {Digits[1]}, {Add},
+                              {Digits[2]}, {Divide},  {Digits[7]}, {Calculate},
+                              {sine},      {Squared}, {Invert}};
+    RegisterCalculatorWindow("calculator_functions", functions);
     RegisterCalculatorKeys("calculator_chain", {{Digits[1]},
                                                 {Digits[2]},
                                                 {Add},

@@ -149,10 +149,15 @@ void Calculator::CalcEdited() {
     Set(control::Taken, kOff);
 }
 
+void Calculator::Error() {
+    Set(control::errorbox, kError);
+    ++errors_;
+}
+
 // Text that is no number, or a result without any value (a negative base to a fractional
 // power), leaves everything but the display and the error label as it was.
 void Calculator::Fail() {
-    Set(control::errorbox, kError);
+    Error();
     ShowText("0");
 }
 
@@ -281,14 +286,14 @@ void Calculator::Operator(Operation operation) {
     if (!left)
         return Fail();
     if (operation == Operation::BaseLog && !(*left > Real())) {
-        Set(control::errorbox, kError);
+        Error();
         ShowText("0");
         Set(control::Acted, kOn);
         Set(control::Repeat, kOff);
         return;
     }
     if (held.error)
-        Set(control::errorbox, kError);
+        Error();
     if (!take)
         Show(*left);
     if (operation == Operation::BaseLog)
@@ -331,7 +336,7 @@ void Calculator::Calculate() {
         Set(control::Repeat, kOn);
     }
     if (v.error)
-        Set(control::errorbox, kError);
+        Error();
     Show(*result);
     Set(control::Acted, kOn);
 }
@@ -339,7 +344,7 @@ void Calculator::Calculate() {
 // A function's result beyond the largest double finishes as 0 x-1 does: "ERROR" and 0.
 void Calculator::ShowFunction(const Real& value) {
     if (Overflows(value)) {
-        Set(control::errorbox, kError);
+        Error();
         return ShowConstant(Real());
     }
     const auto result = WithinDoubleRange(value);
@@ -360,7 +365,7 @@ void Calculator::Invert() {
     if (!x)
         return Fail();
     if (*x == Real()) {
-        Set(control::errorbox, kError);
+        Error();
         return ShowFunction(Real());
     }
     ShowFunction(Real(1) / *x);
@@ -414,7 +419,7 @@ void Calculator::Logarithm() {
     if (*x > Real())
         return ShowFunction(Log10(*x));
     // Unlike ln, log keeps the rejected number on show.
-    Set(control::errorbox, kError);
+    Error();
     Set(control::Acted, kOn);
     EndRepeat();
 }
@@ -425,7 +430,7 @@ void Calculator::Natural() {
         return Fail();
     if (*x > Real())
         return ShowFunction(Ln(*x));
-    Set(control::errorbox, kError);
+    Error();
     ShowFunction(Real());
 }
 

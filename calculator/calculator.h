@@ -23,6 +23,10 @@ class Calculator {
     platform::Form& form() { return form_; }
     const platform::Form& form() const { return form_; }
 
+    // How many times a key has failed and written "ERROR", which stays on show until "C": a
+    // key failed when this count changed across it.
+    int errors() const { return errors_; }
+
   private:
     // Number entry.
     void Digit(char digit);
@@ -71,9 +75,12 @@ class Calculator {
     // Shows a function's value; one beyond the double's range shows 0 and "ERROR", one without
     // any value fails.
     void ShowFunction(const Real& value);
+    // "ERROR" on show.
+    void Error();
     void Fail();
 
     platform::Form form_;
+    int errors_ = 0;
 };
 
 }  // namespace calculator

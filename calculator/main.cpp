@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "calculator/calculator.h"
+#include "calculator/program.h"
+#include "calculator/window.h"
 #include "platform/view/desktop_program.h"
-#include "platform/view/form_window.h"
+#include "platform/view/settings_file.h"
 
 int main(int argc, char* argv[]) {
-    platform::DesktopProgram program(
-        argc, argv,
-        {"calculator", "org.krovolisk.Calculator",
-         "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
-         "roots, and trigonometry in degrees or radians."});
-    calculator::Calculator calc;
-    platform::FormWindow window(calc.form());
-    calc.form().setMessageSink(&window);  // message boxes open over the window
+    platform::DesktopProgram program(argc, argv, calculator::kIdentity);
+    platform::SettingsFile kept(platform::SettingsFile::PathFor("calculator"));
+    calculator::Program calculator(kept);
+    calculator::Window window(calculator);
     window.show();
     return program.exec();
 }

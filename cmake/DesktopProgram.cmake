@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs a program with its desktop entry, AppStream metainfo and icon, all under one
-# reverse-DNS id, and remembers the files for validation in the test suite. The metainfo
-# takes its release from the project's version and KROVOLISK_RELEASE_DATE. The icon is also
+# reverse-DNS id, and remembers the files for validation in the test suite, which holds the
+# metainfo's newest release to the project's version and KROVOLISK_RELEASE_DATE. The icon is also
 # compiled in as :/icons/<id>.svg (library <program>_icon), for a window to show where no icon
 # is installed.
 function(add_desktop_program program id)

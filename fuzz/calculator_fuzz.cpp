@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The calculator driven by any stream of keys and typed text; aborts when a rule breaks.
+// The calculator driven by any stream of keys and typed text, writing its tape; aborts when a
+// rule of the registers or of the tape breaks.
 // Each byte below 0xF0 presses a control (by name, the table below); 0xFF types the next
 // byte's count of raw bytes into the display; 0xF0 to 0xFE type an awkward text chosen by the
 // next byte.
@@ -8,11 +9,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "calculator/tape.h"
 #include "calculator/testing/random_text.h"
 #include "calculator/testing/register_rules.h"
+#include "calculator/testing/tape_rules.h"
 #include "calculator/vocabulary.h"
 #include "platform/testing/recording_messages.h"
 
@@ -55,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Form& form = calc.form();
     platform::RecordingMessages messages;
     form.setMessageSink(&messages);
+    calculator::Tape tape;
+    calculator::TapeWriter writer(calc, tape);
+    rules::LineCounter lines;
+    tape.addListener(&lines);
     // Every control of the form is one a byte can reach.
     if (form.controls().size() != Names().size())
         std::abort();
@@ -63,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (at < size) {
         const std::uint8_t b = data[at++];
         const auto before = rules::Read(form);
+        const long linesBefore = lines.added;
+        const int errorsBefore = calc.errors();
         if (b >= 0xF0) {
             std::string text;
             if (b == 0xFF) {
@@ -76,15 +86,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     calculator::testing::kAwkward[pick % std::size(calculator::testing::kAwkward)];
             }
             form.edit(control::Calc, text);
-            const auto broken = rules::BrokenRules(before, rules::Read(form), "", text);
+            auto broken = rules::BrokenRules(before, rules::Read(form), "", text);
+            if (lines.added != linesBefore)
+                broken.push_back("typing wrote a tape line");
             if (!broken.empty())
                 Broke(broken, "typing");
             continue;
         }
         const std::string_view name = Names()[b % Names().size()];
         const bool delivered = form.click(name);
-        const auto broken =
-            rules::BrokenRules(before, rules::Read(form), delivered ? name : "(refused)");
+        const auto after = rules::Read(form);
+        auto broken = rules::BrokenRules(before, after, delivered ? name : "(refused)");
+        for (auto& b :
+             rules::BrokenTapeRules(tape, lines.added - linesBefore, delivered ? name : "(refused)",
+                                    calc.errors() != errorsBefore, after[rules::Calc]))
+            broken.push_back(std::move(b));
         if (!broken.empty())
             Broke(broken, name);
     }

@@ -142,7 +142,7 @@ platform::FormTable Form1Table() {
         .height = 5700,
         .backColor = kFormColor,
         .picture = ":/krovolisk/background.png",
-        .icon = "org.krovolisk.Krovolisk",
+        .icon = "org.krovolisk.krovolisk",
         .font = Font(8.25, false),
     };
     auto& c = form.controls;

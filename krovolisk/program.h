@@ -14,7 +14,7 @@
 namespace krovolisk {
 
 inline constexpr platform::ProgramIdentity kIdentity{
-    "krovolisk", "org.krovolisk.Krovolisk",
+    "krovolisk", "org.krovolisk.krovolisk",
     "A naval guessing game: one player hides a fleet of seven ships, the other fires until\n"
     "every ship is sunk and is rated by the number of shots; or one player alone fires at\n"
     "the fleet the computer hid.",

@@ -714,6 +714,21 @@ def play_calculator(player, opened):
     p.press("ctrl+a")
     p.expect("a paste", p.press("ctrl+v", until="45"), ["45"])
 
+    # The tape: Ctrl+T shows it; it is last in the Tab order, each line a list item read whole;
+    # Enter puts a line's result into the display and presses no "="; keys typed there press
+    # the calculator's keys, and a new line is spoken while the tape has the focus.
+    p.expect("Ctrl+T", p.press("ctrl+t", until="Tape shown"), [shown("Tape shown, 3 lines")])
+    p.expect("Shift+Tab into the tape", p.press("shift+Tab", until="ERROR"), ["Tape", "ERROR"])
+    p.expect("Up", p.press("Up", until="9 + 2 = 11"), ["9 + 2 = 11"])
+    p.expect("Up again", p.press("Up", until="7 + 2 = 9"), ["7 + 2 = 9"])
+    p.expect("Enter on a line", p.press("Return", until=shown("9")), [shown("9")],
+             absent=[" = "])
+    p.expect("+ typed in the tape", p.press("plus", until=shown("9")), [shown("9")])
+    p.expect("1 typed in the tape", p.press("1", until=shown("1")), [shown("1")])
+    p.expect("= typed in the tape", p.press("equal", until=shown("10")),
+             ["9 + 1 = 10", shown("10")])
+    p.expect("Ctrl+T hides it", p.press("ctrl+t", until="Tape hidden"), [shown("Tape hidden")])
+
 
 def listen(build, program, keys, keep_logs=None):
     desktop = Desktop(keep_logs)

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 
 #include "calculator/calculator.h"
+#include "calculator/program.h"
+#include "calculator/window.h"
 #include "krovolisk/game.h"
 #include "krovolisk/program.h"
 #include "platform/model/kept_values.h"
@@ -47,20 +50,21 @@ class RunningWithMenus final : public Running {
     platform::ProgramWindow window_{program_.form(), program_.menus()};
 };
 
-// The calculator has no menus of its own yet: its form in a program window all the same.
+// The calculator with its menus and its tape, keeping nothing beyond memory.
 class CalculatorWithMenus final : public Running {
   public:
     CalculatorWithMenus() {
-        calculator_.form().setMessageSink(&messages);
-        calculator_.form().setDialogSink(&messages);
+        program_.form().setMessageSink(&messages);
+        program_.form().setDialogSink(&messages);
     }
-    platform::Form& form() override { return calculator_.form(); }
+    platform::Form& form() override { return program_.form(); }
     platform::FormWindow& window() override { return window_.formWindow(); }
-    platform::ProgramWindow* programWindow() override { return &window_; }
+    platform::ProgramWindow* programWindow() override { return &window_.programWindow(); }
 
   private:
-    calculator::Calculator calculator_;
-    platform::ProgramWindow window_{calculator_.form(), {}};
+    platform::MemoryKeptValues kept_;
+    calculator::Program program_{kept_};
+    calculator::Window window_{program_};
 };
 
 // Chooses the item at "Game/Who_starts/O" in a program's window.
@@ -138,6 +142,8 @@ std::string Play(Running& running, std::span<const std::string> steps) {
         }
     }
     running.window().sync();
+    // A panel shown or hidden takes its place in the window once Qt has laid it out.
+    QApplication::sendPostedEvents();
     return {};
 }
 

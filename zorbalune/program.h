@@ -14,7 +14,7 @@
 namespace zorbalune {
 
 inline constexpr platform::ProgramIdentity kIdentity{
-    "zorbalune", "org.krovolisk.Zorbalune",
+    "zorbalune", "org.krovolisk.zorbalune",
     "Three in a row on a three by three board, for two players or one against the computer.",
     "Zorbalune"};
 

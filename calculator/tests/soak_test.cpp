@@ -6,8 +6,10 @@
 #include <string>
 
 #include "calculator/calculator.h"
+#include "calculator/tape.h"
 #include "calculator/testing/random_text.h"
 #include "calculator/testing/register_rules.h"
+#include "calculator/testing/tape_rules.h"
 #include "platform/services/numbers.h"
 #include "platform/testing/soak.h"
 
@@ -18,8 +20,12 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
     const auto clicks = soak::Clicks(100000);
     Calculator calc;
     platform::Form& form = calc.form();
+    Tape tape;
+    TapeWriter writer(calc, tape);
+    rules::LineCounter lines;
+    tape.addListener(&lines);
     soak::Soak run(form, rules::SoakWeights());
-    long keys = 0, refused = 0, typed = 0, errors = 0;
+    long keys = 0, refused = 0, typed = 0, errors = 0, failedLines = 0;
     // What the window does with each keystroke in the display.
     run.add(0.1, [&](soak::Step& step) {
         const auto before = rules::Read(form);
@@ -28,19 +34,27 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
                                     ? text.substr(0, 60) + "...\" (" +
                                           platform::IntegerToText(int(text.size())) + " bytes)"
                                     : text + "\""));
+        const long linesBefore = lines.added;
         step.take([&] { form.edit(control::Calc, text); });
         ++typed;
         step.broke(rules::BrokenRules(before, rules::Read(form), "", text));
+        step.rule(lines.added == linesBefore, "typing wrote a tape line");
         step.rule(run.messages().empty(), "a message box");
     });
     const std::string failure = run.run(clicks, [&](soak::Step& step) {
         const auto before = rules::Read(form);
+        const long linesBefore = lines.added;
+        const int errorsBefore = calc.errors();
         step.take();
         refused += step.delivered() ? 0 : 1;
         ++keys;
         const auto after = rules::Read(form);
-        step.broke(rules::BrokenRules(before, after,
-                                      step.delivered() ? step.control()->name() : "(refused)"));
+        const std::string key = step.delivered() ? step.control()->name() : "(refused)";
+        step.broke(rules::BrokenRules(before, after, key));
+        const bool failed = calc.errors() != errorsBefore;
+        step.broke(rules::BrokenTapeRules(tape, lines.added - linesBefore, key, failed,
+                                          after[rules::Calc]));
+        failedLines += lines.added > linesBefore && failed ? 1 : 0;
         if (after[rules::Errorbox] == "ERROR" && before[rules::Errorbox].empty())
             ++errors;
         step.rule(run.messages().empty(), "a message box");
@@ -52,7 +66,9 @@ TEST(CalculatorSoak, RandomKeysAndTypingKeepEveryRule) {
                    {{keys, "keys"},
                     {refused, "on hidden registers", soak::kPhase, soak::kPartOfLast},
                     {typed, "texts typed"},
-                    {errors, "errors", soak::kPhase}});
+                    {errors, "errors", soak::kPhase},
+                    {lines.added, "tape lines", soak::kPhase},
+                    {failedLines, "ending in ERROR", soak::kPhase, soak::kPartOfLast}});
     for (const std::string& phase : unreached) ADD_FAILURE() << "a long run counted 0 " << phase;
 }
 

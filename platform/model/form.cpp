@@ -192,6 +192,8 @@ bool Form::click(std::string_view name, int index) {
 bool Form::click(Control& control) {
     if (!control.enabled() || !control.visible())
         return false;
+    if (watcher_ != nullptr)
+        watcher_->beforeClick(control);
     if (control.kind() == Kind::OptionButton) {
         for (auto& other : controls_) {
             if (other.kind() == Kind::OptionButton)
@@ -203,6 +205,8 @@ bool Form::click(Control& control) {
     auto it = handlers_.find(control.name());
     if (it != handlers_.end() && it->second)
         it->second(control.index());
+    if (watcher_ != nullptr)
+        watcher_->afterClick(control);
     if (afterInput_)
         afterInput_();
     return true;

@@ -88,6 +88,17 @@ struct ReviewKey {
     std::string tells;  // what it says, for the help text: "the row of the focused cell"
 };
 
+// Told of every click a form delivers, before and after its handler runs: a record of what was
+// pressed (a calculator's tape) reads the controls on both sides of the click.
+class ClickWatcher {
+  public:
+    virtual void beforeClick(const Control& control) = 0;
+    virtual void afterClick(const Control& control) = 0;
+
+  protected:
+    ~ClickWatcher() = default;
+};
+
 // What the logic can change of one control (see FormState).
 struct ControlState {
     std::string caption{};
@@ -229,6 +240,8 @@ class Form {
     // Returns whether the click was delivered.
     bool click(std::string_view name, int index = -1);
     bool click(Control& control);
+    // The one watcher of delivered clicks, or nullptr.
+    void setClickWatcher(ClickWatcher* watcher) { watcher_ = watcher; }
 
     // One handler per text box, or per array of them: it runs after the user changed the text.
     void onEdit(std::string_view name, EditHandler handler);
@@ -322,6 +335,7 @@ class Form {
     std::vector<ReviewKey> reviewKeys_;
     std::unordered_map<std::string, ReviewHandler> reviewHandlers_;
     MessageSink* sink_ = nullptr;
+    ClickWatcher* watcher_ = nullptr;
     DialogSink* dialogs_ = nullptr;
     std::function<void()> afterInput_;
 };

@@ -31,6 +31,11 @@ struct MenuItem {
     std::string presses{};
     // What choosing it does otherwise.
     std::function<void()> action{};
+    // Text that choosing it puts on the clipboard (Edit → Copy).
+    std::function<std::string()> copies{};
+    // A text box of the form that choosing it pastes the clipboard into, exactly as the box's
+    // own Paste does (Edit → Paste).
+    std::string pastes{};
     // What the action changed that no status line of the form says, in words for a screen
     // reader ("" for nothing), asked right after the action.
     std::function<std::string()> news{};
@@ -72,7 +77,8 @@ inline bool IsEnabled(const MenuItem& item) {
 
 // Chooses an item windowless, as the window does: only while it is enabled, pressing its
 // control on `form` or running its action. Returns whether it ran. A window closes itself for
-// an item that closes it; here that is only reported as run.
+// an item that closes it, and copies and pastes through the clipboard; here those are only
+// reported as run.
 bool Choose(const MenuItem& item, Form& form);
 
 }  // namespace platform

@@ -157,6 +157,31 @@ TEST(Form, OptionButtonsSelectOneAndCheckBoxesToggleBeforeTheHandler) {
     EXPECT_EQ(seenValue, 0);
 }
 
+// The watcher sees the form as it was before the handler and as the handler left it, and only
+// for clicks that were delivered.
+TEST(Form, AClickWatcherSeesEachDeliveredClickBeforeAndAfterItsHandler) {
+    struct Watcher : ClickWatcher {
+        std::vector<std::string> seen;
+        void beforeClick(const Control& c) override {
+            seen.push_back("before " + c.name() + " " + c.form()("Go").caption());
+        }
+        void afterClick(const Control& c) override {
+            seen.push_back("after " + c.name() + " " + c.form()("Go").caption());
+        }
+    } watcher;
+    Form form(SmallForm());
+    form.onClick("Go", [&](int) { form("Go").setCaption("Gone"); });
+    form.setClickWatcher(&watcher);
+    EXPECT_TRUE(form.click("Go"));
+    form("Cell", 0).setEnabled(false);
+    EXPECT_FALSE(form.click("Cell", 0));
+    EXPECT_TRUE(form.click("Cell", 1));
+    form.setClickWatcher(nullptr);
+    EXPECT_TRUE(form.click("Go"));
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"before Go Go!", "after Go Gone",
+                                                      "before Cell Gone", "after Cell Gone"}));
+}
+
 TEST(Form, ReportsEachChangedControlOnceAndOnlyRealChanges) {
     Form form(SmallForm());
     form("Cell", 0).setCaption("");  // already ""

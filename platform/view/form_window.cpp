@@ -291,7 +291,7 @@ void FormWindow::build() {
     widgets_.assign(form_.controls().size(), nullptr);
     narrator_ =
         std::make_unique<Narrator>(this, form_, [this](int id) { return widgets_[size_t(id)]; });
-    auto* keys = new KeyPresses(
+    auto* keys = keys_ = new KeyPresses(
         this, [this](int id) { deliverClick(id); },
         [this](const QObject* textBox) {
             const auto at = std::find(widgets_.begin(), widgets_.end(), textBox);
@@ -699,6 +699,21 @@ bool FormWindow::review(int key, bool repeated) {
         return true;
     }
     return false;
+}
+
+bool FormWindow::paste(std::string_view textBox) {
+    const Control* control = form_.find(textBox);
+    if (control == nullptr || control->kind() != Kind::TextBox || BlockedByModalWindow(this))
+        return false;
+    auto* box = static_cast<TextBox*>(widgets_[size_t(control->id())]);
+    const QString before = box->text();
+    box->pasteText();
+    return box->text() != before;
+}
+
+void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys) {
+    for (const std::string& key : keptKeys) keys_->keep(widget, key);
+    widget->installEventFilter(keys_);
 }
 
 void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {

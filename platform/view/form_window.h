@@ -4,8 +4,9 @@
 #include <QWidget>
 
 namespace platform {
+class KeyPresses;
 class Narrator;
-}
+}  // namespace platform
 
 #include <memory>
 #include <string_view>
@@ -42,6 +43,12 @@ class FormWindow : public QWidget, public MessageSink {
     bool press(std::string_view name, int index = -1);
     // Has a screen reader say `text` as the window's own notification ("" says nothing).
     void say(const std::string& text);
+    // Pastes the clipboard into a text box as the box's own Paste does: for commands from
+    // outside the form (a menu's Paste). Returns whether the form took the text.
+    bool paste(std::string_view textBox);
+    // Keys typed in a widget outside the form (a panel beside it) press the form's controls as
+    // they do anywhere in the window, all but those the widget keeps for itself ("Enter").
+    void pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys);
 
     // Logical pixels for a length in twips at this window's screen resolution.
     int toPixels(int twips) const;
@@ -78,6 +85,7 @@ class FormWindow : public QWidget, public MessageSink {
     QPixmap* background_ = nullptr;
     bool iconPending_ = false;  // the program's icon, set after the first frame
     std::unique_ptr<Narrator> narrator_;
+    KeyPresses* keys_ = nullptr;
     bool greeted_ = false;
     int lastCell_ = -1;  // the board cell that has the keyboard focus or had it last
     // The key being delivered is Enter, typed into the text box that has the focus.

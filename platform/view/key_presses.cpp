@@ -19,6 +19,10 @@ void KeyPresses::ignore(const QObject* textBox, const std::string& key) {
     ignored_[textBox].insert(key);
 }
 
+void KeyPresses::keep(const QObject* widget, const std::string& key) {
+    kept_[widget].insert(key);
+}
+
 std::string KeyPresses::KeyName(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
@@ -44,6 +48,9 @@ bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
         if (const auto ignored = ignored_.find(watched);
             ignored != ignored_.end() && ignored->second.contains(key))
             return true;
+        if (const auto kept = kept_.find(watched);
+            kept != kept_.end() && kept->second.contains(key))
+            return QObject::eventFilter(watched, event);
         const auto found = controls_.find(key);
         if (found != controls_.end()) {
             // In the middle of an entry being typed the key is text, as in any text box.

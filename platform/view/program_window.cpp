@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -176,6 +177,10 @@ void ProgramWindow::choose(const MenuItem& item) {
     }
     if (!item.presses.empty())
         formWindow_->press(item.presses);
+    if (item.copies)
+        QApplication::clipboard()->setText(ToQString(item.copies()));
+    if (!item.pastes.empty() && formWindow_->paste(item.pastes) && item.news)
+        formWindow_->say(item.news());
     if (item.action) {
         item.action();
         formWindow_->say(item.news ? item.news() : std::string());
@@ -211,6 +216,9 @@ void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<boo
     if (panel_ != nullptr) {
         panel_->setParent(centralWidget());
         layout_->addWidget(panel_);
+        // Keys typed there press the form's keys as anywhere in the window; Enter stays the
+        // panel's own, as in any list.
+        formWindow_->pressKeysIn(panel_, {"Enter"});
         panel_->setVisible(!panelShown_ || panelShown_());
     }
 }

@@ -38,6 +38,8 @@ class ProgramWindow : public QMainWindow, public DialogSink {
 
     // A panel of the program's own beside or below the form (a calculator's tape), shown while
     // `shown` says so (always, without it); the window takes its size with it and without it.
+    // Keys the form names press its controls from the panel too, all but Enter, which stays
+    // the panel's.
     enum class PanelPlace { Beside, Below };
     void setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown = {});
 

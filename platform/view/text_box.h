@@ -27,6 +27,9 @@ class TextBox : public QLineEdit {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Copy with nothing selected is the window's (a menu's Copy of the whole box), not the
+    // box's, which would copy nothing.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 // What a screen reader hears, as Qt reports it to assistive technology: every message of the
 // status lines, what each press changed, the review keys' answers, in order and each once; and
 // what it is told so that it keeps no stale copy of what it read.
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -624,6 +625,41 @@ TEST_F(Announcements, SpeechAfterManyChangesWaitsForTheScreenReader) {
     EXPECT_TRUE(QTest::qWaitFor([] { return Spoken().size() >= 2; }, 2000));
     EXPECT_EQ(Spoken(), (std::vector<std::string>{"Prepare for krovolisk battle!",
                                                   "Select ships to place."}));
+}
+
+// The calculator's tape: a new line is heard as the focused list item while the tape has the
+// focus, and not at all while the focus is elsewhere (the display is heard there, as always).
+TEST_F(Announcements, ANewLineOfTheTapeIsHeardOnlyWhileTheTapeHasTheFocus) {
+    auto running = Start("calculator", render::Frame::WithMenus);
+    QWidget& window = running->shown();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    PlaySteps(*running, "menu:View/Tape");
+    auto* tape = window.findChild<QAbstractScrollArea*>("Tape");
+    ASSERT_NE(tape, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tape->isVisible(); }));
+    const auto linesHeard = [] {
+        std::vector<std::string> lines;
+        for (const Heard& heard : Events())
+            if (heard.type == QAccessible::Focus && heard.role == QAccessible::ListItem)
+                lines.push_back(heard.name.toStdString());
+        return lines;
+    };
+    QWidget* display = running->window().widget(calculator::control::Calc);
+    display->setFocus();
+    Events().clear();
+    QTest::keyClicks(display, "2+3=");
+    EXPECT_TRUE(linesHeard().empty());
+    tape->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linesHeard(), std::vector<std::string>{"2 + 3 = 5"}) << "the line the focus is on";
+    Events().clear();
+    QTest::keyClicks(tape, "=");
+    EXPECT_EQ(linesHeard(), std::vector<std::string>{"5 + 3 = 8"});
+    Events().clear();
+    QTest::keyClick(tape, Qt::Key_Up);
+    EXPECT_EQ(linesHeard(), std::vector<std::string>{"2 + 3 = 5"});
 }
 
 }  // namespace

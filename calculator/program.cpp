@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/program.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "calculator/form_table.h"
+#include "platform/services/numbers.h"
+
+namespace calculator {
+
+namespace {
+
+constexpr std::string_view kKeepKey = "tape/keep";
+constexpr std::string_view kLineKey = "tape/line";
+constexpr std::string_view kKept = "true";
+
+// "tape/line0001" for the first line.
+std::string LineKey(size_t number) {
+    std::string digits = platform::IntegerToText(int(number));
+    return std::string(kLineKey) + std::string(4 - std::min<size_t>(digits.size(), 4), '0') +
+           digits;
+}
+
+// The kept lines, oldest first, or none for a file this program did not write so.
+std::optional<std::vector<std::string>> KeptLines(
+    const std::map<std::string, std::string>& values) {
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : values) {
+        if (!key.starts_with("tape/"))
+            continue;  // not the tape's
+        if (key == kKeepKey) {
+            if (value != kKept)
+                return std::nullopt;
+            continue;
+        }
+        // The map holds the keys in order, so the lines come in theirs: 0001, 0002, ...
+        if (lines.size() == Tape::kMostKeptLines || key != LineKey(lines.size() + 1) ||
+            !IsTapeLine(value))
+            return std::nullopt;
+        lines.push_back(value);
+    }
+    if (!lines.empty() && !values.contains(std::string(kKeepKey)))
+        return std::nullopt;
+    return lines;
+}
+
+}  // namespace
+
+Program::Program(platform::KeptValues& kept) : writer_(calculator_, tape_), kept_(kept) {
+    tape_.addListener(this);
+}
+
+Program::~Program() {
+    tape_.removeListener(this);
+}
+
+void Program::Opened() {
+    if (!kept_.load()) {
+        // A file this program wrote was there: keeping was on.
+        keepsTape_ = true;
+        form().ShowMessage("The tape kept in " + kept_.location() +
+                           " could not be read. The tape starts empty, and that file stays as "
+                           "it is until the next calculation.");
+        return;
+    }
+    const auto values = kept_.values();
+    const auto lines = KeptLines(values);
+    if (!lines) {
+        keepsTape_ = true;
+        form().ShowMessage("The tape kept in " + kept_.location() +
+                           " is not a tape this calculator wrote. The tape starts empty, and "
+                           "that file stays as it is until the next calculation.");
+        return;
+    }
+    keepsTape_ = values.contains(std::string(kKeepKey));
+    if (lines->empty())
+        return;
+    // Lines written before the window was up come after the kept ones.
+    std::vector<std::string> all = std::move(*lines);
+    for (size_t i = 0; i < tape_.size(); ++i) all.push_back(tape_[i]);
+    reading_ = true;
+    tape_.replace(std::move(all));
+    reading_ = false;
+}
+
+void Program::afterChange(platform::Lines::Change change) {
+    if (!keepsTape_ || reading_ || change == platform::Lines::Change::OldestDropped)
+        return;
+    if (!scheduleKeeping_)
+        return Keep();
+    waiting_ = true;
+    scheduleKeeping_();
+}
+
+void Program::KeepNow() {
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    Keep();
+}
+
+void Program::Keep() {
+    std::map<std::string, std::string> values;
+    if (keepsTape_) {
+        values[std::string(kKeepKey)] = kKept;
+        size_t number = 0;
+        for (std::string& line : tape_.newest(Tape::kMostKeptLines))
+            values[LineKey(++number)] = std::move(line);
+    }
+    if (kept_.save(values)) {
+        keepFailed_ = false;
+        return;
+    }
+    if (keepFailed_)
+        return;
+    keepFailed_ = true;
+    form().ShowMessage("The tape could not be kept in " + kept_.location() +
+                       ". It is still here, and will be kept once that file can be written.");
+}
+
+void Program::KeepTape(bool keep) {
+    keepsTape_ = keep;
+    waiting_ = false;
+    Keep();  // the tape as it stands, or nothing left of it there
+}
+
+void Program::ClearTape() {
+    tape_.clear();
+}
+
+std::string Program::CopiedText() const {
+    const platform::Form& form = calculator_.form();
+    const std::string& shown = form(control::Calc).text();
+    if (!form(control::CalcExact).text().empty())
+        return shown;  // a result, as the calculator writes it
+    if (auto typed = platform::TypedNumberText(shown))
+        return *typed;
+    return shown;
+}
+
+bool Program::Reuse(size_t line) {
+    if (line >= tape_.size())
+        return false;
+    const auto result = ResultOf(tape_[line]);
+    return result && form().edit(control::Calc, *result);
+}
+
+std::vector<platform::Menu> Program::menus() {
+    using platform::StandardKey;
+    const auto display = [this] {
+        return form()(control::Calc).text();
+    };
+    return {
+        {"&Edit",
+         {{.text = "&Copy",
+           .standardKey = StandardKey::Copy,
+           .copies =
+               [this] {
+                   return CopiedText();
+               }},
+          {.text = "&Paste",
+           .standardKey = StandardKey::Paste,
+           .pastes = std::string(control::Calc),
+           .news = display}}},
+        {"&View",
+         {{.text = "&Tape",
+           .keys = "Ctrl+T",
+           .action = [this] { ShowTape(!TapeShown()); },
+           .news =
+               [this] {
+                   if (!TapeShown())
+                       return std::string("Tape hidden");
+                   const size_t lines = tape_.size();
+                   return "Tape shown, " + platform::IntegerToText(int(lines)) +
+                          (lines == 1 ? " line" : " lines");
+               },
+           .checked =
+               [this] {
+                   return TapeShown();
+               }},
+          {.text = "&Keep the tape between sessions",
+           .action = [this] { KeepTape(!KeepsTape()); },
+           .news =
+               [this] {
+                   return std::string(KeepsTape() ? "The tape is kept between sessions"
+                                                  : "The tape is no longer kept");
+               },
+           .checked =
+               [this] {
+                   return KeepsTape();
+               }}}},
+        {"&Help",
+         {{.text = "&Keys",
+           .standardKey = StandardKey::HelpContents,
+           .action =
+               [this] {
+                   form().ShowDocument(KeysHelp());
+               }},
+          {.text = "&About",
+           .action =
+               [this] {
+                   form().ShowDocument(platform::AboutDocument(kIdentity));
+               }}}},
+    };
+}
+
+namespace {
+
+// A key's caption without the spaces some captions end in.
+std::string Caption(const platform::ControlRow& row) {
+    return row.caption.substr(0, row.caption.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+platform::Document KeysHelp() {
+    std::string text =
+        "These keys press the calculator's keys wherever the keyboard focus is in the window, "
+        "the tape included:\n\n";
+    text += "0 to 9: the digits\n";
+    for (const platform::ControlRow& row : Form1Table().controls) {
+        if (row.keys.empty() ||
+            row.keys.front().find_first_not_of("0123456789") == std::string::npos)
+            continue;
+        std::string keys;
+        for (const std::string& key : row.keys) {
+            if (!keys.empty())
+                keys += " or ";
+            keys += key;
+        }
+        text += keys + ": " + row.accessibleName + " (" + Caption(row) + ")\n";
+    }
+    text +=
+        "\nTab and Shift+Tab move through the display, the keys and the tape; Space presses the "
+        "key that has the focus. In the display, when the next digit starts a new number (the "
+        "display shows 0 or a result, or follows an operator, C, CE or an error), a digit or point "
+        "typed there, or a paste, replaces the whole display wherever the caret is; while a "
+        "number is being typed, they go where the caret is, as in any text box. Numbers are "
+        "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
+        "The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
+        "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape, Up and Down move "
+        "from line to line, Home and End to the first and the last, Enter puts the line's "
+        "result into the display as a new entry, and Ctrl+C copies the line. Its menu (the "
+        "Menu key, or Shift+F10) copies the line or every line, clears the tape, or saves it as "
+        "a text file. View, Keep the tape between sessions, keeps its newest 1000 lines for the "
+        "next time.\n\n"
+        "The menus: F10, or Alt with the underlined letter, opens them. Ctrl+C copies the display "
+        "as plain digits (text selected in the display, as it stands), Ctrl+V pastes a number "
+        "into it, Ctrl+T shows or hides the tape, and F1 shows these keys.";
+    return {.title = "Keys of " + std::string(kIdentity.name), .text = std::move(text)};
+}
+
+}  // namespace calculator

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculator/calculator.h"
+#include "calculator/tape.h"
+#include "platform/model/kept_values.h"
+#include "platform/model/menus.h"
+#include "platform/model/program_identity.h"
+
+namespace calculator {
+
+inline constexpr platform::ProgramIdentity kIdentity{
+    "calculator", "org.krovolisk.calculator",
+    "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
+    "roots, and trigonometry in degrees or radians, with a tape of every calculation.",
+    "Krovolisk Calculator"};
+
+// The calculator with what goes around its window: its menus (copy and paste, the tape, help),
+// the tape itself and, when the user asks for it, the tape kept between sessions.
+//
+// What is kept, under "tape/": "keep" is "true" while the tape is kept, and "line0001" to
+// "line1000" hold its newest lines, oldest first. Anything else there, or lines that are no tape
+// lines, make a damaged file: the tape then starts empty, a message says so, the keeping goes on
+// and the file stays as it is until the next line replaces it.
+class Program final : private platform::Lines::Listener {
+  public:
+    explicit Program(platform::KeptValues& kept);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Calculator& calculator() { return calculator_; }
+    platform::Form& form() { return calculator_.form(); }
+    Tape& tape() { return tape_; }
+    std::vector<platform::Menu> menus();
+
+    // Once the window is up: reads the kept tape, and says so if it could not be read.
+    void Opened();
+
+    bool TapeShown() const { return tapeShown_; }
+    void ShowTape(bool shown) { tapeShown_ = shown; }
+    bool KeepsTape() const { return keepsTape_; }
+    void KeepTape(bool keep);
+    // Writing the kept tape takes milliseconds, more than a key: a window has it wait until the
+    // keys pause (`schedule` asks for KeepNow then). Without a window it is written at once.
+    void KeepLater(std::function<void()> schedule) { scheduleKeeping_ = std::move(schedule); }
+    // Writes the new lines that wait to be kept, if any.
+    void KeepNow();
+
+    // Edit → Copy: the display as plain digits with ".", never grouped, as the calculator
+    // reads it; text that is no number as it stands.
+    std::string CopiedText() const;
+    // A line's result into the display as a new entry, as if typed there. Returns whether the
+    // line has a result to put there.
+    bool Reuse(size_t line);
+    void ClearTape();
+
+  private:
+    void beforeChange(platform::Lines::Change) override {}
+    void afterChange(platform::Lines::Change change) override;
+    // Writes the tape where it is kept, or takes it away from there.
+    void Keep();
+
+    Calculator calculator_;
+    Tape tape_;
+    TapeWriter writer_;
+    platform::KeptValues& kept_;
+    bool tapeShown_ = false;
+    bool keepsTape_ = false;
+    bool reading_ = false;
+    bool keepFailed_ = false;  // said once, until keeping works again
+    std::function<void()> scheduleKeeping_;
+    bool waiting_ = false;  // lines wait to be kept
+};
+
+// Help → Keys: every key of the window, the tape's and the menus'.
+platform::Document KeysHelp();
+
+}  // namespace calculator

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: MIT
+// What goes around the calculator's window, windowless: its menus, copying the display, reusing
+// a line of the tape, and the tape kept between sessions.
+#include "calculator/program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calculator/tests/key_checks.h"
+#include "platform/model/menus.h"
+#include "platform/services/numbers.h"
+#include "platform/testing/recording_messages.h"
+
+namespace calculator {
+namespace {
+
+using checks::Press;
+
+// A program as the window runs it, with its messages and documents recorded.
+struct Running {
+    explicit Running(platform::KeptValues& kept) : program(kept), menus(program.menus()) {
+        program.form().setMessageSink(&messages);
+        program.form().setDialogSink(&messages);
+    }
+    bool Choose(std::string_view menu, std::string_view item) {
+        const platform::MenuItem* found = platform::FindItem(menus, {menu, item});
+        return found != nullptr && platform::Choose(*found, program.form());
+    }
+    const platform::MenuItem& Item(std::string_view menu, std::string_view item) {
+        return *platform::FindItem(menus, {menu, item});
+    }
+    std::string Display() { return program.form()(control::Calc).text(); }
+
+    Program program;
+    std::vector<platform::Menu> menus;
+    platform::RecordingMessages messages;
+};
+
+TEST(CalculatorProgram, TheMenusAreEditViewAndHelpWithTheirKeys) {
+    platform::MemoryKeptValues kept;
+    Running run(kept);
+    std::vector<std::string> names;
+    for (const auto& menu : run.menus)
+        for (const auto& item : menu.items)
+            names.push_back(platform::PlainText(menu.text) + " > " +
+                            platform::PlainText(item.text));
+    EXPECT_EQ(names, (std::vector<std::string>{"Edit > Copy", "Edit > Paste", "View > Tape",
+                                               "View > Keep the tape between sessions",
+                                               "Help > Keys", "Help > About"}));
+    EXPECT_EQ(run.Item("Edit", "Copy").standardKey, platform::StandardKey::Copy);
+    EXPECT_EQ(run.Item("Edit", "Paste").standardKey, platform::StandardKey::Paste);
+    EXPECT_EQ(run.Item("Edit", "Paste").pastes, control::Calc);
+    EXPECT_EQ(run.Item("View", "Tape").keys, "Ctrl+T");
+    EXPECT_EQ(run.Item("Help", "Keys").standardKey, platform::StandardKey::HelpContents);
+}
+
+// The display as plain digits with ".", never grouped: a result as shown, a typed or pasted
+// number as the calculator reads it.
+TEST(CalculatorProgram, CopyTakesTheDisplayAsPlainDigits) {
+    struct Case {
+        const char* keys;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"1 2 . 5", "12.5"},
+        {"1 / 3 =", "0.333333333333333"},
+        {"type:1e20 * type:1e20 =", "1E+40"},
+        {"type:1\\s234,5", "1234.5"},
+        {"type:1,234.5", "1234.5"},
+        {"type:\\s-7\\n", "-7"},
+        {"4 +- sqrt", "2i"},
+        {"type:abc", "abc"},
+        {"9 / 0 =", "0"},
+    };
+    for (const auto& c : cases) {
+        platform::MemoryKeptValues kept;
+        Running run(kept);
+        Press(run.program.calculator(), c.keys);
+        EXPECT_EQ(run.Item("Edit", "Copy").copies(), c.copied) << c.keys;
+    }
+}
+
+TEST(CalculatorProgram, ViewTapeShowsAndHidesItAndSaysSo) {
+    platform::MemoryKeptValues kept;
+    Running run(kept);
+    EXPECT_FALSE(run.program.TapeShown()) << "hidden until asked for";
+    Press(run.program.calculator(), "2 + 3 =");
+    const auto& tape = run.Item("View", "Tape");
+    ASSERT_TRUE(run.Choose("View", "Tape"));
+    EXPECT_TRUE(run.program.TapeShown());
+    EXPECT_TRUE(tape.checked());
+    EXPECT_EQ(tape.news(), "Tape shown, 1 line");
+    ASSERT_TRUE(run.Choose("View", "Tape"));
+    EXPECT_FALSE(tape.checked());
+    EXPECT_EQ(tape.news(), "Tape hidden");
+}
+
+TEST(CalculatorProgram, ALinesResultGoesIntoTheDisplayAsANewEntry) {
+    platform::MemoryKeptValues kept;
+    Running run(kept);
+    Calculator& calc = run.program.calculator();
+    Press(calc, "12.5 * 3 = 9 / 0 = C 4 +- sqrt C");
+    ASSERT_EQ(run.program.tape().size(), 3u);
+    EXPECT_TRUE(run.program.Reuse(0));
+    EXPECT_EQ(run.Display(), "37.5");
+    // An entry like a typed one: the next digit extends it, an operation takes it.
+    Press(calc, "1 + 2 =");
+    EXPECT_EQ(run.Display(), "39.51");
+    // As the right operand of a pending operation, and "=" writes its line with it.
+    Press(calc, "C 2 +");
+    EXPECT_TRUE(run.program.Reuse(0));
+    Press(calc, "=");
+    EXPECT_EQ(run.Display(), "39.5");
+    EXPECT_EQ(run.program.tape().back(), "2 + 37.5 = 39.5");
+    // A failed calculation and an imaginary root have nothing to put there.
+    const size_t lines = run.program.tape().size();
+    EXPECT_FALSE(run.program.Reuse(1));
+    EXPECT_FALSE(run.program.Reuse(2));
+    EXPECT_FALSE(run.program.Reuse(lines));
+    EXPECT_EQ(run.Display(), "39.5");
+    EXPECT_EQ(run.program.tape().size(), lines) << "putting a result there writes no line";
+}
+
+TEST(CalculatorProgram, HelpShowsEveryKeyAndAbout) {
+    platform::MemoryKeptValues kept;
+    Running run(kept);
+    ASSERT_TRUE(run.Choose("Help", "Keys"));
+    ASSERT_TRUE(run.Choose("Help", "About"));
+    ASSERT_EQ(run.messages.documents.size(), 2u);
+    const platform::Document& keys = run.messages.documents[0];
+    EXPECT_EQ(keys.title, "Keys of Krovolisk Calculator");
+    // Every key a control answers to, with the control's name, and every menu's shortcut.
+    int listed = 0;
+    for (const platform::Control& control : run.program.form().controls()) {
+        const auto& row = control.properties();
+        const bool digit = std::find(control::Digits.begin(), control::Digits.end(), row.name) !=
+                           control::Digits.end();
+        if (row.keys.empty() || digit)
+            continue;
+        std::string line;
+        for (const std::string& key : row.keys) line += (line.empty() ? "" : " or ") + key;
+        line += ": " + row.accessibleName;
+        EXPECT_NE(keys.text.find("\n" + line), std::string::npos) << line;
+        ++listed;
+    }
+    EXPECT_EQ(listed, 9);
+    for (const char* words : {"0 to 9", "Ctrl+C", "Ctrl+V", "Ctrl+T", "F1", "F10", "Up and Down",
+                              "Enter puts", "Shift+F10", "Tab"})
+        EXPECT_NE(keys.text.find(words), std::string::npos) << words;
+    EXPECT_EQ(run.messages.documents[1].title, "About Krovolisk Calculator");
+}
+
+// The tape kept between sessions: a second program on the same kept values is the next session.
+TEST(CalculatorProgram, TheTapeIsKeptOnlyWhenAskedAndReadBackNextTime) {
+    platform::MemoryKeptValues kept;
+    {
+        Running run(kept);
+        run.program.Opened();
+        Press(run.program.calculator(), "2 + 3 =");
+        EXPECT_EQ(kept.saves, 0) << "nothing is kept by default";
+        ASSERT_TRUE(run.Choose("View", "Keep the tape between sessions"));
+        EXPECT_EQ(run.Item("View", "Keep the tape between sessions").news(),
+                  "The tape is kept between sessions");
+        Press(run.program.calculator(), "* 4 =");
+    }
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                             {"tape/line0001", "2 + 3 = 5"},
+                                                             {"tape/line0002", "5 × 4 = 20"}}));
+    {
+        Running next(kept);
+        EXPECT_TRUE(next.program.tape().empty()) << "read once the window is up";
+        // A line written before then comes after the kept ones.
+        Press(next.program.calculator(), "7 - 1 =");
+        next.program.Opened();
+        EXPECT_TRUE(next.messages.shown.empty());
+        EXPECT_TRUE(next.program.KeepsTape());
+        ASSERT_EQ(next.program.tape().size(), 3u);
+        EXPECT_EQ(next.program.tape()[1], "5 × 4 = 20");
+        EXPECT_EQ(next.program.tape()[2], "7 − 1 = 6");
+        EXPECT_TRUE(next.program.Reuse(1));
+        EXPECT_EQ(next.Display(), "20");
+        // Turned off, nothing is kept any more.
+        ASSERT_TRUE(next.Choose("View", "Keep the tape between sessions"));
+        EXPECT_EQ(next.Item("View", "Keep the tape between sessions").news(),
+                  "The tape is no longer kept");
+    }
+    EXPECT_TRUE(kept.kept.empty());
+    Running third(kept);
+    Press(third.program.calculator(), "2 * 2 =");
+    third.program.Opened();
+    EXPECT_FALSE(third.program.KeepsTape());
+    ASSERT_EQ(third.program.tape().size(), 1u) << "nothing kept takes nothing away";
+}
+
+TEST(CalculatorProgram, TheNewestThousandLinesAreKeptAndAClearedTapeIsKeptEmpty) {
+    platform::MemoryKeptValues kept;
+    {
+        Running run(kept);
+        run.program.KeepTape(true);
+        Press(run.program.calculator(), "1 +");
+        for (int i = 0; i < 1200; ++i) run.program.form().click(control::Calculate);
+    }
+    EXPECT_EQ(kept.kept.size(), Tape::kMostKeptLines + 1);
+    EXPECT_EQ(kept.kept["tape/line0001"], "201 + 1 = 202");
+    EXPECT_EQ(kept.kept["tape/line1000"], "1200 + 1 = 1201");
+    Running next(kept);
+    next.program.Opened();
+    EXPECT_EQ(next.program.tape().size(), Tape::kMostKeptLines);
+    next.program.ClearTape();
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"}}));
+}
+
+// A damaged file: an empty tape and a message, the file left as it was until the next line,
+// which replaces it; keeping goes on, since only keeping writes that file.
+TEST(CalculatorProgram, ADamagedKeptTapeStartsEmptyWithAMessageAndIsReplacedByTheNextLine) {
+    const std::map<std::string, std::string> good{{"tape/keep", "true"},
+                                                  {"tape/line0001", "1 + 1 = 2"}};
+    auto with = [&](std::string key, std::string value) {
+        auto values = good;
+        values[std::move(key)] = std::move(value);
+        return values;
+    };
+    auto without = [&](const std::string& key) {
+        auto values = good;
+        values.erase(key);
+        return values;
+    };
+    const std::map<std::string, std::string> damaged[] = {
+        with("tape/line0001", "no result"),
+        with("tape/line0001", "1 + 1 = 2\n3 + 3 = 6"),
+        with("tape/line0003", "3 + 3 = 6"),  // a gap
+        with("tape/line1", "3 + 3 = 6"),
+        with("tape/keep", "yes"),
+        with("tape/other", "3"),
+        without("tape/keep"),
+        [] {
+            std::map<std::string, std::string> many{{"tape/keep", "true"}};
+            for (int i = 1; i <= 1001; ++i) {
+                const std::string n = platform::IntegerToText(i);
+                many["tape/line" + std::string(4 - std::min<size_t>(n.size(), 4), '0') + n] =
+                    "1 + 1 = 2";
+            }
+            return many;
+        }(),
+    };
+    for (const auto& values : damaged) {
+        SCOPED_TRACE(::testing::PrintToString(values));
+        platform::MemoryKeptValues kept;
+        kept.kept = values;
+        Running run(kept);
+        run.program.Opened();
+        EXPECT_TRUE(run.program.tape().empty());
+        ASSERT_EQ(run.messages.shown.size(), 1u);
+        EXPECT_NE(run.messages.shown[0].text.find("The tape kept in memory"), std::string::npos);
+        EXPECT_TRUE(run.program.KeepsTape());
+        EXPECT_EQ(kept.kept, values) << "left as it was";
+        Press(run.program.calculator(), "2 * 3 =");
+        EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                                 {"tape/line0001", "2 × 3 = 6"}}));
+    }
+    // A file that cannot be read at all.
+    platform::MemoryKeptValues unreadable;
+    unreadable.readable = false;
+    unreadable.kept = good;
+    Running run(unreadable);
+    run.program.Opened();
+    EXPECT_TRUE(run.program.tape().empty());
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_EQ(run.messages.shown[0].text,
+              "The tape kept in memory could not be read. The tape starts empty, and that file "
+              "stays as it is until the next calculation.");
+    EXPECT_EQ(unreadable.saves, 0);
+    Press(run.program.calculator(), "2 * 3 =");
+    EXPECT_EQ(unreadable.saves, 1);
+    // Other keys of the same file are not the tape's.
+    platform::MemoryKeptValues shared;
+    shared.kept = with("window/size", "large");
+    Running other(shared);
+    other.program.Opened();
+    EXPECT_TRUE(other.messages.shown.empty());
+    EXPECT_EQ(other.program.tape().size(), 1u);
+}
+
+TEST(CalculatorProgram, ATapeThatCannotBeWrittenIsSaidOnceAndStaysInTheSession) {
+    platform::MemoryKeptValues full;
+    full.writable = false;
+    Running run(full);
+    run.program.Opened();
+    run.program.KeepTape(true);
+    Press(run.program.calculator(), "2 + 3 = = =");
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_EQ(run.messages.shown[0].text,
+              "The tape could not be kept in memory. It is still here, and will be kept once "
+              "that file can be written.");
+    EXPECT_EQ(run.program.tape().size(), 3u);
+    full.writable = true;
+    Press(run.program.calculator(), "=");
+    EXPECT_EQ(full.kept.size(), 5u);
+    full.writable = false;
+    Press(run.program.calculator(), "=");
+    EXPECT_EQ(run.messages.shown.size(), 2u) << "said again after it had worked";
+}
+
+}  // namespace
+}  // namespace calculator

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/view/form_window.h"
+
+namespace calculator {
+
+Window::Window(Program& program)
+    : program_(program),
+      window_(program.form(), program.menus()),
+      tape_(new platform::LinesPanel(program.tape(), {.name = "Tape",
+                                                      .what = "tape",
+                                                      .use = [this](size_t line) { Reuse(line); },
+                                                      .clear = [this] { program_.ClearTape(); },
+                                                      .fileName = "tape.txt",
+                                                      .message =
+                                                          [this](const std::string& text) {
+                                                              program_.form().ShowMessage(text);
+                                                          }})) {
+    window_.setPanel(tape_, platform::ProgramWindow::PanelPlace::Beside,
+                     [this] { return program_.TapeShown(); });
+    window_.whenOpened([this] { program_.Opened(); });
+    auto* keep = new QTimer(&window_);
+    keep->setSingleShot(true);
+    keep->setInterval(kKeepAfterMs);
+    QObject::connect(keep, &QTimer::timeout, &window_, [this] { program_.KeepNow(); });
+    program_.KeepLater([keep] { keep->start(); });
+    // A program ended by its desktop session leaves no line unkept either.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window_,
+                     [this] { program_.KeepNow(); });
+}
+
+Window::~Window() {
+    program_.KeepLater({});
+    program_.KeepNow();
+}
+
+void Window::Reuse(size_t line) {
+    if (!program_.Reuse(line))
+        return;
+    formWindow().sync();
+    formWindow().say(program_.form()(control::Calc).text());
+}
+
+}  // namespace calculator
