@@ -149,9 +149,6 @@ bool Program::Reuse(size_t line) {
 
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
-    const auto display = [this] {
-        return form()(control::Calc).text();
-    };
     return {
         {"&Edit",
          {{.text = "&Copy",
@@ -162,8 +159,8 @@ std::vector<platform::Menu> Program::menus() {
                }},
           {.text = "&Paste",
            .standardKey = StandardKey::Paste,
-           .pastes = std::string(control::Calc),
-           .news = display}}},
+           // The window says the display after a paste, as after any change of it.
+           .pastes = std::string(control::Calc)}}},
         {"&View",
          {{.text = "&Tape",
            .keys = "Ctrl+T",
@@ -248,7 +245,10 @@ platform::Document KeysHelp() {
         "next time.\n\n"
         "The menus: F10, or Alt with the underlined letter, opens them. Ctrl+C copies the display "
         "as plain digits (text selected in the display, as it stands), Ctrl+V pastes a number "
-        "into it, Ctrl+T shows or hides the tape, and F1 shows these keys.";
+        "into it, Ctrl+T shows or hides the tape, and F1 shows these keys.\n\n"
+        "These keys say what the window holds, for a screen reader, and press nothing:\n";
+    for (const platform::ReviewKey& key : Form1Table().reviewKeys)
+        text += key.key + ": " + key.tells + "\n";
     return {.title = "Keys of " + std::string(kIdentity.name), .text = std::move(text)};
 }
 

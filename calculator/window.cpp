@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "calculator/form_table.h"
 #include "platform/view/form_window.h"
 
 namespace calculator {
@@ -42,7 +43,7 @@ void Window::Reuse(size_t line) {
     if (!program_.Reuse(line))
         return;
     formWindow().sync();
-    formWindow().say(program_.form()(control::Calc).text());
+    formWindow().say(DisplayInWords(program_.form()));
 }
 
 }  // namespace calculator

@@ -694,9 +694,7 @@ def play_calculator(player, opened):
              ["Angle mode: degrees"])
     # Typed into the display: each key that presses a calculator key says the display.
     p.tab_to("Display", "text", back=True)
-    # Tab selects the display's text, which typing would replace as in any text box; with the
-    # caret at the end, typed digits press the digit keys.
-    p.press("End")
+    # The display shows 0, so the digit typed first starts a new number wherever the caret is.
     p.expect("1 typed", p.press("1", until="1"), ["1"])
     p.expect("2 typed", p.press("2", until="12"), ["12"])
     # A trailing point is named.
@@ -704,30 +702,37 @@ def play_calculator(player, opened):
     # After Enter Orca reads the new display itself; it is said once all the same.
     p.expect("Enter", p.press("Return", until="12"), ["12"])
     p.expect("Delete", p.press("Delete", until="0"), ["0"])
-    # A digit typed over the selected display, then that display copied and pasted back.
-    p.press("ctrl+a")
-    p.expect("4 over the selection", p.press("4", until="4"), ["4"])
+    # A digit typed over the selected display while a number is being typed, then that display
+    # copied and pasted back.
+    p.expect("4 typed", p.press("4", until="4"), ["4"])
     p.expect("5 typed", p.press("5", until="45"), ["45"])
+    p.press("ctrl+a")
+    p.expect("6 over the selection", p.press("6", until="6"), ["6"])
     p.press("ctrl+a")
     p.press("ctrl+c")
     p.expect("Escape", p.press("Escape", until="0"), ["0"])
-    p.press("ctrl+a")
-    p.expect("a paste", p.press("ctrl+v", until="45"), ["45"])
+    p.expect("a paste", p.press("ctrl+v", until="6"), ["6"])
 
     # The tape: Ctrl+T shows it; it is last in the Tab order, each line a list item read whole;
     # Enter puts a line's result into the display and presses no "="; keys typed there press
     # the calculator's keys, and a new line is spoken while the tape has the focus.
-    p.expect("Ctrl+T", p.press("ctrl+t", until="Tape shown"), [shown("Tape shown, 3 lines")])
+    p.expect("Ctrl+T", p.press("ctrl+t", until="Tape shown"), ["Tape shown, 3 lines"])
     p.expect("Shift+Tab into the tape", p.press("shift+Tab", until="ERROR"), ["Tape", "ERROR"])
     p.expect("Up", p.press("Up", until="9 + 2 = 11"), ["9 + 2 = 11"])
     p.expect("Up again", p.press("Up", until="7 + 2 = 9"), ["7 + 2 = 9"])
-    p.expect("Enter on a line", p.press("Return", until=shown("9")), [shown("9")],
+    p.expect("Enter on a line", p.press("Return", until="9"), ["9"],
              absent=[" = "])
-    p.expect("+ typed in the tape", p.press("plus", until=shown("9")), [shown("9")])
-    p.expect("1 typed in the tape", p.press("1", until=shown("1")), [shown("1")])
-    p.expect("= typed in the tape", p.press("equal", until=shown("10")),
-             ["9 + 1 = 10", shown("10")])
-    p.expect("Ctrl+T hides it", p.press("ctrl+t", until="Tape hidden"), [shown("Tape hidden")])
+    p.expect("+ typed in the tape", p.press("plus", until="9"), ["9"])
+    p.expect("1 typed in the tape", p.press("1", until="1"), ["1"])
+    p.expect("= typed in the tape", p.press("equal", until="10"),
+             ["9 + 1 = 10", "10"])
+    p.expect("Ctrl+T hides it", p.press("ctrl+t", until="Tape hidden"), ["Tape hidden"])
+    # The Edit menu's Paste is the display's own paste, said once; Help, Keys lists the keys.
+    p.press("alt+e", until="Paste")
+    p.expect("Edit, Paste", p.press("p", until="6"), ["6"])
+    heard = p.press("F1", until="These keys")
+    p.expect("Help, Keys", heard, ["Keys of Krovolisk Calculator dialog"])
+    p.press("Escape", quiet=0.8)
 
 
 def listen(build, program, keys, keep_logs=None):

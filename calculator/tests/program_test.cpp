@@ -148,6 +148,10 @@ TEST(CalculatorProgram, HelpShowsEveryKeyAndAbout) {
         ++listed;
     }
     EXPECT_EQ(listed, 9);
+    for (const platform::ReviewKey& key : run.program.form().reviewKeys())
+        EXPECT_NE(keys.text.find("\n" + key.key + ": " + key.tells + "\n"), std::string::npos)
+            << key.key;
+    EXPECT_EQ(run.program.form().reviewKeys().size(), 2u);
     for (const char* words : {"0 to 9", "Ctrl+C", "Ctrl+V", "Ctrl+T", "F1", "F10", "Up and Down",
                               "Enter puts", "Shift+F10", "Tab"})
         EXPECT_NE(keys.text.find(words), std::string::npos) << words;

@@ -276,8 +276,8 @@ class Form {
         return announce_ ? announce_(*this, clicked, changed) : std::string();
     }
 
-    // The keys of FormTable::reviewKeys, each with its answer; a key needs a handler to be
-    // listed. review() gives the words for a key ("" for a key without a handler).
+    // The keys of FormTable::reviewKeys, each with its answer; only a listed key takes a
+    // handler. review() gives the words for a key ("" for a key without a handler).
     void onReview(std::string_view key, ReviewHandler handler);
     const std::vector<ReviewKey>& reviewKeys() const { return reviewKeys_; }
     std::string review(std::string_view key, const Control* cell) const;

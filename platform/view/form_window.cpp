@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/view/form_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -312,6 +311,7 @@ void FormWindow::build() {
     }
     // Installed after the keys that press controls, so that it sees a key first.
     auto* windowKeys = new WindowKeys(this);
+    windowKeys_ = windowKeys;
     windowKeys->review = [this](int key, bool repeated) {
         return review(key, repeated);
     };
@@ -714,6 +714,7 @@ bool FormWindow::paste(std::string_view textBox) {
 void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys) {
     for (const std::string& key : keptKeys) keys_->keep(widget, key);
     widget->installEventFilter(keys_);
+    widget->installEventFilter(windowKeys_);  // the review keys too, seen first
 }
 
 void FormWindow::moveFocusFrom(QWidget* from, int dx, int dy) {

@@ -46,8 +46,8 @@ class FormWindow : public QWidget, public MessageSink {
     // Pastes the clipboard into a text box as the box's own Paste does: for commands from
     // outside the form (a menu's Paste). Returns whether the form took the text.
     bool paste(std::string_view textBox);
-    // Keys typed in a widget outside the form (a panel beside it) press the form's controls as
-    // they do anywhere in the window, all but those the widget keeps for itself ("Enter").
+    // Keys typed in a widget outside the form (a panel beside it) press the form's controls and
+    // review the window as they do anywhere in it, all but those the widget keeps ("Enter").
     void pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys);
 
     // Logical pixels for a length in twips at this window's screen resolution.
@@ -86,6 +86,7 @@ class FormWindow : public QWidget, public MessageSink {
     bool iconPending_ = false;  // the program's icon, set after the first frame
     std::unique_ptr<Narrator> narrator_;
     KeyPresses* keys_ = nullptr;
+    QObject* windowKeys_ = nullptr;  // the review keys, and Enter typed into a text box
     bool greeted_ = false;
     int lastCell_ = -1;  // the board cell that has the keyboard focus or had it last
     // The key being delivered is Enter, typed into the text box that has the focus.

@@ -76,6 +76,16 @@ void Narrator::changed(std::span<const int> controls) {
         if (control.properties().statusLine && !Contains(statusLines_, id))
             statusLines_.push_back(id);
     }
+    // What some controls read follows others (a calculator key is described with the display):
+    // every other control a screen reader read is told where its words changed too.
+    if (!controls.empty()) {
+        std::vector<char> changed(form_.controls().size(), 0);
+        for (int id : controls) changed[size_t(id)] = 1;
+        for (const Control& control : form_.controls())
+            if (changed[size_t(control.id())] == 0)
+                if (QWidget* widget = widgetOf_(control.id()))
+                    eventsSent_ += TellChanges(widget);
+    }
     if (pressed_ == nullptr)
         speak({});
 }

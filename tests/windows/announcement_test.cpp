@@ -662,5 +662,67 @@ TEST_F(Announcements, ANewLineOfTheTapeIsHeardOnlyWhileTheTapeHasTheFocus) {
     EXPECT_EQ(linesHeard(), std::vector<std::string>{"2 + 3 = 5"});
 }
 
+// A calculator key is described with the display: a screen reader that read a key's
+// description is told it changed when the display does, so that "where am I" on the key says
+// the display of the moment, not a copy.
+TEST_F(Announcements, AKeysDescriptionFollowsTheDisplay) {
+    using namespace calculator;
+    auto running = Start("calculator");
+    Show(*running);
+    QWidget* key = running->window().widget(control::Root);
+    QWidget* display = running->window().widget(control::Calc);
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(key)->text(QAccessible::Description);
+    };
+    EXPECT_TRUE(description().endsWith("Display: 0")) << description().toStdString();
+    display->setFocus();
+    Events().clear();
+    QTest::keyClicks(display, "12.");
+    const auto toldOfKey = [&] {
+        int told = 0;
+        for (const Heard& heard : Events())
+            told += heard.object == key && heard.type == QAccessible::DescriptionChanged;
+        return told;
+    };
+    EXPECT_EQ(toldOfKey(), 1) << "told once, until it is read again";
+    EXPECT_TRUE(description().endsWith("Display: 12 point")) << description().toStdString();
+    Events().clear();
+    QTest::keyClick(display, Qt::Key_Escape);
+    EXPECT_EQ(toldOfKey(), 1);
+}
+
+// A paste by the Edit menu and a line of the tape put into the display by Enter change the
+// display as a typed paste does, and are heard as it is: once, in the display's words.
+TEST_F(Announcements, AMenuPasteAndAReusedLineAreHeardOnceAsTheDisplay) {
+    auto running = Start("calculator", render::Frame::WithMenus);
+    QWidget& window = running->shown();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* display = running->window().widget(calculator::control::Calc);
+    display->setFocus();
+    QGuiApplication::clipboard()->setText("12.");
+    Events().clear();
+    PlaySteps(*running, "menu:Edit/Paste");
+    EXPECT_EQ(static_cast<QLineEdit*>(display)->text(), "12.");
+    EXPECT_EQ(Spoken(), std::vector<std::string>{"12 point"});
+
+    QTest::keyClicks(display, "5*3=");
+    PlaySteps(*running, "menu:View/Tape");
+    auto* tape = window.findChild<QAbstractScrollArea*>("Tape");
+    ASSERT_NE(tape, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tape->isVisible(); }));
+    tape->setFocus();
+    QTest::keyClicks(tape, "1/4=");
+    QTest::keyClick(tape, Qt::Key_Up);
+    Events().clear();
+    QTest::keyClick(tape, Qt::Key_Return);
+    EXPECT_EQ(static_cast<QLineEdit*>(display)->text(), "37.5");
+    EXPECT_EQ(Spoken(), std::vector<std::string>{"37.5"});
+    Events().clear();
+    QTest::keyClick(tape, Qt::Key_F2);
+    EXPECT_EQ(Spoken(), std::vector<std::string>{"Display: 37.5"}) << "review keys in the tape";
+}
+
 }  // namespace
 }  // namespace windows

@@ -111,25 +111,26 @@ void WhileOpen(const std::function<void()>& open, const std::function<void(QWidg
 }
 
 TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEveryKey) {
-    for (std::string_view program : {"krovolisk", "zorbalune"}) {
+    for (std::string_view program : {"krovolisk", "zorbalune", "calculator"}) {
         SCOPED_TRACE(program);
         auto running = Shown(program);
         platform::ProgramWindow& window = *running->programWindow();
         QWindow* handle = window.windowHandle();
         const QList<QAction*> menus = window.menuBar()->actions();
-        ASSERT_EQ(menus.size(), 2);
+        ASSERT_EQ(menus.size(), program == "calculator" ? 3 : 2);
 
         QTest::keyClick(handle, Qt::Key_F10);
         EXPECT_EQ(QApplication::activePopupWidget(), menus[0]->menu());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
         QTest::keyClick(handle, Qt::Key_H, Qt::AltModifier);
-        EXPECT_EQ(QApplication::activePopupWidget(), menus[1]->menu());
+        EXPECT_EQ(QApplication::activePopupWidget(), menus.back()->menu());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
 
-        // Every shortcut of the menus, as the desktop writes it, is in the help.
+        // Every shortcut of the menus, as the desktop writes it, is in the help: the games' list
+        // their keys one a line, the calculator's tells of them in sentences.
         QStringList keys;
         std::function<void(QMenu*)> collect = [&](QMenu* menu) {
             for (QAction* a : menu->actions()) {
@@ -147,7 +148,9 @@ TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEver
                       ASSERT_NE(text, nullptr);
                       EXPECT_EQ(help->focusWidget(), text) << "the text is read first";
                       for (const QString& key : keys)
-                          EXPECT_TRUE(text->toPlainText().contains(key + ":")) << key.toStdString();
+                          EXPECT_TRUE(text->toPlainText().contains(
+                              program == "calculator" ? key : key + ":"))
+                              << key.toStdString();
                   });
     }
 }
