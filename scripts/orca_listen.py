@@ -717,7 +717,8 @@ def play_calculator(player, opened):
     # Enter puts a line's result into the display and presses no "="; keys typed there press
     # the calculator's keys, and a new line is spoken while the tape has the focus.
     p.expect("Ctrl+T", p.press("ctrl+t", until="Tape shown"), ["Tape shown, 3 lines"])
-    p.expect("Shift+Tab into the tape", p.press("shift+Tab", until="ERROR"), ["Tape", "ERROR"])
+    p.expect("Shift+Tab into the tape", p.press("shift+Tab", until="ERROR"),
+             ["Tape", "List with 3 items", "0 x⁻¹ = ERROR"])
     p.expect("Up", p.press("Up", until="9 + 2 = 11"), ["9 + 2 = 11"])
     p.expect("Up again", p.press("Up", until="7 + 2 = 9"), ["7 + 2 = 9"])
     p.expect("Enter on a line", p.press("Return", until="9"), ["9"],
@@ -726,6 +727,15 @@ def play_calculator(player, opened):
     p.expect("1 typed in the tape", p.press("1", until="1"), ["1"])
     p.expect("= typed in the tape", p.press("equal", until="10"),
              ["9 + 1 = 10", "10"])
+    # The tape's own menu, from the keyboard: its first item is heard.
+    for key in ("Menu", "shift+F10"):
+        heard = p.press(key, until="Copy line")
+        if not any("Copy line" in s for s in heard):
+            p.failures.append("%s in the tape: expected its menu, heard %r" % (key, heard))
+        heard = p.press("Down", until="Copy all")
+        if not any("Copy all" in s for s in heard):
+            p.failures.append("Down in the tape's menu: expected Copy all, heard %r" % heard)
+        p.press("Escape", quiet=0.8)
     p.expect("Ctrl+T hides it", p.press("ctrl+t", until="Tape hidden"), ["Tape hidden"])
     # The Edit menu's Paste is the display's own paste, said once; Help, Keys lists the keys.
     p.press("alt+e", until="Paste")

@@ -5,16 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -312,6 +315,63 @@ TEST(CalculatorInItsWindow, TheTapesMenuCopiesAllClearsAndSaves) {
         empty << action->text() + (action->isEnabled() ? "" : " (off)");
     EXPECT_EQ(empty, (QStringList{"&Copy line (off)", "Copy &all (off)", "C&lear (off)",
                                   "&Save as\u2026 (off)"}));
+}
+
+// The tape's menu opens from the keyboard as context menus do (the Menu key, Shift+F10) and
+// from the mouse; Page Up, Page Down, Home and End move through the lines.
+TEST(CalculatorInItsWindow, TheTapesMenuOpensFromTheKeyboardAndTheMouse) {
+    Shown shown;
+    shown.Type("1+1=2+2=3+3=");
+    shown.ShowTape();
+    shown.tape().setFocus();
+    const auto opened = [&](const std::function<void()>& open) {
+        // The menu runs its own event loop: it is read and closed from within it.
+        QStringList items;
+        QTimer watch;
+        int looks = 0;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                QCoreApplication::processEvents();
+                for (QAction* action : menu->actions())
+                    items << action->text() + (action == menu->activeAction() ? " (chosen)" : "");
+                menu->close();
+            }
+            if (!items.isEmpty() || ++looks > 50)
+                watch.stop();
+        });
+        watch.start(10);
+        open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.isActive(); }, 1000));
+        return items;
+    };
+    // From the keyboard its first item is chosen at once, so that a screen reader says it.
+    const QStringList byKeys{"&Copy line (chosen)", "Copy &all", "C&lear", "&Save as\u2026"};
+    const QStringList all{"&Copy line", "Copy &all", "C&lear", "&Save as\u2026"};
+    QWindow* handle = shown.window.programWindow().windowHandle();
+    EXPECT_EQ(opened([&] { QTest::keyClick(handle, Qt::Key_Menu); }), byKeys) << "the Menu key";
+    EXPECT_EQ(opened([&] { QTest::keyClick(handle, Qt::Key_F10, Qt::ShiftModifier); }), byKeys)
+        << "Shift+F10";
+    QWidget* viewport = shown.tape().viewport();
+    EXPECT_EQ(opened([&] {
+                  QContextMenuEvent click(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                          viewport->mapToGlobal(viewport->rect().center()));
+                  QApplication::sendEvent(viewport, &click);
+              }),
+              all)
+        << "a right click";
+    EXPECT_EQ(shown.program.tape().size(), 3u) << "opening the menu changes nothing";
+
+    EXPECT_EQ(shown.CurrentLine(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), &shown.tape()) << "back in the tape";
+    shown.Key(Qt::Key_Home);
+    EXPECT_EQ(shown.CurrentLine(), 0);
+    shown.Key(Qt::Key_End);
+    EXPECT_EQ(shown.CurrentLine(), 2);
+    shown.Key(Qt::Key_PageUp);
+    EXPECT_EQ(shown.CurrentLine(), 0);
+    shown.Key(Qt::Key_PageDown);
+    EXPECT_EQ(shown.CurrentLine(), 2);
+    EXPECT_EQ(shown.Display(), "6") << "moving through the tape presses nothing";
 }
 
 // Each line is one list item that assistive technology reads whole.

@@ -356,6 +356,12 @@ bool LinesPanel::event(QEvent* event) {
 void LinesPanel::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy))
         return copyCurrent();
+    // The keys that open a context menu, as the desktop's own lists take them.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        return contextMenuEvent(&fromKeyboard);
+    }
     const int page = std::max(1, viewport()->height() / (fontMetrics().height() + 2 * kPadding));
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         switch (event->key()) {
@@ -429,9 +435,18 @@ std::unique_ptr<QMenu> LinesPanel::contextMenu() {
 void LinesPanel::contextMenuEvent(QContextMenuEvent* event) {
     std::unique_ptr<QMenu> menu = contextMenu();
     QPoint at = event->globalPos();
-    // From the keyboard: at the current line, not wherever the mouse happens to be.
-    if (event->reason() == QContextMenuEvent::Keyboard)
+    // From the keyboard: at the current line, not wherever the mouse happens to be, with its
+    // first item chosen as in a menu bar's menus, so that a screen reader says where it is.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
         at = viewport()->mapToGlobal(current_ >= 0 ? rowRect(current_).bottomLeft() : QPoint(0, 0));
+        const QList<QAction*> items = menu->actions();
+        const auto first = std::find_if(items.begin(), items.end(),
+                                        [](const QAction* item) { return item->isEnabled(); });
+        if (first != items.end())
+            QTimer::singleShot(0, menu.get(), [shown = menu.get(), item = *first] {
+                shown->setActiveAction(item);
+            });
+    }
     menu->exec(at);
 }
 

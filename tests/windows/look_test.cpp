@@ -201,8 +201,8 @@ std::vector<NormalColours> NormalColoursOf(QWidget* w, const QPalette& window) {
 // Text in its normal colours reads at 4.5:1 or more wherever the desktop gives its colour or its
 // background, under a light, a dark and a high-contrast palette: the naval grid, the three-in-a-row
 // status line, the calculator's error. Where the form table gives both (white on the naval window),
-// they are the table's under any palette.
-TEST(Look, TextReadsUnderALightAndADarkPalette) {
+// they are the table's under any palette, as the window was designed, and read at 3:1 or more.
+TEST(Look, TextReadsUnderALightADarkAndAHighContrastPalette) {
     int checked = 0;
     InEveryState([&](AnyRunning& running, const platform::Control& control, QWidget* w) {
         // A played board cell keeps the focus, and so stays enabled for Qt: it shows greyed.
