@@ -737,6 +737,11 @@ def play_calculator(player, opened):
             p.failures.append("Down in the tape's menu: expected Copy all, heard %r" % heard)
         p.press("Escape", quiet=0.8)
     p.expect("Ctrl+T hides it", p.press("ctrl+t", until="Tape hidden"), ["Tape hidden"])
+    # Keeping the tape, from the View menu, says what it now does.
+    p.press("alt+v", until="Tape")
+    p.expect("keep the tape", p.press("k", until="kept"), ["The tape is kept between sessions"])
+    p.press("alt+v", until="Tape")
+    p.expect("keep it no longer", p.press("k", until="kept"), ["The tape is no longer kept"])
     # The Edit menu's Paste is the display's own paste, said once; Help, Keys lists the keys.
     p.press("alt+e", until="Paste")
     p.expect("Edit, Paste", p.press("p", until="6"), ["6"])
