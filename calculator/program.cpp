@@ -188,18 +188,7 @@ std::vector<platform::Menu> Program::menus() {
                [this] {
                    return KeepsTape();
                }}}},
-        {"&Help",
-         {{.text = "&Keys",
-           .standardKey = StandardKey::HelpContents,
-           .action =
-               [this] {
-                   form().ShowDocument(KeysHelp());
-               }},
-          {.text = "&About",
-           .action =
-               [this] {
-                   form().ShowDocument(platform::AboutDocument(kIdentity));
-               }}}},
+        platform::HelpMenu("&Keys", KeysHelp, form(), kIdentity),
     };
 }
 

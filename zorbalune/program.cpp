@@ -58,19 +58,9 @@ std::vector<platform::Menu> Program::menus() {
                    ShowRecords();
                }},
           platform::Separator(),
-          {.text = "&Quit", .standardKey = StandardKey::Quit, .closesWindow = true}}},
-        {"&Help",
-         {{.text = "&Keys and rules",
-           .standardKey = StandardKey::HelpContents,
-           .action =
-               [this] {
-                   form().ShowDocument(KeysAndRules(form()));
-               }},
-          {.text = "&About",
-           .action =
-               [this] {
-                   form().ShowDocument(platform::AboutDocument(kIdentity));
-               }}}},
+          platform::QuitItem()}},
+        platform::HelpMenu(
+            "&Keys and rules", [this] { return KeysAndRules(form()); }, form(), kIdentity),
     };
 }
 

@@ -1,12 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "platform/model/menus.h"
 
+#include <utility>
+
 #include "platform/model/form.h"
+#include "platform/model/program_identity.h"
 
 namespace platform {
 
 MenuItem Separator() {
     return {.separator = true};
+}
+
+MenuItem QuitItem() {
+    return {.text = "&Quit", .standardKey = StandardKey::Quit, .closesWindow = true};
+}
+
+Menu HelpMenu(std::string keysText, std::function<Document()> keys, Form& form,
+              const ProgramIdentity& identity) {
+    return {"&Help",
+            {{.text = std::move(keysText),
+              .standardKey = StandardKey::HelpContents,
+              .action =
+                  [&form, keys = std::move(keys)] {
+                      form.ShowDocument(keys());
+                  }},
+             {.text = "&About", .action = [&form, &identity] {
+                  form.ShowDocument(AboutDocument(identity));
+              }}}};
 }
 
 std::string PlainText(std::string_view text) {

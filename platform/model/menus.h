@@ -11,6 +11,8 @@
 namespace platform {
 
 class Form;
+struct Document;
+struct ProgramIdentity;
 
 // A shortcut named as the desktop names it, so that each desktop's own binding applies (Ctrl+N
 // for New, F1 for the help).
@@ -58,6 +60,14 @@ struct Menu {
 };
 
 MenuItem Separator();
+
+// Game → Quit, or wherever a program puts it: closes the window with the desktop's key (Ctrl+Q).
+MenuItem QuitItem();
+
+// The Help menu every program has: its keys, under `keysText` ("&Keys and rules") with the
+// desktop's help key (F1), shown as `keys` writes them when chosen, and About `identity`.
+Menu HelpMenu(std::string keysText, std::function<Document()> keys, Form& form,
+              const ProgramIdentity& identity);
 
 // A menu text without its "&" marks: "&New game" is "New game", "Salt && pepper" "Salt & pepper".
 std::string PlainText(std::string_view text);
