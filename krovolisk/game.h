@@ -50,9 +50,10 @@ class Game {
     bool AgainstComputer() const { return againstComputer_; }
     // Ends a game against the computer lost: its ships not sunk show where they lay.
     void GiveUp();
-    // Runs when the player sinks the computer's fleet, with the shots it took.
+    // Runs when the player sinks the computer's fleet, with the shots it took. One handler (a
+    // second is an error).
     void onComputerBeaten(std::function<void(int shots)> handler) {
-        computerBeaten_ = std::move(handler);
+        platform::Subscribe(computerBeaten_, std::move(handler), "onComputerBeaten");
     }
 
   private:

@@ -59,12 +59,13 @@ class Game {
         std::optional<Opponent> against;
         bool operator==(const Outcome&) const = default;
     };
-    // Runs when a game ends, and when an undo opens an ended game again.
+    // Runs when a game ends, and when an undo opens an ended game again. One handler each (a
+    // second is an error).
     void onGameEnded(std::function<void(const Outcome&)> handler) {
-        gameEnded_ = std::move(handler);
+        platform::Subscribe(gameEnded_, std::move(handler), "onGameEnded");
     }
     void onGameReopened(std::function<void(const Outcome&)> handler) {
-        gameReopened_ = std::move(handler);
+        platform::Subscribe(gameReopened_, std::move(handler), "onGameReopened");
     }
 
   private:

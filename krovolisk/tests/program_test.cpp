@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,11 @@ TEST_F(ProgramTest, ADamagedFileIsSaidAtOnceAndReplacedOnlyWhenAGameEnds) {
     SinkTheFleet(program, 1);
     EXPECT_EQ(kept.saves, 1);
     EXPECT_EQ(kept.kept.at("computer/games"), "1");
+}
+
+// The records hear of every game won against the computer: no second handler takes their place.
+TEST_F(ProgramTest, TheRecordsHandlerCannotBeReplacedSilently) {
+    EXPECT_THROW(program.game().onComputerBeaten([](int) {}), std::logic_error);
 }
 
 TEST_F(ProgramTest, ARecordThatCannotBeWrittenIsSaid) {

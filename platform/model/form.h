@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,6 +81,16 @@ struct ControlRow {
 
 class Control;
 class Form;
+
+// Fills a slot that holds one subscriber (a watcher, an observer, a handler): a second one while
+// the slot is taken is an error, since it would silently take the first one's place; none
+// (nullptr, an empty function) empties the slot.
+template <class Subscriber>
+void Subscribe(Subscriber& slot, Subscriber subscriber, std::string_view what) {
+    if (slot && subscriber)
+        throw std::logic_error(std::string(what) + " has its one subscriber already");
+    slot = std::move(subscriber);
+}
 
 // A key that tells a screen-reader user about the window without pressing anything in it (the
 // row of the focused cell, the fleet, the display), listed where a help text can show it.
@@ -240,8 +251,10 @@ class Form {
     // Returns whether the click was delivered.
     bool click(std::string_view name, int index = -1);
     bool click(Control& control);
-    // The one watcher of delivered clicks, or nullptr.
-    void setClickWatcher(ClickWatcher* watcher) { watcher_ = watcher; }
+    // The one watcher of delivered clicks (a second is an error), or nullptr for none.
+    void setClickWatcher(ClickWatcher* watcher) {
+        Subscribe(watcher_, watcher, "the click watcher");
+    }
 
     // One handler per text box, or per array of them: it runs after the user changed the text.
     void onEdit(std::string_view name, EditHandler handler);
@@ -296,7 +309,10 @@ class Form {
 
     // Runs after every click and edit the form takes, once its handler is done: for what shows
     // the program's state outside the form (the ticks and the availability of its menu items).
-    void setAfterInput(std::function<void()> observer) { afterInput_ = std::move(observer); }
+    // One observer (a second is an error); an empty function for none.
+    void setAfterInput(std::function<void()> observer) {
+        Subscribe(afterInput_, std::move(observer), "the observer after input");
+    }
 
     // What the logic can change of every control, and putting it back: each control that then
     // differs is reported changed.

@@ -182,6 +182,36 @@ TEST(Form, AClickWatcherSeesEachDeliveredClickBeforeAndAfterItsHandler) {
                                                       "before Cell Gone", "after Cell Gone"}));
 }
 
+// A slot of one subscriber refuses a second one rather than silently dropping the first; emptied,
+// it takes a new one.
+TEST(Form, ASecondClickWatcherOrObserverAfterInputIsAnError) {
+    struct Watcher : ClickWatcher {
+        int clicks = 0;
+        void beforeClick(const Control&) override {}
+        void afterClick(const Control&) override { ++clicks; }
+    } first, second;
+    Form form(SmallForm());
+    form.setClickWatcher(&first);
+    EXPECT_THROW(form.setClickWatcher(&second), std::logic_error);
+    EXPECT_TRUE(form.click("Go"));
+    EXPECT_EQ(first.clicks, 1) << "the first watcher stays";
+    form.setClickWatcher(nullptr);
+    form.setClickWatcher(&second);
+    EXPECT_TRUE(form.click("Go"));
+    EXPECT_EQ(second.clicks, 1);
+    EXPECT_EQ(first.clicks, 1);
+
+    int firstAfter = 0, secondAfter = 0;
+    form.setAfterInput([&] { ++firstAfter; });
+    EXPECT_THROW(form.setAfterInput([&] { ++secondAfter; }), std::logic_error);
+    EXPECT_TRUE(form.click("Go"));
+    form.setAfterInput({});
+    form.setAfterInput([&] { ++secondAfter; });
+    EXPECT_TRUE(form.click("Go"));
+    EXPECT_EQ(firstAfter, 1);
+    EXPECT_EQ(secondAfter, 1);
+}
+
 TEST(Form, ReportsEachChangedControlOnceAndOnlyRealChanges) {
     Form form(SmallForm());
     form("Cell", 0).setCaption("");  // already ""

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,12 @@ TEST(ZorbaluneRecords, CountsThatAreNoCountsAreDamage) {
         EXPECT_FALSE(records.load()) << bad;
         EXPECT_TRUE(records.empty());
     }
+}
+
+// The records hear of every game that ends or opens again: no second handler takes their place.
+TEST_F(ProgramTest, TheRecordsHandlersCannotBeReplacedSilently) {
+    EXPECT_THROW(program.game().onGameEnded([](const Outcome&) {}), std::logic_error);
+    EXPECT_THROW(program.game().onGameReopened([](const Outcome&) {}), std::logic_error);
 }
 
 TEST_F(ProgramTest, ResetAsksFirst) {
