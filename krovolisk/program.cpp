@@ -4,14 +4,13 @@
 #include <string>
 
 #include "krovolisk/vocabulary.h"
+#include "krovolisk/words.h"
 
 namespace krovolisk {
 
 Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
-    game_.onComputerBeaten([this](int shots) {
-        if (!records_.add(shots))
-            form().ShowMessage("The records could not be written to " + records_.location() + ".");
-    });
+    game_.onComputerBeaten(
+        [this](int shots) { platform::SayIfUnwritten(form(), records_, records_.add(shots)); });
 }
 
 std::vector<platform::Menu> Program::menus() {
@@ -31,11 +30,7 @@ std::vector<platform::Menu> Program::menus() {
                    NewGame(true);
                }},
           platform::Separator(),
-          {.text = "&Records\u2026",
-           .action =
-               [this] {
-                   ShowRecords();
-               }},
+          platform::RecordsItem(form(), records_),
           platform::Separator(),
           platform::QuitItem()}},
         platform::HelpMenu(
@@ -44,16 +39,7 @@ std::vector<platform::Menu> Program::menus() {
 }
 
 void Program::Opened() {
-    if (!records_.loaded() && !records_.load())
-        form().ShowMessage("The records kept in " + records_.location() +
-                           " could not be read. They start empty, and that file stays as it is "
-                           "until the next game against the computer ends.");
-}
-
-Records& Program::LoadedRecords() {
-    if (!records_.loaded())
-        records_.load();
-    return records_;
+    platform::ReadRecords(form(), records_);
 }
 
 void Program::NewGame(bool againstComputer) {
@@ -65,27 +51,6 @@ void Program::NewGame(bool againstComputer) {
         game_.NewGameAgainstComputer();
     else
         form().click(control::Reset);
-}
-
-void Program::ShowRecords() {
-    Records& records = LoadedRecords();
-    platform::Document document{.title = "Records", .text = records.text()};
-    if (records.games() > 0) {
-        document.buttons.push_back({"&Reset", [this, &records] {
-                                        if (form().Ask({.title = "Reset the records",
-                                                        .text = "Forget every game against the "
-                                                                "computer kept in the records? "
-                                                                "This cannot be undone.",
-                                                        .yes = "&Reset",
-                                                        .no = "&Cancel"}) &&
-                                            !records.reset())
-                                            form().ShowMessage(
-                                                "The records could not be written to " +
-                                                records.location() + ".");
-                                        return records.text();
-                                    }});
-    }
-    form().ShowDocument(document);
 }
 
 platform::Document KeysAndRules(const platform::Form& form) {

@@ -40,8 +40,6 @@ class Program {
     // A new game of two or against the computer; during a game against the computer, giving
     // it up comes first, and the next new game begins one.
     void NewGame(bool againstComputer);
-    void ShowRecords();
-    Records& LoadedRecords();
 
     Game game_;
     Records records_;

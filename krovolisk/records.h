@@ -4,25 +4,21 @@
 #include <string>
 
 #include "platform/model/kept_values.h"
+#include "platform/model/records.h"
 
 namespace krovolisk {
 
-// The player's results against the computer, kept between sessions: the games played to the
-// end, the shots they took together and the fewest any of them took.
-class Records {
+// The player's results against the computer, kept between sessions (platform::Records): the
+// games played to the end, the shots they took together and the fewest any of them took. Records
+// that cannot be read start empty, and the file is left as it is until the next game against the
+// computer ends.
+class Records final : public platform::Records {
   public:
-    explicit Records(platform::KeptValues& kept) : kept_(kept) {}
+    explicit Records(platform::KeptValues& kept);
 
-    // Reads what was kept. False where it could not be read, or does not hold records as this
-    // program writes them: the records then start empty, and the file is left as it is until
-    // the next game against the computer ends.
-    bool load();
-    bool loaded() const { return loaded_; }
-    bool damaged() const { return damaged_; }
-
-    int games() const { return games_; }
-    int shots() const { return shots_; }
-    int fewest() const { return fewest_; }
+    int games() const;
+    int shots() const;
+    int fewest() const;
     // Shots per game, to a tenth ("41.7"); "" before the first game.
     std::string average() const;
 
@@ -30,21 +26,8 @@ class Records {
     // yet). False where it could not be written; the records of this session hold it all the
     // same.
     bool add(int shots);
-    // Empty records, kept at once.
-    bool reset();
 
-    // What the Records window says.
-    std::string text() const;
-    // Where they are kept, for messages.
-    std::string location() const { return kept_.location(); }
-
-  private:
-    bool save();
-
-    platform::KeptValues& kept_;
-    int games_ = 0, shots_ = 0, fewest_ = 0;
-    bool loaded_ = false;
-    bool damaged_ = false;
+    std::string text() const override;
 };
 
 }  // namespace krovolisk

@@ -3,16 +3,17 @@
 
 #include <string>
 
+#include "zorbalune/words.h"
+
 namespace zorbalune {
 
 Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
-    game_.onGameEnded([this](const Game::Outcome& outcome) { Kept(records_.add(outcome)); });
-    game_.onGameReopened([this](const Game::Outcome& outcome) { Kept(records_.remove(outcome)); });
-}
-
-void Program::Kept(bool written) {
-    if (!written)
-        form().ShowMessage("The records could not be written to " + records_.location() + ".");
+    game_.onGameEnded([this](const Game::Outcome& outcome) {
+        platform::SayIfUnwritten(form(), records_, records_.add(outcome));
+    });
+    game_.onGameReopened([this](const Game::Outcome& outcome) {
+        platform::SayIfUnwritten(form(), records_, records_.remove(outcome));
+    });
 }
 
 platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
@@ -52,11 +53,7 @@ std::vector<platform::Menu> Program::menus() {
                      OpponentItem("&Perfect: never loses", Opponent::Perfect)}},
           {.text = "&Who starts", .items = {FirstMarkItem("&X", 'X'), FirstMarkItem("&O", 'O')}},
           platform::Separator(),
-          {.text = "&Records\u2026",
-           .action =
-               [this] {
-                   ShowRecords();
-               }},
+          platform::RecordsItem(form(), records_),
           platform::Separator(),
           platform::QuitItem()}},
         platform::HelpMenu(
@@ -65,28 +62,7 @@ std::vector<platform::Menu> Program::menus() {
 }
 
 void Program::Opened() {
-    if (!records_.loaded() && !records_.load())
-        form().ShowMessage("The records kept in " + records_.location() +
-                           " could not be read. They start empty, and that file stays as it is "
-                           "until the next game ends.");
-}
-
-void Program::ShowRecords() {
-    if (!records_.loaded())
-        records_.load();
-    platform::Document document{.title = "Records", .text = records_.text()};
-    if (!records_.empty()) {
-        document.buttons.push_back({"&Reset", [this] {
-                                        if (form().Ask({.title = "Reset the records",
-                                                        .text = "Forget every game kept in the "
-                                                                "records? This cannot be undone.",
-                                                        .yes = "&Reset",
-                                                        .no = "&Cancel"}))
-                                            Kept(records_.reset());
-                                        return records_.text();
-                                    }});
-    }
-    form().ShowDocument(document);
+    platform::ReadRecords(form(), records_);
 }
 
 platform::Document KeysAndRules(const platform::Form& form) {

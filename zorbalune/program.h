@@ -35,8 +35,6 @@ class Program {
     void Opened();
 
   private:
-    void ShowRecords();
-    void Kept(bool written);
     platform::MenuItem OpponentItem(const char* text, Opponent opponent);
     platform::MenuItem FirstMarkItem(const char* text, char mark);
 

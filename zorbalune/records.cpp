@@ -2,10 +2,10 @@
 #include "zorbalune/records.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
+#include <vector>
 
-#include "platform/services/numbers.h"
+#include "zorbalune/words.h"
 
 namespace zorbalune {
 
@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kGroups[] = {"stupid", "careful", "perfect", "players"};
 constexpr std::string_view kAgainstComputer[] = {"won", "lost", "drawn"};
 constexpr std::string_view kBetweenPlayers[] = {"x", "o", "drawn"};
+constexpr size_t kKinds = std::size(kGroups);
 // More games than anyone plays.
 constexpr int kMostGames = 1'000'000;
 
@@ -24,49 +25,36 @@ std::string Key(size_t kind, size_t way) {
            std::string(kind < 3 ? kAgainstComputer[way] : kBetweenPlayers[way]);
 }
 
-}  // namespace
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (size_t kind = 0; kind < kKinds; ++kind)
+        for (size_t way = 0; way < 3; ++way) keys.push_back(Key(kind, way));
+    return keys;
+}
 
-size_t Records::Kind(const Game::Outcome& outcome) {
+size_t KindOf(const Game::Outcome& outcome) {
     return outcome.against ? size_t(*outcome.against) : 3;
 }
 
-bool Records::load() {
-    loaded_ = true;
-    tallies_ = {};
-    damaged_ = !kept_.load();
-    if (damaged_)
-        return false;
-    std::vector<std::string> keys;
-    for (size_t kind = 0; kind < tallies_.size(); ++kind)
-        for (size_t way = 0; way < 3; ++way) keys.push_back(Key(kind, way));
-    const auto counts = platform::KeptCounts(kept_.values(), keys, kMostGames);
-    if (!counts) {
-        damaged_ = true;
-        return false;
-    }
-    for (size_t kind = 0; kind < tallies_.size(); ++kind)
-        for (size_t way = 0; way < 3; ++way) tallies_[kind][way] = counts->at(Key(kind, way));
-    return true;
-}
+}  // namespace
 
-const Records::Tally& Records::tally(const Game::Outcome& kind) const {
-    return tallies_[Kind(kind)];
-}
+Records::Records(platform::KeptValues& kept)
+    : platform::Records(
+          kept, {.keys = Keys(), .most = kMostGames},
+          {.replacedWhen = words::kRecordsReplacedWhen, .forget = words::kForgetRecords}) {}
 
-bool Records::empty() const {
-    for (const Tally& tally : tallies_)
-        for (int n : tally)
-            if (n != 0)
-                return false;
-    return true;
+Records::Tally Records::tally(const Game::Outcome& kind) const {
+    Tally tally{};
+    for (size_t way = 0; way < 3; ++way) tally[way] = (*this)[Key(KindOf(kind), way)];
+    return tally;
 }
 
 bool Records::change(const Game::Outcome& outcome, int by) {
-    if (!loaded_)
-        load();
-    int& n = tallies_[Kind(outcome)][size_t(outcome.result)];
-    n = std::max(0, std::min(kMostGames, n + by));
-    return save();
+    const std::string key = Key(KindOf(outcome), size_t(outcome.result));
+    return platform::Records::change([&key, by](platform::Records::Counts& counts) {
+        int& n = counts[key];
+        n = std::max(0, std::min(kMostGames, n + by));
+    });
 }
 
 bool Records::add(const Game::Outcome& outcome) {
@@ -77,42 +65,11 @@ bool Records::remove(const Game::Outcome& outcome) {
     return change(outcome, -1);
 }
 
-bool Records::reset() {
-    loaded_ = true;
-    tallies_ = {};
-    return save();
-}
-
-bool Records::save() {
-    std::map<std::string, std::string> values;
-    for (size_t kind = 0; kind < tallies_.size(); ++kind)
-        for (size_t way = 0; way < 3; ++way)
-            values[Key(kind, way)] = platform::IntegerToText(tallies_[kind][way]);
-    const bool saved = kept_.save(values);
-    if (saved)
-        damaged_ = false;
-    return saved;
-}
-
 std::string Records::text() const {
-    using platform::IntegerToText;
-    constexpr const char* kAgainst[] = {"Against the stupid computer",
-                                        "Against the careful computer",
-                                        "Against the perfect computer"};
-    std::string text;
-    for (size_t kind = 0; kind < 3; ++kind) {
-        const Tally& t = tallies_[kind];
-        text += std::string(kAgainst[kind]) + ": " + IntegerToText(t[0]) + " won, " +
-                IntegerToText(t[1]) + " lost, " + IntegerToText(t[2]) + " drawn\n";
-    }
-    const Tally& players = tallies_[3];
-    text += "Between two players: X won " + IntegerToText(players[0]) + ", O won " +
-            IntegerToText(players[1]) + ", " + IntegerToText(players[2]) + " drawn\n";
-    if (damaged_)
-        text += "\nThe records kept in " + location() +
-                " could not be read, so these start afresh. That file stays as it is until the "
-                "next game ends.\n";
-    return text;
+    std::array<Tally, kKinds> tallies{};
+    for (size_t kind = 0; kind < kKinds; ++kind)
+        for (size_t way = 0; way < 3; ++way) tallies[kind][way] = (*this)[Key(kind, way)];
+    return withNote(words::RecordsText(tallies));
 }
 
 }  // namespace zorbalune

@@ -5,50 +5,34 @@
 #include <string>
 
 #include "platform/model/kept_values.h"
+#include "platform/model/records.h"
 #include "zorbalune/game.h"
 
 namespace zorbalune {
 
-// Games played to the end, kept between sessions: against each computer opponent, the games
-// the player (X) won, lost and drew; between two players, X's wins, O's wins and the draws.
-class Records {
+// Games played to the end, kept between sessions (platform::Records): against each computer
+// opponent, the games the player (X) won, lost and drew; between two players, X's wins, O's wins
+// and the draws. Records that cannot be read start empty, and the file is left as it is until the
+// next game ends.
+class Records final : public platform::Records {
   public:
-    explicit Records(platform::KeptValues& kept) : kept_(kept) {}
-
-    // Reads what was kept. False where it could not be read, or does not hold records as this
-    // program writes them: the records then start empty, and the file is left as it is until
-    // the next game ends.
-    bool load();
-    bool loaded() const { return loaded_; }
-    bool damaged() const { return damaged_; }
+    explicit Records(platform::KeptValues& kept);
 
     // The games of one kind ending each way: X won, O won, drawn. Kinds: the opponents in order,
     // then two players.
     using Tally = std::array<int, 3>;
-    const Tally& tally(const Game::Outcome& kind) const;
-    bool empty() const;
+    Tally tally(const Game::Outcome& kind) const;
 
     // A game ended, kept at once (read first, if they were not yet); and taken back, when an
     // undo opens it again. False where they could not be written; the records of this session
     // hold the change all the same.
     bool add(const Game::Outcome& outcome);
     bool remove(const Game::Outcome& outcome);
-    // Empty records, kept at once.
-    bool reset();
 
-    // What the Records window says.
-    std::string text() const;
-    std::string location() const { return kept_.location(); }
+    std::string text() const override;
 
   private:
-    static size_t Kind(const Game::Outcome& outcome);
     bool change(const Game::Outcome& outcome, int by);
-    bool save();
-
-    platform::KeptValues& kept_;
-    std::array<Tally, 4> tallies_{};
-    bool loaded_ = false;
-    bool damaged_ = false;
 };
 
 }  // namespace zorbalune

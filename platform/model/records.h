@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/model/kept_values.h"
+#include "platform/model/menus.h"
+
+namespace platform {
+
+class Form;
+
+// What a program says of its records, where it differs from another's: when damaged records are
+// replaced ("the next game ends", completing "That file stays as it is until ..."), and the
+// question before a reset.
+struct RecordsWords {
+    std::string_view replacedWhen;
+    std::string_view forget;
+};
+
+// A program's records, kept between sessions: counts under keys of what it keeps ("computer/
+// games"), each at most a bound, that together pass a rule of what the program could have
+// written. They are read once, when first needed; each change is kept at once. A file that cannot
+// be read, or holds anything else, is damaged: the records start empty, and the file stays as it
+// is until the next change replaces it. A program keeps only its own arithmetic and words.
+class Records {
+  public:
+    using Counts = std::map<std::string, int>;
+    struct Rules {
+        std::vector<std::string> keys{};
+        int most = 0;
+        // Whether counts that read as counts could have been written by the program; without it,
+        // any can.
+        std::function<bool(const Counts&)> possible{};
+    };
+
+    Records(KeptValues& kept, Rules rules, RecordsWords words);
+    virtual ~Records() = default;
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
+    // Reads what was kept. False where it could not be read, or does not hold records as the
+    // program writes them: the records then start empty.
+    bool load();
+    bool loaded() const { return loaded_; }
+    bool damaged() const { return damaged_; }
+
+    // A count (0 for a key the rules do not name).
+    int operator[](const std::string& key) const;
+    // Whether every count is 0.
+    bool empty() const;
+
+    // Empty records, kept at once.
+    bool reset();
+
+    // Where they are kept, for messages.
+    std::string location() const { return kept_.location(); }
+    const RecordsWords& words() const { return words_; }
+
+    // What the Records window says.
+    virtual std::string text() const = 0;
+
+  protected:
+    // Changes the counts (read first, if they were not yet) and keeps them at once. False where
+    // they could not be written; the records of this session hold the change all the same.
+    bool change(const std::function<void(Counts&)>& how);
+    // What the counts say (`counts`), followed where they are damaged by a note that says so.
+    std::string withNote(std::string counts) const;
+
+  private:
+    bool save();
+
+    KeptValues& kept_;
+    Rules rules_;
+    RecordsWords words_;
+    Counts counts_;
+    bool loaded_ = false;
+    bool damaged_ = false;
+};
+
+// The records' life around a program's window, the same for every program that keeps them.
+// Once the window is up: reads them, and says so if they could not be read.
+void ReadRecords(Form& form, Records& records);
+// Says that a change could not be written, where `written` is false.
+void SayIfUnwritten(Form& form, const Records& records, bool written);
+// Game → Records…: the records in their window, with a Reset button that asks first.
+MenuItem RecordsItem(Form& form, Records& records);
+
+}  // namespace platform
