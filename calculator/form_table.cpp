@@ -86,7 +86,7 @@ platform::FormTable Form1Table() {
                              .messageTitle = "Calculator",
                              .width = 3015,
                              .height = 4125,
-                             .icon = "org.krovolisk.calculator"};
+                             .icon = kIdentity.id};
     auto& c = form.controls;
 
     c.push_back({.kind = Kind::TextBox,

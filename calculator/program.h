@@ -8,17 +8,12 @@
 
 #include "calculator/calculator.h"
 #include "calculator/tape.h"
+#include "calculator/vocabulary.h"
 #include "platform/model/kept_values.h"
 #include "platform/model/menus.h"
-#include "platform/model/program_identity.h"
+#include "platform/model/program.h"
 
 namespace calculator {
-
-inline constexpr platform::ProgramIdentity kIdentity{
-    "calculator", "org.krovolisk.calculator",
-    "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
-    "roots, and trigonometry in degrees or radians, with a tape of every calculation.",
-    "Krovolisk Calculator"};
 
 // The calculator with what goes around its window: its menus (copy and paste, the tape, help),
 // the tape itself and, when the user asks for it, the tape kept between sessions.
@@ -27,7 +22,7 @@ inline constexpr platform::ProgramIdentity kIdentity{
 // "line1000" hold its newest lines, oldest first. Anything else there, or lines that are no tape
 // lines, make a damaged file: the tape then starts empty, a message says so, the keeping goes on
 // and the file stays as it is until the next line replaces it.
-class Program final : private platform::Lines::Listener {
+class Program final : public platform::Program, private platform::Lines::Listener {
   public:
     explicit Program(platform::KeptValues& kept);
     ~Program();
@@ -35,12 +30,13 @@ class Program final : private platform::Lines::Listener {
     Program& operator=(const Program&) = delete;
 
     Calculator& calculator() { return calculator_; }
-    platform::Form& form() { return calculator_.form(); }
     Tape& tape() { return tape_; }
-    std::vector<platform::Menu> menus();
 
-    // Once the window is up: reads the kept tape, and says so if it could not be read.
-    void Opened();
+    const platform::ProgramIdentity& identity() const override { return kIdentity; }
+    platform::Form& form() override { return calculator_.form(); }
+    std::vector<platform::Menu> menus() override;
+    // Reads the kept tape, and says so if it could not be read.
+    void Opened() override;
 
     bool TapeShown() const { return tapeShown_; }
     void ShowTape(bool shown) { tapeShown_ = shown; }

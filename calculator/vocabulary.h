@@ -4,12 +4,22 @@
 #include <array>
 #include <optional>
 #include <string_view>
+
 #include <utility>
+#include "platform/model/program_identity.h"
 
 // The calculator's names: its controls as the form table names them, the operation codes kept
 // in `Maththingy`, and the texts of its flags and labels. Everything that spells one of them
 // (the form table, the keys, the tests, the benchmark floor, the fuzz target) takes it from here.
 namespace calculator {
+
+// Who the program is: its command (which names the file of what it keeps), the id of its desktop
+// entry, metainfo and icon, and its name and summary. The one place that names the program.
+inline constexpr platform::ProgramIdentity kIdentity{
+    "calculator", "org.krovolisk.calculator",
+    "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
+    "roots, and trigonometry in degrees or radians, with a tape of every calculation.",
+    "Krovolisk Calculator"};
 
 namespace control {
 // The display and the hidden registers.

@@ -10,8 +10,8 @@
 namespace calculator {
 
 Window::Window(Program& program)
-    : program_(program),
-      window_(program.form(), program.menus()),
+    : ProgramWindow(program),
+      program_(program),
       tape_(new platform::LinesPanel(program.tape(), {.name = "Tape",
                                                       .what = "tape",
                                                       .use = [this](size_t line) { Reuse(line); },
@@ -21,17 +21,14 @@ Window::Window(Program& program)
                                                           [this](const std::string& text) {
                                                               program_.form().ShowMessage(text);
                                                           }})) {
-    window_.setPanel(tape_, platform::ProgramWindow::PanelPlace::Beside,
-                     [this] { return program_.TapeShown(); });
-    window_.whenOpened([this] { program_.Opened(); });
-    auto* keep = new QTimer(&window_);
+    setPanel(tape_, PanelPlace::Beside, [this] { return program_.TapeShown(); });
+    auto* keep = new QTimer(this);
     keep->setSingleShot(true);
     keep->setInterval(kKeepAfterMs);
-    QObject::connect(keep, &QTimer::timeout, &window_, [this] { program_.KeepNow(); });
+    QObject::connect(keep, &QTimer::timeout, this, [this] { program_.KeepNow(); });
     program_.KeepLater([keep] { keep->start(); });
     // A program ended by its desktop session leaves no line unkept either.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window_,
-                     [this] { program_.KeepNow(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { program_.KeepNow(); });
 }
 
 Window::~Window() {

@@ -7,26 +7,22 @@
 
 namespace calculator {
 
-// The calculator's window: its form below the menus, and the tape beside it while shown.
-class Window {
+// The calculator's window: the program's window, to which it adds the tape beside the keys,
+// shown while View, Tape says so; it has the kept tape written once the keys pause.
+class Window final : public platform::ProgramWindow {
   public:
     explicit Window(Program& program);
     // Keeps what waits to be kept.
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    ~Window() override;
 
-    platform::ProgramWindow& programWindow() { return window_; }
-    platform::FormWindow& formWindow() { return window_.formWindow(); }
+    platform::ProgramWindow& programWindow() { return *this; }
     platform::LinesPanel& tape() { return *tape_; }
-    void show() { window_.show(); }
 
   private:
     // Enter on a line of the tape: its result into the display, which a screen reader says.
     void Reuse(size_t line);
 
     Program& program_;
-    platform::ProgramWindow window_;
     platform::LinesPanel* tape_;
 };
 

@@ -142,7 +142,7 @@ platform::FormTable Form1Table() {
         .height = 5700,
         .backColor = kFormColor,
         .picture = ":/krovolisk/background.png",
-        .icon = "org.krovolisk.krovolisk",
+        .icon = kIdentity.id,
         .font = Font(8.25, false),
     };
     auto& c = form.controls;

@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "krovolisk/program.h"
-#include "platform/view/desktop_program.h"
-#include "platform/view/program_window.h"
-#include "platform/view/settings_file.h"
+#include "platform/view/run_program.h"
 
 int main(int argc, char* argv[]) {
-    platform::DesktopProgram program(argc, argv, krovolisk::kIdentity);
-    platform::SettingsFile records(platform::SettingsFile::PathFor("krovolisk"));
-    krovolisk::Program krovolisk(records);
-    platform::ProgramWindow window(krovolisk.form(), krovolisk.menus());
-    window.whenOpened([&krovolisk] { krovolisk.Opened(); });
-    window.show();
-    return program.exec();
+    return platform::RunProgram<krovolisk::Program>(argc, argv, krovolisk::kIdentity);
 }

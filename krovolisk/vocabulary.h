@@ -5,10 +5,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/model/program_identity.h"
+
 // The naval game's names: its controls as the form table names them, what a cell holds, the ship
 // table, the codes the game state keeps as text, and the tips. Everything that spells one of them
 // (the form table, the logic, the tests, the benchmark floor) takes it from here.
 namespace krovolisk {
+
+// Who the program is: its command (which names the file of what it keeps), the id of its desktop
+// entry, metainfo and icon, and its name and summary. The one place that names the program.
+inline constexpr platform::ProgramIdentity kIdentity{
+    "krovolisk", "org.krovolisk.krovolisk",
+    "A naval guessing game: one player hides a fleet of seven ships, the other fires until\n"
+    "every ship is sunk and is rated by the number of shots; or one player alone fires at\n"
+    "the fleet the computer hid.",
+    "Krovolisk"};
 
 namespace control {
 inline constexpr std::string_view Abox = "Abox";            // the field, cells 0 to 99

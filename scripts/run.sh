@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds and opens one program: krovolisk (the default),
-# zorbalune or calculator.
+# Installs what is missing, builds and opens one program of the list (scripts/programs.sh):
+# krovolisk (the default), zorbalune or calculator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-krovolisk}
-case "$program" in
-    krovolisk | zorbalune | calculator) ;;
-    *)
-        echo "usage: $0 [krovolisk|zorbalune|calculator]" >&2
-        exit 2
-        ;;
-esac
+mapfile -t programs < <(bash scripts/programs.sh)
+if [[ ! " ${programs[*]} " == *" $program "* ]]; then
+    echo "usage: $0 [$(IFS='|'; echo "${programs[*]}")]" >&2
+    exit 2
+fi
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

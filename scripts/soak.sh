@@ -27,12 +27,16 @@ fi
 
 bash scripts/install-deps.sh
 cmake -S . -B "$dir" -G Ninja "${config[@]}" >/dev/null
-cmake --build "$dir" --target krovolisk_soak_test zorbalune_soak_test calculator_soak_test \
-    calculator_differential_test
+# Every program of the list (scripts/programs.sh) that has a soak test.
+programs=()
+for program in $(bash scripts/programs.sh); do
+    [[ -f $program/tests/soak_test.cpp ]] && programs+=("$program")
+done
+cmake --build "$dir" --target "${programs[@]/%/_soak_test}" calculator_differential_test
 
 echo "soak: $clicks clicks per program, seed $seed, $dir, $(nproc) cores"
 status=0
-for program in krovolisk zorbalune calculator; do
+for program in "${programs[@]}"; do
     log=$(mktemp)
     start=$(date +%s.%N)
     if SOAK_CLICKS=$clicks SOAK_SEED=$seed "$dir/$program/tests/${program}_soak_test" >"$log" 2>&1; then

@@ -12,22 +12,28 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
 struct Program {
-    const char* command;
-    const char* path;
+    std::string command;
+    std::string path;
     friend std::ostream& operator<<(std::ostream& out, const Program& p) {
         return out << p.command;
     }
 };
 
-const Program kPrograms[] = {
-    {"krovolisk", KROVOLISK_PATH},
-    {"zorbalune", ZORBALUNE_PATH},
-    {"calculator", CALCULATOR_PATH},
-};
+// Every program of the list, with its executable: "krovolisk=/path/krovolisk|zorbalune=...".
+std::vector<Program> Programs() {
+    std::vector<Program> programs;
+    for (const QString& entry : QString::fromUtf8(PROGRAMS).split('|')) {
+        const qsizetype equals = entry.indexOf('=');
+        programs.push_back({entry.left(equals).toStdString(), entry.mid(equals + 1).toStdString()});
+    }
+    return programs;
+}
 
 struct Outcome {
     bool finished;
@@ -55,7 +61,7 @@ Outcome RunProgram(const Program& program, const QStringList& arguments,
                    const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(program.path), arguments);
+    process.start(QString::fromStdString(program.path), arguments);
     process.closeWriteChannel();
     // None of these runs opens a window: each ends by itself, at once.
     const bool finished = process.waitForFinished(60'000);
@@ -69,7 +75,7 @@ Outcome RunProgram(const Program& program, const QStringList& arguments,
 }
 
 QString NoDisplayLine(const Program& program) {
-    return QString::fromLatin1(program.command) +
+    return QString::fromStdString(program.command) +
            QStringLiteral(
                ": cannot open a display; run it in a desktop session or under xvfb-run\n");
 }
@@ -88,7 +94,7 @@ TEST_P(CommandLine, HelpNamesTheProgramAndItsOptionsWithoutADisplay) {
         EXPECT_EQ(run.err.toStdString(), "");
         const QStringList lines = run.out.split('\n');
         ASSERT_GE(lines.size(), 3);
-        EXPECT_EQ(lines[0].toStdString(), "Usage: " + std::string(program.path) + " [options]");
+        EXPECT_EQ(lines[0].toStdString(), "Usage: " + program.path + " [options]");
         EXPECT_FALSE(lines[1].trimmed().isEmpty()) << "a line that says what the program is";
         for (const char* option : {"-h, --help", "-v, --version"})
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
@@ -104,7 +110,7 @@ TEST_P(CommandLine, VersionIsTheProjectsWithoutADisplay) {
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out.toStdString(), std::string(program.command) + " " PROJECT_VERSION "\n");
+        EXPECT_EQ(run.out.toStdString(), program.command + " " PROJECT_VERSION "\n");
         EXPECT_EQ(run.err.toStdString(), "");
     }
 }
@@ -155,14 +161,14 @@ TEST_P(CommandLine, UnknownOptionsAndArgumentsAreRefusedWhileQtsOwnReachQt) {
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(program.command) + ": " +
+        EXPECT_TRUE(run.err.contains(QString::fromStdString(program.command) + ": " +
                                      QString::fromLatin1(c.refusal)))
             << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("'platform'"))) << run.err.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProgram, CommandLine, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(info.param.command); });
+INSTANTIATE_TEST_SUITE_P(EveryProgram, CommandLine, ::testing::ValuesIn(Programs()),
+                         [](const auto& info) { return info.param.command; });
 
 }  // namespace

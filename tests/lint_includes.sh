@@ -4,11 +4,17 @@
 # "krovolisk/game.h"), which a library's include root offers only where the library is linked
 # (cmake/Headers.cmake). This fails on an include written another way: relative to the file that
 # includes it, which would reach a header past the libraries' links.
+#   bash tests/lint_includes.sh FOLDER...   (the suite names the platform, every program, tools,
+#                                            bench, fuzz and tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ $# -eq 0 ]]; then
+    echo "usage: $0 FOLDER..." >&2
+    exit 2
+fi
 
 hits=$(grep -rnoE --include='*.cpp' --include='*.h' '^#include "[^"]+"' \
-           platform krovolisk zorbalune calculator tools bench fuzz tests |
+           "$@" |
        while IFS= read -r hit; do
            path=${hit#*#include \"}
            [[ -f ${path%\"} ]] || echo "$hit"

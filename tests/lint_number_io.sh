@@ -5,12 +5,17 @@
 # the calculator's calculator/real.h (MPFR's mpfr_strtofr and mpfr_get_str, which take "." and
 # write bare digits whatever the locale); this fails on the locale-bound conversions, MPFR's
 # printf family and stream functions among them, creeping into program or platform code.
+#   bash tests/lint_number_io.sh FOLDER...   (the suite names the platform and every program)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ $# -eq 0 ]]; then
+    echo "usage: $0 FOLDER..." >&2
+    exit 2
+fi
 
 pattern='\b(strtod|strtof|strtold|atof|stod|stof|stold)\s*\(|std::to_string|\b(printf|fprintf|sprintf|snprintf|vsnprintf)\s*\(|#include\s*<(sstream|iostream|fstream|iomanip)>|std::cout|std::cerr|\bmpfr_[a-z]*printf\s*\(|\bmpfr_(out|inp)_str\s*\('
 
-hits=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" platform krovolisk zorbalune calculator |
+hits=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" "$@" |
     grep -v '/tests/' || true)
 if [[ -n "$hits" ]]; then
     echo "Locale-bound number conversions outside the number services:"

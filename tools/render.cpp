@@ -6,66 +6,11 @@
 #include <QAction>
 #include <QApplication>
 
-#include "calculator/calculator.h"
-#include "calculator/program.h"
-#include "calculator/window.h"
-#include "krovolisk/game.h"
-#include "krovolisk/program.h"
-#include "platform/model/kept_values.h"
 #include "platform/services/numbers.h"
-#include "zorbalune/game.h"
-#include "zorbalune/program.h"
 
 namespace render {
 
 namespace {
-
-template <class Program>
-class RunningProgram final : public Running {
-  public:
-    RunningProgram() { program_.form().setMessageSink(&messages); }
-    platform::Form& form() override { return program_.form(); }
-    platform::FormWindow& window() override { return window_; }
-
-  private:
-    Program program_;
-    platform::FormWindow window_{program_.form()};
-};
-
-// A program with menus, in its window, drawing from seed 1 and keeping nothing.
-template <class Program>
-class RunningWithMenus final : public Running {
-  public:
-    RunningWithMenus() {
-        program_.form().setMessageSink(&messages);
-        program_.form().setDialogSink(&messages);
-    }
-    platform::Form& form() override { return program_.form(); }
-    platform::FormWindow& window() override { return window_.formWindow(); }
-    platform::ProgramWindow* programWindow() override { return &window_; }
-
-  private:
-    platform::MemoryKeptValues kept_;
-    Program program_{kept_, 1};
-    platform::ProgramWindow window_{program_.form(), program_.menus()};
-};
-
-// The calculator with its menus and its tape, keeping nothing beyond memory.
-class CalculatorWithMenus final : public Running {
-  public:
-    CalculatorWithMenus() {
-        program_.form().setMessageSink(&messages);
-        program_.form().setDialogSink(&messages);
-    }
-    platform::Form& form() override { return program_.form(); }
-    platform::FormWindow& window() override { return window_.formWindow(); }
-    platform::ProgramWindow* programWindow() override { return &window_.programWindow(); }
-
-  private:
-    platform::MemoryKeptValues kept_;
-    calculator::Program program_{kept_};
-    calculator::Window window_{program_};
-};
 
 // Chooses the item at "Game/Who_starts/O" in a program's window.
 bool ChooseItem(Running& running, std::string_view path) {
@@ -111,25 +56,6 @@ bool Step(platform::Form& form, std::string_view step) {
 }
 
 }  // namespace
-
-std::unique_ptr<Running> Start(std::string_view program, Frame frame) {
-    if (frame == Frame::WithMenus) {
-        if (program == "krovolisk")
-            return std::make_unique<RunningWithMenus<krovolisk::Program>>();
-        if (program == "zorbalune")
-            return std::make_unique<RunningWithMenus<zorbalune::Program>>();
-        if (program == "calculator")
-            return std::make_unique<CalculatorWithMenus>();
-        return nullptr;
-    }
-    if (program == "krovolisk")
-        return std::make_unique<RunningProgram<krovolisk::Game>>();
-    if (program == "zorbalune")
-        return std::make_unique<RunningProgram<zorbalune::Game>>();
-    if (program == "calculator")
-        return std::make_unique<RunningProgram<calculator::Calculator>>();
-    return nullptr;
-}
 
 std::string Play(Running& running, std::span<const std::string> steps) {
     for (const std::string& step : steps) {

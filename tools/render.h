@@ -18,7 +18,8 @@
 // the render command (render_window) and the tests that look at the windows share it.
 namespace render {
 
-inline constexpr std::string_view kPrograms[] = {"krovolisk", "zorbalune", "calculator"};
+// The programs, in the order of the list of programs (CMakeLists.txt).
+extern const std::span<const std::string_view> kPrograms;
 
 // One program in its window; message boxes, documents and questions are recorded instead of
 // waiting for a person (questions are answered yes).

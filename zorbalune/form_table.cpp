@@ -91,7 +91,7 @@ platform::FormTable Form1Table() {
     platform::FormTable form;
     form.caption = "Zorbalune";
     form.messageTitle = "zorbalune";
-    form.icon = "org.krovolisk.zorbalune";
+    form.icon = kIdentity.id;
     form.width = 3630;
     form.height = 4845;
     form.reading = Read;

@@ -6,33 +6,30 @@
 
 #include "platform/model/kept_values.h"
 #include "platform/model/menus.h"
-#include "platform/model/program_identity.h"
+#include "platform/model/program.h"
 #include "platform/services/random.h"
 #include "zorbalune/game.h"
 #include "zorbalune/records.h"
+#include "zorbalune/vocabulary.h"
 
 namespace zorbalune {
 
-inline constexpr platform::ProgramIdentity kIdentity{
-    "zorbalune", "org.krovolisk.zorbalune",
-    "Three in a row on a three by three board, for two players or one against the computer.",
-    "Zorbalune"};
-
 // Three in a row with what goes around its window: its menus (opponents, who starts, undo),
 // its help and the records of the games played.
-class Program {
+class Program final : public platform::Program {
   public:
     explicit Program(platform::KeptValues& kept, std::uint64_t seed = platform::ClockSeed());
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     Game& game() { return game_; }
-    platform::Form& form() { return game_.form(); }
     Records& records() { return records_; }
-    std::vector<platform::Menu> menus();
 
-    // Once the window is up: reads the records, and says so if they could not be read.
-    void Opened();
+    const platform::ProgramIdentity& identity() const override { return kIdentity; }
+    platform::Form& form() override { return game_.form(); }
+    std::vector<platform::Menu> menus() override;
+    // Reads the records, and says so if they could not be read.
+    void Opened() override;
 
   private:
     platform::MenuItem OpponentItem(const char* text, Opponent opponent);

@@ -5,10 +5,19 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/model/program_identity.h"
+
 // The three-in-a-row game's names and codes: its controls, its marks and the tables its rules
 // are written in. The form table, the logic, the tests and the benchmark floor take them from
 // here, so that a misspelt name does not compile.
 namespace zorbalune {
+
+// Who the program is: its command (which names the file of what it keeps), the id of its desktop
+// entry, metainfo and icon, and its name and summary. The one place that names the program.
+inline constexpr platform::ProgramIdentity kIdentity{
+    "zorbalune", "org.krovolisk.zorbalune",
+    "Three in a row on a three by three board, for two players or one against the computer.",
+    "Zorbalune"};
 
 // A cell of the board, named by column (A left, B, C right) and row (one top, two, three
 // bottom). It stands for its control's name wherever a name is wanted.

@@ -337,6 +337,35 @@ TEST_F(ProgramWindowTest, WorkThatCanWaitRunsOnceAfterTheFirstFrame) {
     EXPECT_EQ(ran, 1);
 }
 
+// Any program goes into its window the same way: its form below its menus, its title, and what
+// it does once the window is up, run after the first frame.
+TEST_F(ProgramWindowTest, AProgramIsPutIntoItsWindowAndOpenedAfterTheFirstFrame) {
+    static constexpr ProgramIdentity kShell{"shell", "org.krovolisk.shell", "A shell."};
+    struct Shell final : Program {
+        Shell(Form& form, std::function<std::vector<Menu>()> menus)
+            : form_(form), menus_(std::move(menus)) {}
+        const ProgramIdentity& identity() const override { return kShell; }
+        Form& form() override { return form_; }
+        std::vector<Menu> menus() override {
+            ++menusMade;
+            return menus_();
+        }
+        void Opened() override { ++opened; }
+        Form& form_;
+        std::function<std::vector<Menu>()> menus_;
+        int menusMade = 0, opened = 0;
+    } shell(form, [this] { return Menus(); });
+    ProgramWindow window(shell);
+    EXPECT_EQ(&window.formWindow().form(), &form);
+    EXPECT_EQ(window.windowTitle(), "Shell test");
+    EXPECT_EQ(window.menuBar()->actions().size(), 2);
+    EXPECT_EQ(shell.menusMade, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(shell.opened, 0);
+    Show(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.opened == 1; }));
+}
+
 TEST_F(ProgramWindowTest, QuitClosesTheWindow) {
     ProgramWindow window(form, Menus());
     Show(window);

@@ -127,6 +127,11 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* paren
     formWindow_->installEventFilter(this);
 }
 
+ProgramWindow::ProgramWindow(Program& program, QWidget* parent)
+    : ProgramWindow(program.form(), program.menus(), parent) {
+    whenOpened([&program] { program.Opened(); });
+}
+
 ProgramWindow::~ProgramWindow() {
     if (form_.dialogSink() == this)
         form_.setDialogSink(nullptr);

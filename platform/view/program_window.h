@@ -11,6 +11,7 @@
 #include "platform/model/dialogs.h"
 #include "platform/model/form.h"
 #include "platform/model/menus.h"
+#include "platform/model/program.h"
 
 class QAction;
 class QBoxLayout;
@@ -30,6 +31,9 @@ class FormWindow;
 // program before a menu opens, after each item chosen and after each click on the form.
 class ProgramWindow : public QMainWindow, public DialogSink {
   public:
+    // The window of `program`, the one way every program is put into its window: its form and
+    // its menus, and once the window has been drawn the first time, Program::Opened.
+    explicit ProgramWindow(Program& program, QWidget* parent = nullptr);
     ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* parent = nullptr);
     ~ProgramWindow() override;
 

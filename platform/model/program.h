@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/model/form.h"
+#include "platform/model/kept_values.h"
+#include "platform/model/menus.h"
+#include "platform/model/program_identity.h"
+
+namespace platform {
+
+// A program as its window meets it: who it is, its form, its menus, and what it does once the
+// window is up. A program is made with what it keeps between sessions (a KeptValues: in a
+// window, the file named after its command in the user's configuration folder) and, where it
+// draws at random beyond its form, a seed; its window is a ProgramWindow made of it
+// (platform/view/program_window.h), or one that adds to that (the calculator's tape).
+class Program {
+  public:
+    virtual ~Program() = default;
+
+    virtual const ProgramIdentity& identity() const = 0;
+    virtual Form& form() = 0;
+    // Asked once, when its window is made.
+    virtual std::vector<Menu> menus() = 0;
+    // Once its window has been drawn the first time: reads what was kept, and says what could
+    // not be read.
+    virtual void Opened() {}
+};
+
+// A program of class `P` keeping `kept`, drawing from `seed` where it draws at random.
+template <class P>
+std::unique_ptr<P> MakeProgram(KeptValues& kept, std::uint64_t seed) {
+    if constexpr (std::is_constructible_v<P, KeptValues&, std::uint64_t>)
+        return std::make_unique<P>(kept, seed);
+    else
+        return std::make_unique<P>(kept);
+}
+
+}  // namespace platform
