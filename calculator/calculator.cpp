@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculator/form_table.h"
+#include "calculator/words.h"
 #include "platform/services/numbers.h"
 
 namespace calculator {
@@ -90,11 +91,10 @@ Calculator::Calculator() : form_(Form1Table()) {
     form_.onClick(control::ModeButn, [this](int) { ModeButn(); });
     form_.onEdit(Calc, [this](int) { CalcEdited(); });
     form_.onNewEntry(Calc, [this](int) { return StartsNewNumber(); });
-    form_.onReview(review::Display, [this](const platform::Control*) {
-        return "Display: " + DisplayInWords(form_);
-    });
+    form_.onReview(review::Display,
+                   [this](const platform::Control*) { return words::DisplayReview(form_); });
     form_.onReview(review::AngleMode,
-                   [this](const platform::Control*) { return AngleModeInWords(form_); });
+                   [this](const platform::Control*) { return words::AngleModeInWords(form_); });
 }
 
 std::optional<Real> Calculator::Read(std::string_view name) const {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/form_table.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calculator/vocabulary.h"
+#include "calculator/words.h"
 
 namespace calculator {
 
@@ -69,14 +69,6 @@ ControlRow Register(std::string_view name, int left, int top, std::string_view s
                       .foreColor = colors::WindowText,
                       .backColor = colors::WindowBackground,
                       .visible = false};
-}
-
-std::string ModeInWords(const platform::Control& mode) {
-    return mode.caption() == kRadians ? "Angle mode: radians" : "Angle mode: degrees";
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -207,56 +199,16 @@ platform::FormTable Form1Table() {
     // The reciprocal key's caption, "x·¹ ", reads as x to the minus one.
     form.textGlyphs = {{"\u00B7\u00B9", "\u207B\u00B9"}};
 
-    // Every key's tool tip says what it does, and then what the display shows, which a screen
-    // reader asked where the focus is reads on a key too; the angle mode is said in words.
-    form.describe = [](const platform::Control& control) -> std::string {
-        if (control.name() == control::Mode)
-            return {};
-        const std::string& tip = control.properties().toolTip;
-        if (control.kind() != platform::Kind::CommandButton)
-            return tip;
-        const std::string display = "Display: " + DisplayInWords(control.form());
-        return tip.empty() ? display : tip + ". " + display;
-    };
+    form.describe = words::Description;
     form.name = [](const platform::Control& control) -> std::string {
         if (control.name() == control::Mode)
-            return ModeInWords(control);
+            return words::ModeName(control);
         return {};
     };
-    // A screen reader hears the display after every key, typing or paste, however it was made,
-    // and the new angle mode after the key that switches it.
-    form.announce = [](const platform::Form& form, const platform::Control& clicked,
-                       std::span<const int>) -> std::string {
-        if (clicked.name() == control::ModeButn)
-            return AngleModeInWords(form);
-        return DisplayInWords(form);
-    };
-    form.reviewKeys = {{std::string(review::Display), "the display"},
-                       {std::string(review::AngleMode), "the angle mode"}};
+    form.announce = words::Announcement;
+    form.reviewKeys = {{std::string(review::Display), std::string(words::kDisplayKey)},
+                       {std::string(review::AngleMode), std::string(words::kAngleModeKey)}};
     return form;
-}
-
-std::string DisplayInWords(const platform::Form& form) {
-    const std::string& text = form(control::Calc).text();
-    std::string words;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool between =
-            i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
-        if (text[i] != '.' || between) {
-            words += text[i];
-            continue;
-        }
-        if (!words.empty() && words.back() != ' ')
-            words += ' ';
-        words += "point";
-        if (i + 1 < text.size())
-            words += ' ';
-    }
-    return words;
-}
-
-std::string AngleModeInWords(const platform::Form& form) {
-    return ModeInWords(form(control::Mode));
 }
 
 }  // namespace calculator

@@ -5,7 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "calculator/form_table.h"
+#include "calculator/words.h"
+#include "platform/model/words.h"
 #include "platform/services/numbers.h"
 
 namespace calculator {
@@ -60,18 +61,15 @@ void Program::Opened() {
     if (!kept_.load()) {
         // A file this program wrote was there: keeping was on.
         keepsTape_ = true;
-        form().ShowMessage("The tape kept in " + kept_.location() +
-                           " could not be read. The tape starts empty, and that file stays as "
-                           "it is until the next calculation.");
+        form().ShowMessage(
+            platform::Fill(words::kTapeUnreadable, {{"location", kept_.location()}}));
         return;
     }
     const auto values = kept_.values();
     const auto lines = KeptLines(values);
     if (!lines) {
         keepsTape_ = true;
-        form().ShowMessage("The tape kept in " + kept_.location() +
-                           " is not a tape this calculator wrote. The tape starts empty, and "
-                           "that file stays as it is until the next calculation.");
+        form().ShowMessage(platform::Fill(words::kNotATape, {{"location", kept_.location()}}));
         return;
     }
     keepsTape_ = values.contains(std::string(kKeepKey));
@@ -116,8 +114,7 @@ void Program::Keep() {
     if (keepFailed_)
         return;
     keepFailed_ = true;
-    form().ShowMessage("The tape could not be kept in " + kept_.location() +
-                       ". It is still here, and will be kept once that file can be written.");
+    form().ShowMessage(platform::Fill(words::kTapeNotKept, {{"location", kept_.location()}}));
 }
 
 void Program::KeepTape(bool keep) {
@@ -150,95 +147,47 @@ bool Program::Reuse(size_t line) {
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
-        {"&Edit",
-         {{.text = "&Copy",
+        {std::string(words::kEditMenu),
+         {{.text = std::string(words::kCopy),
            .standardKey = StandardKey::Copy,
+           .tells = std::string(words::kCopyTells),
            .copies =
                [this] {
                    return CopiedText();
                }},
-          {.text = "&Paste",
+          {.text = std::string(words::kPaste),
            .standardKey = StandardKey::Paste,
+           .tells = std::string(words::kPasteTells),
            // The window says the display after a paste, as after any change of it.
            .pastes = std::string(control::Calc)}}},
-        {"&View",
-         {{.text = "&Tape",
+        {std::string(words::kViewMenu),
+         {{.text = std::string(words::kTape),
            .keys = "Ctrl+T",
+           .tells = std::string(words::kTapeTells),
            .action = [this] { ShowTape(!TapeShown()); },
            .news =
                [this] {
-                   if (!TapeShown())
-                       return std::string("Tape hidden");
-                   const size_t lines = tape_.size();
-                   return "Tape shown, " + platform::IntegerToText(int(lines)) +
-                          (lines == 1 ? " line" : " lines");
+                   return TapeShown() ? platform::Fill(words::kTapeShown, long(tape_.size()))
+                                      : std::string(words::kTapeHidden);
                },
            .checked =
                [this] {
                    return TapeShown();
                }},
-          {.text = "&Keep the tape between sessions",
+          {.text = std::string(words::kKeepTape),
            .action = [this] { KeepTape(!KeepsTape()); },
            .news =
                [this] {
-                   return std::string(KeepsTape() ? "The tape is kept between sessions"
-                                                  : "The tape is no longer kept");
+                   return std::string(KeepsTape() ? words::kTapeKept : words::kTapeNoLongerKept);
                },
            .checked =
                [this] {
                    return KeepsTape();
                }}}},
-        platform::HelpMenu("&Keys", KeysHelp, form(), kIdentity),
+        platform::HelpMenu(
+            std::string(words::kKeys), std::string(words::kKeysTells),
+            [this] { return words::KeysHelp(kIdentity.name, menus()); }, form(), kIdentity),
     };
-}
-
-namespace {
-
-// A key's caption without the spaces some captions end in.
-std::string Caption(const platform::ControlRow& row) {
-    return row.caption.substr(0, row.caption.find_last_not_of(' ') + 1);
-}
-
-}  // namespace
-
-platform::Document KeysHelp() {
-    std::string text =
-        "These keys press the calculator's keys wherever the keyboard focus is in the window, "
-        "the tape included:\n\n";
-    text += "0 to 9: the digits\n";
-    for (const platform::ControlRow& row : Form1Table().controls) {
-        if (row.keys.empty() ||
-            row.keys.front().find_first_not_of("0123456789") == std::string::npos)
-            continue;
-        std::string keys;
-        for (const std::string& key : row.keys) {
-            if (!keys.empty())
-                keys += " or ";
-            keys += key;
-        }
-        text += keys + ": " + row.accessibleName + " (" + Caption(row) + ")\n";
-    }
-    text +=
-        "\nTab and Shift+Tab move through the display, the keys and the tape; Space presses the "
-        "key that has the focus. In the display, when the next digit starts a new number (the "
-        "display shows 0 or a result, or follows an operator, C, CE or an error), a digit or point "
-        "typed there, or a paste, replaces the whole display wherever the caret is; while a "
-        "number is being typed, they go where the caret is, as in any text box. Numbers are "
-        "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
-        "The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
-        "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape, Up and Down move "
-        "from line to line, Home and End to the first and the last, Enter puts the line's "
-        "result into the display as a new entry, and Ctrl+C copies the line. Its menu (the "
-        "Menu key, or Shift+F10) copies the line or every line, clears the tape, or saves it as "
-        "a text file. View, Keep the tape between sessions, keeps its newest 1000 lines for the "
-        "next time.\n\n"
-        "The menus: F10, or Alt with the underlined letter, opens them. Ctrl+C copies the display "
-        "as plain digits (text selected in the display, as it stands), Ctrl+V pastes a number "
-        "into it, Ctrl+T shows or hides the tape, and F1 shows these keys.\n\n"
-        "These keys say what the window holds, for a screen reader, and press nothing:\n";
-    for (const platform::ReviewKey& key : Form1Table().reviewKeys)
-        text += key.key + ": " + key.tells + "\n";
-    return {.title = "Keys of " + std::string(kIdentity.name), .text = std::move(text)};
 }
 
 }  // namespace calculator

@@ -74,7 +74,4 @@ class Program final : public platform::Program, private platform::Lines::Listene
     bool waiting_ = false;  // lines wait to be kept
 };
 
-// Help → Keys: every key of the window, the tape's and the menus'.
-platform::Document KeysHelp();
-
 }  // namespace calculator

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "calculator/form_table.h"
+#include "calculator/words.h"
 #include "platform/view/form_window.h"
 
 namespace calculator {
@@ -12,11 +12,11 @@ namespace calculator {
 Window::Window(Program& program)
     : ProgramWindow(program),
       program_(program),
-      tape_(new platform::LinesPanel(program.tape(), {.name = "Tape",
-                                                      .what = "tape",
+      tape_(new platform::LinesPanel(program.tape(), {.name = std::string(words::kTapeName),
+                                                      .what = std::string(words::kTapeWhat),
                                                       .use = [this](size_t line) { Reuse(line); },
                                                       .clear = [this] { program_.ClearTape(); },
-                                                      .fileName = "tape.txt",
+                                                      .fileName = std::string(words::kTapeFileName),
                                                       .message =
                                                           [this](const std::string& text) {
                                                               program_.form().ShowMessage(text);
@@ -40,7 +40,7 @@ void Window::Reuse(size_t line) {
     if (!program_.Reuse(line))
         return;
     formWindow().sync();
-    formWindow().say(DisplayInWords(program_.form()));
+    formWindow().say(words::DisplayInWords(program_.form()));
 }
 
 }  // namespace calculator

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "krovolisk/form_table.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "krovolisk/vocabulary.h"
-#include "platform/model/displayed_text.h"
+#include "krovolisk/words.h"
 #include "platform/services/numbers.h"
 
 namespace krovolisk {
@@ -76,62 +74,6 @@ ControlRow Button(std::string_view name, int left, int top, int width, int heigh
             .enabled = enabled};
 }
 
-std::string RowLetter(int row) {
-    return std::string(1, char('A' + row));
-}
-
-std::string ColumnNumber(int column) {
-    return platform::IntegerToText(column + 1);
-}
-
-// The row's letter, then the column's number appended: GCC 12 at -O3 misreads the copies of
-// one string added to another (-Wrestrict).
-std::string Coordinate(int cell) {
-    std::string coordinate = RowLetter(cell / 10);
-    coordinate += ColumnNumber(cell % 10);
-    return coordinate;
-}
-
-// What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.
-std::string ReadCell(const platform::Control& cell) {
-    const std::string shown = platform::DisplayedText(cell);
-    if (cell.fontName() == kShotFont) {
-        if (cell.caption() == kHit.caption)
-            return "hit";
-        if (cell.caption() == kMiss.caption)
-            return "miss";
-    }
-    if (shown.empty() || shown == " ")
-        return "empty";
-    return shown;
-}
-
-// "Supercarrier: 3 cells afloat", "Shots fired: 12": what the counters show, with what they
-// count.
-std::string CounterName(const platform::Control& c) {
-    if (c.name() == control::Turncounter)
-        return "Shots fired: " + c.caption();
-    const Ship& ship = kShips[size_t(c.index())];
-    return std::string(ship.name) + ": " + c.caption() +
-           (c.caption() == "1" ? " cell afloat" : " cells afloat");
-}
-
-// A ship laid: its cells show its letter. "Supercarrier laid on A6, B6, C6, D6, E6".
-std::string Announce(const platform::Form& form, const platform::Control&,
-                     std::span<const int> changed) {
-    std::string ship, cells;
-    for (int id : changed) {
-        const platform::Control& cell = form.controls()[size_t(id)];
-        const int laid = ShipOfCode(cell.caption());
-        if (cell.name() != control::Abox || cell.enabled() || laid < 0 ||
-            cell.fontName() != kPlacingFont)
-            continue;
-        ship = kShips[size_t(laid)].name;
-        cells += (cells.empty() ? "" : ", ") + Coordinate(cell.index());
-    }
-    return ship.empty() ? std::string() : ship + " laid on " + cells;
-}
-
 }  // namespace
 
 platform::FormTable Form1Table() {
@@ -183,7 +125,7 @@ platform::FormTable Form1Table() {
         auto cell = Box(control::Abox, i, 480 + 240 * (i % 10), 2280 + 240 * (i / 10), "", true);
         cell.foreColor = colors::ActiveBorder;  // the letter of a hidden ship stays invisible
         cell.enabled = false;
-        cell.accessibleName = Coordinate(i);
+        cell.accessibleName = words::Coordinate(i);
         cell.board = std::string(kField);
         c.push_back(std::move(cell));
     }
@@ -237,101 +179,21 @@ platform::FormTable Form1Table() {
     help.accessibleName = "Help";
     c.push_back(std::move(help));
 
-    form.reading = [](const platform::Control& c) -> std::string {
-        if (c.name() == control::Abox)
-            return ReadCell(c);
-        return {};
-    };
+    form.reading = words::Reading;
     // The counters say their number in their name, where a screen reader reads it.
     form.name = [](const platform::Control& c) -> std::string {
         if (c.name() == control::P1Counter || c.name() == control::Turncounter)
-            return CounterName(c);
+            return words::CounterName(c);
         return {};
     };
-    form.announce = Announce;
+    form.announce = words::Announcement;
     form.reviewKeys = {
-        {std::string(review::Row), "the row of the focused cell"},
-        {std::string(review::Column), "the column of the focused cell"},
-        {std::string(review::Fleet), "the fleet: ships laid, or ships afloat and sunk"},
-        {std::string(review::Shots), "the last shot and the shots fired"},
+        {std::string(review::Row), std::string(words::kRowKey)},
+        {std::string(review::Column), std::string(words::kColumnKey)},
+        {std::string(review::Fleet), std::string(words::kFleetKey)},
+        {std::string(review::Shots), std::string(words::kShotsKey)},
     };
     return form;
-}
-
-namespace {
-
-// Cells that read alike, told together: "1 to 4 empty", "5 hit". `name(i)` names the i-th cell
-// of the line.
-template <typename Name>
-std::string Runs(const platform::Form& form, int first, int step, Name name) {
-    std::string words;
-    int start = 0;
-    for (int i = 1; i <= 10; ++i) {
-        const std::string reading = form.reading(form(control::Abox, first + step * start));
-        if (i < 10 && form.reading(form(control::Abox, first + step * i)) == reading)
-            continue;
-        words += words.empty() ? "" : ", ";
-        words += start == i - 1 ? name(start) : name(start) + " to " + name(i - 1);
-        words += " " + reading;
-        start = i;
-    }
-    return words;
-}
-
-}  // namespace
-
-std::string RowInWords(const platform::Form& form, int row) {
-    return "row " + RowLetter(row) + ": " + Runs(form, 10 * row, 1, ColumnNumber);
-}
-
-std::string ColumnInWords(const platform::Form& form, int column) {
-    return "column " + ColumnNumber(column) + ": " + Runs(form, column, 10, RowLetter);
-}
-
-std::string FleetInWords(const platform::Form& form, bool guessing) {
-    std::string first, second;
-    const auto add = [](std::string& list, const std::string& item) {
-        list += (list.empty() ? "" : ", ") + item;
-    };
-    if (guessing) {
-        // The game is over once no cell takes a shot; the counters are full again by then.
-        bool shooting = false;
-        for (int i = 0; i < kCells; ++i) shooting = shooting || form(control::Abox, i).enabled();
-        if (!shooting)
-            return "All ships sunk.";
-        for (int s = 0; s < int(kShips.size()); ++s) {
-            const Ship& ship = kShips[size_t(s)];
-            add(form(control::P1Counter, s).caption() == "0" ? second : first,
-                std::string(ship.name) + " " + platform::IntegerToText(ship.length) +
-                    (ship.length == 1 ? " cell" : " cells"));
-        }
-        return "Afloat: " + (first.empty() ? "none" : first) +
-               ". Sunk: " + (second.empty() ? "none" : second) + ".";
-    }
-    for (int s = 0; s < int(kShips.size()); ++s) {
-        const Ship& ship = kShips[size_t(s)];
-        std::vector<int> cells;
-        for (int i = 0; i < kCells; ++i) {
-            const platform::Control& cell = form(control::Abox, i);
-            if (!cell.enabled() && cell.caption() == ship.code && cell.fontName() == kPlacingFont)
-                cells.push_back(i);
-        }
-        if (cells.empty())
-            add(second, std::string(ship.name));
-        else
-            add(first, std::string(ship.name) + " on " + Coordinate(cells.front()) +
-                           (cells.size() > 1 ? " to " + Coordinate(cells.back()) : ""));
-    }
-    std::string words = first.empty() ? "No ship laid." : "Laid: " + first + ".";
-    return second.empty() ? words : words + " To lay: " + second + ".";
-}
-
-std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
-    if (lastShot < 0 || shots == 0)
-        return "No shot fired yet.";
-    return "Last shot: " + Coordinate(lastShot) + ", " +
-           form.reading(form(control::Abox, lastShot)) +
-           ". Shots fired: " + platform::IntegerToText(shots) + ".";
 }
 
 }  // namespace krovolisk

@@ -6,6 +6,7 @@
 #include "krovolisk/fleet.h"
 #include "krovolisk/form_table.h"
 #include "krovolisk/vocabulary.h"
+#include "krovolisk/words.h"
 #include "platform/services/numbers.h"
 
 namespace krovolisk {
@@ -63,17 +64,17 @@ Game::Game(std::uint64_t computerSeed) : form_(Form1Table()), computerRandom_(co
     // The review keys speak of the focused cell's row and column (A1's before any cell had the
     // focus), the fleet and the shots.
     form_.onReview(review::Row, [this](const platform::Control* cell) {
-        return RowInWords(form_, cell ? cell->index() / 10 : 0);
+        return words::RowInWords(form_, cell ? cell->index() / 10 : 0);
     });
     form_.onReview(review::Column, [this](const platform::Control* cell) {
-        return ColumnInWords(form_, cell ? cell->index() % 10 : 0);
+        return words::ColumnInWords(form_, cell ? cell->index() % 10 : 0);
     });
     form_.onReview(review::Fleet, [this](const platform::Control*) {
-        return FleetInWords(form_, state_.GuessMode == kGuessing);
+        return words::FleetInWords(form_, state_.GuessMode == kGuessing);
     });
     form_.onReview(review::Shots, [this](const platform::Control*) {
-        return ShotsInWords(form_, state_.GuessMode == kGuessing ? state_.StartCell : -1,
-                            state_.ShotCount);
+        return words::ShotsInWords(form_, state_.GuessMode == kGuessing ? state_.StartCell : -1,
+                                   state_.ShotCount);
     });
 }
 
@@ -270,7 +271,7 @@ void Game::NewGameAgainstComputer() {
     for (const auto& ship : kShips) form_(ship.optionButton).setEnabled(false);
     form_(control::VerticalPick).setEnabled(false);
     form_(control::HorizontalPick).setEnabled(false);
-    Notify("Comrade Computer has hidden its fleet.", "No one else needed. Start guessing!");
+    Notify(words::kComputerHidItsFleet[0], words::kComputerHidItsFleet[1]);
     state_.GuessMode = kGuessing;
     againstComputer_ = true;
 }
@@ -291,7 +292,7 @@ void Game::GiveUp() {
         cell.setEnabled(false);
     }
     RestoreCounters();
-    Notify("You gave up. Comrade Computer wins.", "Here is where its fleet was hiding.");
+    Notify(words::kGaveUp[0], words::kGaveUp[1]);
 }
 
 void Game::HelpButtonClick() {

@@ -16,15 +16,17 @@ Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), 
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
-        {"&Game",
-         {{.text = "&New game for two players",
+        {std::string(words::kGameMenu),
+         {{.text = std::string(words::kNewGameForTwo),
            .standardKey = StandardKey::New,
+           .tells = std::string(words::kNewGameForTwoTells),
            .action =
                [this] {
                    NewGame(false);
                }},
-          {.text = "New game against the &computer",
+          {.text = std::string(words::kNewGameAgainstComputer),
            .keys = "Ctrl+Shift+N",
+           .tells = std::string(words::kNewGameAgainstComputerTells),
            .action =
                [this] {
                    NewGame(true);
@@ -34,7 +36,8 @@ std::vector<platform::Menu> Program::menus() {
           platform::Separator(),
           platform::QuitItem()}},
         platform::HelpMenu(
-            "&Keys and rules", [this] { return KeysAndRules(form()); }, form(), kIdentity),
+            std::string(words::kKeysAndRules), std::string(words::kKeysAndRulesTells),
+            [this] { return words::KeysAndRules(form(), menus()); }, form(), kIdentity),
     };
 }
 
@@ -51,47 +54,6 @@ void Program::NewGame(bool againstComputer) {
         game_.NewGameAgainstComputer();
     else
         form().click(control::Reset);
-}
-
-platform::Document KeysAndRules(const platform::Form& form) {
-    std::string text =
-        "How to play\n\n"
-        "Krovolisk is a naval guessing game for two people at one screen, or for one player "
-        "against the computer.\n\n"
-        "In a game of two, the first player hides the fleet while the second looks away. Press "
-        "\"Start!\" (or choose Game, New game for two players). For each of the seven ships, "
-        "choose it with its round button at the bottom (S, K, C, D, E, U, P), then \"Vertical\" "
-        "or \"Horizontal\", then the cell where it begins: it runs from there downwards or to "
-        "the right. A ship that would leave the field or cross another wipes the field, and "
-        "laying starts again. Once all seven are laid, \"Make With War\" hides them.\n\n"
-        "The second player then fires at the field, one cell at a time. A hit shows a skull, a "
-        "miss a cross. Beside the fleet, each ship's counter shows how many of its cells are "
-        "still afloat, and the shot counter shows the shots fired. When every ship is sunk the "
-        "game is over and the shots are rated: 18 to 29 \"You did well.\", 30 to 59 \"You did "
-        "ok.\", 60 or more \"You sucked!\".\n\n"
-        "Against the computer (Game, New game against the computer), the computer hides its "
-        "fleet at random and you fire at once, as the second player does. To give up, choose "
-        "either new game: the ships you did not sink are shown where they lay, and the next new "
-        "game begins. Your games against the computer played to the end are kept in the "
-        "records (Game, Records): the fewest shots, the average and the number of games.\n\n"
-        "The fleet: Supercarrier 5 cells, Krovolisk 4, Cruiser 3, Destroyer 2, E-Boat 2, U-Boat "
-        "1, PT Boat 1; 18 cells in all. The \"?\" button gives tips, of a kind.\n\n"
-        "Keys\n\n"
-        "Ctrl+N: new game for two players, as \"Start!\"\n"
-        "Ctrl+Shift+N: new game against the computer\n"
-        "Ctrl+Q: quit\n"
-        "F1: these keys and rules\n"
-        "F10: open the menus; Alt+G the Game menu, Alt+H the Help menu\n"
-        "Tab and Shift+Tab: move between the controls\n"
-        "Arrow keys: move across the field\n"
-        "Space: fire at the cell, or press the control, that has the focus\n"
-        "Escape: close this window or a menu\n\n"
-        "With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
-        "hit, miss, or a ship's letter while the fleet is laid. The counters read "
-        "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\"."
-        "\n\nThese keys say what the window holds, for a screen reader, and press nothing:\n" +
-        platform::ReviewKeyLines(form);
-    return {.title = "Krovolisk: keys and rules", .text = std::move(text)};
 }
 
 }  // namespace krovolisk

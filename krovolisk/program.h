@@ -40,7 +40,4 @@ class Program final : public platform::Program {
     Records records_;
 };
 
-// Help → Keys and rules.
-platform::Document KeysAndRules(const platform::Form& form);
-
 }  // namespace krovolisk

@@ -1,13 +1,228 @@
 // SPDX-License-Identifier: MIT
 #include "krovolisk/words.h"
 
-#include "platform/model/words.h"
+#include <vector>
+
+#include "krovolisk/vocabulary.h"
+#include "platform/model/displayed_text.h"
 #include "platform/services/numbers.h"
 
 namespace krovolisk::words {
 
 using platform::Fill;
 using platform::IntegerToText;
+using platform::words::kListSeparator;
+
+namespace {
+
+// What a cell holds.
+constexpr std::string_view kHitWord = "hit";
+constexpr std::string_view kMissWord = "miss";
+constexpr std::string_view kEmptyWord = "empty";
+
+// The counters' names.
+constexpr std::string_view kShotsFired = "Shots fired: {count}";
+constexpr platform::Plural kCellsAfloat{"{ship}: {count} cell afloat",
+                                        "{ship}: {count} cells afloat"};
+constexpr std::string_view kShipLaid = "{ship} laid on {cells}";
+
+// The review keys' answers.
+constexpr std::string_view kRow = "row {row}: {cells}";
+constexpr std::string_view kColumn = "column {column}: {cells}";
+constexpr std::string_view kOneCell = "{first} {reading}";
+constexpr std::string_view kRunOfCells = "{first} to {last} {reading}";
+constexpr std::string_view kAllSunk = "All ships sunk.";
+constexpr std::string_view kAfloatAndSunk = "Afloat: {afloat}. Sunk: {sunk}.";
+constexpr platform::Plural kShipOfCells{"{ship} {count} cell", "{ship} {count} cells"};
+constexpr std::string_view kNone = "none";
+constexpr std::string_view kNoShipLaid = "No ship laid.";
+constexpr std::string_view kLaid = "Laid: {ships}.";
+constexpr std::string_view kLaidAndToLay = "{laid} To lay: {ships}.";
+constexpr std::string_view kShipOnCell = "{ship} on {cell}";
+constexpr std::string_view kShipOnCells = "{ship} on {first} to {last}";
+constexpr std::string_view kNoShot = "No shot fired yet.";
+constexpr std::string_view kLastShot = "Last shot: {cell}, {reading}. Shots fired: {count}.";
+
+// The rows are named by letters, the columns by numbers from 1.
+std::string RowLetter(int row) {
+    return std::string(1, char('A' + row));
+}
+
+std::string ColumnNumber(int column) {
+    return IntegerToText(column + 1);
+}
+
+void AddTo(std::string& list, const std::string& item) {
+    if (!list.empty())
+        list += kListSeparator;
+    list += item;
+}
+
+// Cells that read alike, told together: "1 to 4 empty", "5 hit". `name(i)` names the i-th cell
+// of the line.
+template <typename Name>
+std::string Runs(const platform::Form& form, int first, int step, Name name) {
+    std::string words;
+    int start = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string reading = form.reading(form(control::Abox, first + step * start));
+        if (i < 10 && form.reading(form(control::Abox, first + step * i)) == reading)
+            continue;
+        AddTo(words,
+              start == i - 1
+                  ? Fill(kOneCell, {{"first", name(start)}, {"reading", reading}})
+                  : Fill(kRunOfCells,
+                         {{"first", name(start)}, {"last", name(i - 1)}, {"reading", reading}}));
+        start = i;
+    }
+    return words;
+}
+
+}  // namespace
+
+// The row's letter, then the column's number appended: GCC 12 at -O3 misreads the copies of
+// one string added to another (-Wrestrict).
+std::string Coordinate(int cell) {
+    std::string coordinate = RowLetter(cell / 10);
+    coordinate += ColumnNumber(cell % 10);
+    return coordinate;
+}
+
+// What a sighted player sees on a cell, spelled out. An enabled cell hides its letter.
+std::string Reading(const platform::Control& control) {
+    if (control.name() != control::Abox)
+        return {};
+    const std::string shown = platform::DisplayedText(control);
+    if (control.fontName() == kShotFont) {
+        if (control.caption() == kHit.caption)
+            return std::string(kHitWord);
+        if (control.caption() == kMiss.caption)
+            return std::string(kMissWord);
+    }
+    if (shown.empty() || shown == " ")
+        return std::string(kEmptyWord);
+    return shown;
+}
+
+// "Supercarrier: 3 cells afloat", "Shots fired: 12": what the counters show, with what they
+// count.
+std::string CounterName(const platform::Control& counter) {
+    if (counter.name() == control::Turncounter)
+        return Fill(kShotsFired, {{"count", counter.caption()}});
+    const Ship& ship = kShips[size_t(counter.index())];
+    return Fill(counter.caption() == "1" ? kCellsAfloat.one : kCellsAfloat.other,
+                {{"ship", ship.name}, {"count", counter.caption()}});
+}
+
+// A ship laid: its cells show its letter. "Supercarrier laid on A6, B6, C6, D6, E6".
+std::string Announcement(const platform::Form& form, const platform::Control&,
+                         std::span<const int> changed) {
+    std::string_view ship;
+    std::string cells;
+    for (int id : changed) {
+        const platform::Control& cell = form.controls()[size_t(id)];
+        const int laid = ShipOfCode(cell.caption());
+        if (cell.name() != control::Abox || cell.enabled() || laid < 0 ||
+            cell.fontName() != kPlacingFont)
+            continue;
+        ship = kShips[size_t(laid)].name;
+        AddTo(cells, Coordinate(cell.index()));
+    }
+    return ship.empty() ? std::string() : Fill(kShipLaid, {{"ship", ship}, {"cells", cells}});
+}
+
+std::string RowInWords(const platform::Form& form, int row) {
+    return Fill(kRow, {{"row", RowLetter(row)}, {"cells", Runs(form, 10 * row, 1, ColumnNumber)}});
+}
+
+std::string ColumnInWords(const platform::Form& form, int column) {
+    return Fill(kColumn,
+                {{"column", ColumnNumber(column)}, {"cells", Runs(form, column, 10, RowLetter)}});
+}
+
+std::string FleetInWords(const platform::Form& form, bool guessing) {
+    std::string first, second;
+    if (guessing) {
+        // The game is over once no cell takes a shot; the counters are full again by then.
+        bool shooting = false;
+        for (int i = 0; i < kCells; ++i) shooting = shooting || form(control::Abox, i).enabled();
+        if (!shooting)
+            return std::string(kAllSunk);
+        for (int s = 0; s < int(kShips.size()); ++s) {
+            const Ship& ship = kShips[size_t(s)];
+            AddTo(form(control::P1Counter, s).caption() == "0" ? second : first,
+                  Fill(kShipOfCells, ship.length, {{"ship", ship.name}}));
+        }
+        return Fill(kAfloatAndSunk, {{"afloat", first.empty() ? kNone : first},
+                                     {"sunk", second.empty() ? kNone : second}});
+    }
+    for (const Ship& ship : kShips) {
+        std::vector<int> cells;
+        for (int i = 0; i < kCells; ++i) {
+            const platform::Control& cell = form(control::Abox, i);
+            if (!cell.enabled() && cell.caption() == ship.code && cell.fontName() == kPlacingFont)
+                cells.push_back(i);
+        }
+        if (cells.empty())
+            AddTo(second, std::string(ship.name));
+        else if (cells.size() == 1)
+            AddTo(first, Fill(kShipOnCell, {{"ship", ship.name}, {"cell", Coordinate(cells[0])}}));
+        else
+            AddTo(first, Fill(kShipOnCells, {{"ship", ship.name},
+                                             {"first", Coordinate(cells.front())},
+                                             {"last", Coordinate(cells.back())}}));
+    }
+    const std::string laid =
+        first.empty() ? std::string(kNoShipLaid) : Fill(kLaid, {{"ships", first}});
+    return second.empty() ? laid : Fill(kLaidAndToLay, {{"laid", laid}, {"ships", second}});
+}
+
+std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
+    if (lastShot < 0 || shots == 0)
+        return std::string(kNoShot);
+    return Fill(kLastShot, {{"cell", Coordinate(lastShot)},
+                            {"reading", form.reading(form(control::Abox, lastShot))},
+                            {"count", IntegerToText(shots)}});
+}
+
+platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
+    constexpr std::string_view kText =
+        "How to play\n\n"
+        "Krovolisk is a naval guessing game for two people at one screen, or for one player "
+        "against the computer.\n\n"
+        "In a game of two, the first player hides the fleet while the second looks away. Press "
+        "\"Start!\" (or choose Game, New game for two players). For each of the seven ships, "
+        "choose it with its round button at the bottom (S, K, C, D, E, U, P), then \"Vertical\" "
+        "or \"Horizontal\", then the cell where it begins: it runs from there downwards or to "
+        "the right. A ship that would leave the field or cross another wipes the field, and "
+        "laying starts again. Once all seven are laid, \"Make With War\" hides them.\n\n"
+        "The second player then fires at the field, one cell at a time. A hit shows a skull, a "
+        "miss a cross. Beside the fleet, each ship's counter shows how many of its cells are "
+        "still afloat, and the shot counter shows the shots fired. When every ship is sunk the "
+        "game is over and the shots are rated: 18 to 29 \"You did well.\", 30 to 59 \"You did "
+        "ok.\", 60 or more \"You sucked!\".\n\n"
+        "Against the computer (Game, New game against the computer), the computer hides its "
+        "fleet at random and you fire at once, as the second player does. To give up, choose "
+        "either new game: the ships you did not sink are shown where they lay, and the next new "
+        "game begins. Your games against the computer played to the end are kept in the "
+        "records (Game, Records): the fewest shots, the average and the number of games.\n\n"
+        "The fleet: Supercarrier 5 cells, Krovolisk 4, Cruiser 3, Destroyer 2, E-Boat 2, U-Boat "
+        "1, PT Boat 1; 18 cells in all. The \"?\" button gives tips, of a kind.\n\n"
+        "Keys\n\n"
+        "{menu keys}"
+        "Tab and Shift+Tab: move between the controls\n"
+        "Arrow keys: move across the field\n"
+        "Space: fire at the cell, or press the control, that has the focus\n"
+        "Escape: close this window or a menu\n\n"
+        "With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
+        "hit, miss, or a ship's letter while the fleet is laid. The counters read "
+        "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\".\n\n"
+        "These keys say what the window holds, for a screen reader, and press nothing:\n"
+        "{review keys}";
+    return {.title = "Krovolisk: keys and rules",
+            .text = Fill(kText, {{"menu keys", platform::MenuKeyLines(menus)},
+                                 {"review keys", platform::ReviewKeyLines(form)}})};
+}
 
 std::string RecordsText(int games, int fewest, const std::string& average) {
     std::string text = Fill("Games against the computer played to the end: {games}\n",

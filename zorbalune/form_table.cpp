@@ -2,12 +2,11 @@
 #include "zorbalune/form_table.h"
 
 #include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/model/displayed_text.h"
 #include "zorbalune/vocabulary.h"
+#include "zorbalune/words.h"
 
 namespace zorbalune {
 namespace {
@@ -20,10 +19,6 @@ namespace colors = platform::colors;
 
 // The board spells the program's name in greyed letters until the first Start.
 constexpr std::string_view kLetters = "ZORBALUNE";
-// How assistive technology names each cell, in reading order.
-constexpr const char* kPlaces[] = {"top left",    "top centre",    "top right",
-                                   "middle left", "centre",        "middle right",
-                                   "bottom left", "bottom centre", "bottom right"};
 // Cells are 975 twips square on a 1200-twip pitch from (120, 120).
 constexpr int kCellSize = 975, kCellPitch = 1200, kBoardEdge = 120;
 
@@ -52,39 +47,6 @@ constexpr PaletteRow kPalettes[] = {
     {Defaultbox, 2520, "D", 0x00FFFFFF, 0x00000000},
 };
 
-// What a cell holds: a mark, or nothing. The letters the board spells before the first Start
-// are decoration, drawn in the cells' background colour (greyed only because the cells take no
-// click yet); a mark always stands out from its cell.
-std::string Read(const platform::Control& control) {
-    if (!CellNamed(control.name()))
-        return {};
-    const std::string& caption = control.caption();
-    const bool mark = caption == kMarkX || caption == kMarkO;
-    return mark && control.foreColor() != control.backColor() ? caption : "empty";
-}
-
-// The computer's move, which happens on a cell other than the one pressed: "O takes the centre".
-std::string Announce(const platform::Form& form, const platform::Control& clicked,
-                     std::span<const int> changed) {
-    // Where O begins, Start and a tick of "CPU" may have the computer open the game: its mark is
-    // then the board's one move, wherever the last game had a mark.
-    if (clicked.name() == Thebutton || clicked.name() == CPU) {
-        if (form(Turns).text() != "1")
-            return {};
-        for (const Cell& cell : kCells)
-            if (form(cell).caption() == kMarkO)
-                return std::string(kMarkO) + " takes the " + kPlaces[cell.index];
-        return {};
-    }
-    for (int id : changed) {
-        const platform::Control& control = form.controls()[size_t(id)];
-        const auto cell = CellNamed(control.name());
-        if (cell && &control != &clicked && !control.enabled() && !control.caption().empty())
-            return control.caption() + " takes the " + kPlaces[cell->index];
-    }
-    return {};
-}
-
 }  // namespace
 
 platform::FormTable Form1Table() {
@@ -94,10 +56,10 @@ platform::FormTable Form1Table() {
     form.icon = kIdentity.id;
     form.width = 3630;
     form.height = 4845;
-    form.reading = Read;
-    form.announce = Announce;
-    form.reviewKeys = {{review::Board, "the board row by row, then whose turn it is"},
-                       {review::Turn, "whose turn it is"}};
+    form.reading = words::Reading;
+    form.announce = words::Announcement;
+    form.reviewKeys = {{review::Board, std::string(words::kBoardKey)},
+                       {review::Turn, std::string(words::kTurnKey)}};
     auto& c = form.controls;
 
     for (const Cell& cell : kCells) {
@@ -114,7 +76,7 @@ platform::FormTable Form1Table() {
                      .framed = true,
                      .align = Align::Center,
                      .enabled = false,
-                     .accessibleName = kPlaces[cell.index],
+                     .accessibleName = std::string(words::kPlaces[cell.index]),
                      .board = kBoard});
     }
     for (size_t i = 0; i < kWinLines.size(); ++i) {
@@ -218,22 +180,6 @@ platform::FormTable Form1Table() {
                  .caption = "       Note:  CPU is stupid.",
                  .transparent = true});
     return form;
-}
-
-std::string BoardInWords(const platform::Form& form) {
-    static constexpr const char* kRows[] = {"top row", "middle row", "bottom row"};
-    std::string words;
-    for (int row = 0; row < 3; ++row) {
-        words += std::string(row == 0 ? "" : "; ") + kRows[row] + ":";
-        for (int column = 0; column < 3; ++column)
-            words += std::string(column == 0 ? " " : ", ") +
-                     form.reading(form(kCells[size_t(3 * row + column)]));
-    }
-    return words + ". " + TurnInWords(form);
-}
-
-std::string TurnInWords(const platform::Form& form) {
-    return form(Display).caption();
 }
 
 }  // namespace zorbalune

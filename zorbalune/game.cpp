@@ -8,6 +8,7 @@
 
 #include "platform/services/numbers.h"
 #include "zorbalune/form_table.h"
+#include "zorbalune/words.h"
 
 namespace zorbalune {
 namespace {
@@ -62,8 +63,10 @@ Game::Game(std::uint64_t seed) : form_(Form1Table()), choices_(seed) {
     for (const Cell& cell : kCells)
         form_.onClick(cell, [this, action = ActionOf(cell)](int) { CellClick(action); });
     form_.onClick(CPU, [this](int) { CPUClick(); });
-    form_.onReview(review::Board, [this](const platform::Control*) { return BoardInWords(form_); });
-    form_.onReview(review::Turn, [this](const platform::Control*) { return TurnInWords(form_); });
+    form_.onReview(review::Board,
+                   [this](const platform::Control*) { return words::BoardInWords(form_); });
+    form_.onReview(review::Turn,
+                   [this](const platform::Control*) { return words::TurnInWords(form_); });
 }
 
 void Game::ThebuttonClick() {
@@ -183,8 +186,7 @@ void Game::ComputerOpening() {
     }
     for (const Cell& cell : kCells)
         if (form_(cell).caption() == kMarkO)
-            opening_ =
-                std::string(kMarkO) + " takes the " + form_(cell).properties().accessibleName;
+            opening_ = words::Takes('O', cell);
 }
 
 void Game::CheckEnd() {
@@ -215,13 +217,7 @@ std::string Game::Undo() {
     }
     winner_.reset();
     form_.restore(last.before);
-    std::string words = "Taken back:";
-    for (size_t i = 0; i < last.marks.size(); ++i) {
-        const auto& [cell, mark] = last.marks[i];
-        words += std::string(i == 0 ? " " : ", ") + mark + " at the " +
-                 form_(cell).properties().accessibleName;
-    }
-    return words + ".";
+    return words::TakenBack(last.marks);
 }
 
 Game::Action Game::ActionOf(Cell cell) {

@@ -16,8 +16,8 @@ Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), 
     });
 }
 
-platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
-    return {.text = text,
+platform::MenuItem Program::OpponentItem(Opponent opponent) {
+    return {.text = std::string(words::kOpponents[size_t(opponent)]),
             .action = [this, opponent] { game_.ChooseOpponent(opponent); },
             .news = [this] { return game_.OpeningNews(); },
             .enabled = [this] { return game_.CanChooseOpponent(); },
@@ -25,8 +25,8 @@ platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
             .group = "opponent"};
 }
 
-platform::MenuItem Program::FirstMarkItem(const char* text, char mark) {
-    return {.text = text,
+platform::MenuItem Program::FirstMarkItem(std::string_view text, char mark) {
+    return {.text = std::string(text),
             .action = [this, mark] { game_.ChooseFirstMark(mark); },
             .news = [this] { return game_.OpeningNews(); },
             .checked = [this, mark] { return game_.FirstMark() == mark; },
@@ -36,10 +36,14 @@ platform::MenuItem Program::FirstMarkItem(const char* text, char mark) {
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
-        {"&Game",
-         {{.text = "&New game", .standardKey = StandardKey::New, .presses = Thebutton},
-          {.text = "&Undo",
+        {std::string(words::kGameMenu),
+         {{.text = std::string(words::kNewGame),
+           .standardKey = StandardKey::New,
+           .tells = std::string(words::kNewGameTells),
+           .presses = Thebutton},
+          {.text = std::string(words::kUndo),
            .standardKey = StandardKey::Undo,
+           .tells = std::string(words::kUndoTells),
            .action = [this] { undone_ = game_.Undo(); },
            .news = [this] { return undone_; },
            .enabled =
@@ -47,61 +51,23 @@ std::vector<platform::Menu> Program::menus() {
                    return game_.CanUndo();
                }},
           platform::Separator(),
-          {.text = "&Opponent",
-           .items = {OpponentItem("&Stupid: the centre, then anywhere", Opponent::Stupid),
-                     OpponentItem("&Careful: wins and blocks", Opponent::Careful),
-                     OpponentItem("&Perfect: never loses", Opponent::Perfect)}},
-          {.text = "&Who starts", .items = {FirstMarkItem("&X", 'X'), FirstMarkItem("&O", 'O')}},
+          {.text = std::string(words::kOpponent),
+           .items = {OpponentItem(Opponent::Stupid), OpponentItem(Opponent::Careful),
+                     OpponentItem(Opponent::Perfect)}},
+          {.text = std::string(words::kWhoStarts),
+           .items = {FirstMarkItem(words::kFirstX, 'X'), FirstMarkItem(words::kFirstO, 'O')}},
           platform::Separator(),
           platform::RecordsItem(form(), records_),
           platform::Separator(),
           platform::QuitItem()}},
         platform::HelpMenu(
-            "&Keys and rules", [this] { return KeysAndRules(form()); }, form(), kIdentity),
+            std::string(words::kKeysAndRules), std::string(words::kKeysAndRulesTells),
+            [this] { return words::KeysAndRules(form(), menus()); }, form(), kIdentity),
     };
 }
 
 void Program::Opened() {
     platform::ReadRecords(form(), records_);
-}
-
-platform::Document KeysAndRules(const platform::Form& form) {
-    std::string text =
-        "How to play\n\n"
-        "Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
-        "a column or a diagonal win: the line is drawn across the board and the board takes "
-        "the winner's colour. A full board without a line is a draw, \"CAT!\". \"Start\" "
-        "begins a game; \"Start Over\" abandons one, and after a win the button reads \"New "
-        "Game\".\n\n"
-        "X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
-        "once while no move has been made.\n\n"
-        "With \"CPU\" ticked the computer plays O and answers each move at once; where O "
-        "begins, the computer opens the game. Game, Opponent, chooses which computer plays: "
-        "Stupid takes the centre while it is free and otherwise plays anywhere at random, as "
-        "the note beside the box warns; Careful wins when it can and blocks when it must, and "
-        "otherwise plays like the stupid one, so two threats at once beat it; Perfect never "
-        "loses. Choosing an opponent ticks the box. The box and the opponent can be changed "
-        "until the first move of a game.\n\n"
-        "Undo takes back the last move, and the computer's answer with it; after a win or a "
-        "draw it opens the game again.\n\n"
-        "The records (Game, Records) count the games played to the end: your wins, losses and "
-        "draws against each computer, and X's wins, O's wins and the draws between two "
-        "players. A game that an undo opens again leaves the records until it ends again.\n\n"
-        "Keys\n\n"
-        "Ctrl+N: new game, as \"Start\"\n"
-        "Ctrl+Z: undo\n"
-        "Ctrl+Q: quit\n"
-        "F1: these keys and rules\n"
-        "F10: open the menus; Alt+G the Game menu, Alt+H the Help menu\n"
-        "Tab and Shift+Tab: move between the controls\n"
-        "Arrow keys: move across the board\n"
-        "Space: mark the cell, or press the control, that has the focus\n"
-        "Escape: close this window or a menu\n\n"
-        "With a screen reader, each cell reads its place (top left to bottom right) and what it "
-        "holds: empty, X or O; the computer's answer is said as \"O takes the centre\"."
-        "\n\nThese keys say what the window holds, for a screen reader, and press nothing:\n" +
-        platform::ReviewKeyLines(form);
-    return {.title = "Zorbalune: keys and rules", .text = std::move(text)};
 }
 
 }  // namespace zorbalune

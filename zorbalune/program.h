@@ -32,15 +32,12 @@ class Program final : public platform::Program {
     void Opened() override;
 
   private:
-    platform::MenuItem OpponentItem(const char* text, Opponent opponent);
-    platform::MenuItem FirstMarkItem(const char* text, char mark);
+    platform::MenuItem OpponentItem(Opponent opponent);
+    platform::MenuItem FirstMarkItem(std::string_view text, char mark);
 
     Game game_;
     Records records_;
     std::string undone_;  // what the last undo took back, in words
 };
-
-// Help → Keys and rules.
-platform::Document KeysAndRules(const platform::Form& form);
 
 }  // namespace zorbalune

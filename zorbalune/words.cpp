@@ -8,6 +8,126 @@ namespace zorbalune::words {
 
 using platform::Fill;
 using platform::IntegerToText;
+using platform::words::kListSeparator;
+
+namespace {
+
+constexpr std::string_view kEmpty = "empty";
+constexpr std::string_view kTakes = "{mark} takes the {place}";
+constexpr std::string_view kTakenBack = "Taken back: {marks}.";
+constexpr std::string_view kMarkAt = "{mark} at the {place}";
+// The board row by row, then whose turn it is.
+constexpr std::string_view kRows[] = {"top row", "middle row", "bottom row"};
+constexpr std::string_view kRow = "{row}: {cells}";
+constexpr std::string_view kRowSeparator = "; ";
+constexpr std::string_view kBoard = "{rows}. {turn}";
+
+}  // namespace
+
+// What a cell holds: a mark, or nothing. The letters the board spells before the first Start
+// are decoration, drawn in the cells' background colour (greyed only because the cells take no
+// click yet); a mark always stands out from its cell.
+std::string Reading(const platform::Control& control) {
+    if (!CellNamed(control.name()))
+        return {};
+    const std::string& caption = control.caption();
+    const bool mark = caption == kMarkX || caption == kMarkO;
+    return mark && control.foreColor() != control.backColor() ? caption : std::string(kEmpty);
+}
+
+std::string Takes(char mark, const Cell& cell) {
+    return Fill(kTakes, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
+}
+
+// The computer's move, which happens on a cell other than the one pressed: "O takes the centre".
+std::string Announcement(const platform::Form& form, const platform::Control& clicked,
+                         std::span<const int> changed) {
+    // Where O begins, Start and a tick of "CPU" may have the computer open the game: its mark is
+    // then the board's one move, wherever the last game had a mark.
+    if (clicked.name() == Thebutton || clicked.name() == CPU) {
+        if (form(Turns).text() != "1")
+            return {};
+        for (const Cell& cell : kCells)
+            if (form(cell).caption() == kMarkO)
+                return Takes('O', cell);
+        return {};
+    }
+    for (int id : changed) {
+        const platform::Control& control = form.controls()[size_t(id)];
+        const auto cell = CellNamed(control.name());
+        if (cell && &control != &clicked && !control.enabled() && !control.caption().empty())
+            return Fill(kTakes, {{"mark", control.caption()}, {"place", kPlaces[cell->index]}});
+    }
+    return {};
+}
+
+std::string TakenBack(const std::vector<std::pair<Cell, char>>& marks) {
+    std::string list;
+    for (const auto& [cell, mark] : marks) {
+        if (!list.empty())
+            list += kListSeparator;
+        list +=
+            Fill(kMarkAt, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
+    }
+    return Fill(kTakenBack, {{"marks", list}});
+}
+
+std::string BoardInWords(const platform::Form& form) {
+    std::string rows;
+    for (int row = 0; row < 3; ++row) {
+        std::string cells;
+        for (int column = 0; column < 3; ++column) {
+            if (!cells.empty())
+                cells += kListSeparator;
+            cells += form.reading(form(kCells[size_t(3 * row + column)]));
+        }
+        if (!rows.empty())
+            rows += kRowSeparator;
+        rows += Fill(kRow, {{"row", kRows[row]}, {"cells", cells}});
+    }
+    return Fill(kBoard, {{"rows", rows}, {"turn", TurnInWords(form)}});
+}
+
+std::string TurnInWords(const platform::Form& form) {
+    return form(Display).caption();
+}
+
+platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
+    constexpr std::string_view kText =
+        "How to play\n\n"
+        "Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
+        "a column or a diagonal win: the line is drawn across the board and the board takes "
+        "the winner's colour. A full board without a line is a draw, \"CAT!\". \"Start\" "
+        "begins a game; \"Start Over\" abandons one, and after a win the button reads \"New "
+        "Game\".\n\n"
+        "X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
+        "once while no move has been made.\n\n"
+        "With \"CPU\" ticked the computer plays O and answers each move at once; where O "
+        "begins, the computer opens the game. Game, Opponent, chooses which computer plays: "
+        "Stupid takes the centre while it is free and otherwise plays anywhere at random, as "
+        "the note beside the box warns; Careful wins when it can and blocks when it must, and "
+        "otherwise plays like the stupid one, so two threats at once beat it; Perfect never "
+        "loses. Choosing an opponent ticks the box. The box and the opponent can be changed "
+        "until the first move of a game.\n\n"
+        "Undo takes back the last move, and the computer's answer with it; after a win or a "
+        "draw it opens the game again.\n\n"
+        "The records (Game, Records) count the games played to the end: your wins, losses and "
+        "draws against each computer, and X's wins, O's wins and the draws between two "
+        "players. A game that an undo opens again leaves the records until it ends again.\n\n"
+        "Keys\n\n"
+        "{menu keys}"
+        "Tab and Shift+Tab: move between the controls\n"
+        "Arrow keys: move across the board\n"
+        "Space: mark the cell, or press the control, that has the focus\n"
+        "Escape: close this window or a menu\n\n"
+        "With a screen reader, each cell reads its place (top left to bottom right) and what it "
+        "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".\n\n"
+        "These keys say what the window holds, for a screen reader, and press nothing:\n"
+        "{review keys}";
+    return {.title = "Zorbalune: keys and rules",
+            .text = Fill(kText, {{"menu keys", platform::MenuKeyLines(menus)},
+                                 {"review keys", platform::ReviewKeyLines(form)}})};
+}
 
 std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies) {
     constexpr std::string_view kAgainst[] = {

@@ -2,20 +2,71 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-// Three in a row's words around its window, each a whole sentence with named places for what
-// changes (platform/model/words.h). The texts the game's described procedures write into the
-// window stay with them (game.cpp).
+#include "platform/model/dialogs.h"
+#include "platform/model/form.h"
+#include "platform/model/menus.h"
+#include "zorbalune/vocabulary.h"
+
+// Three in a row's words around its window: what a screen reader hears of it, what the review
+// keys say, the menus, the help and the records. Each is a whole sentence with named places for
+// what changes (platform/model/words.h). The texts the game's described procedures write into
+// the window stay with them (game.cpp).
 namespace zorbalune::words {
 
-// The records of the games played.
+// Each cell's place, in reading order, as a screen reader names the cell.
+inline constexpr std::string_view kPlaces[] = {"top left",    "top centre",    "top right",
+                                               "middle left", "centre",        "middle right",
+                                               "bottom left", "bottom centre", "bottom right"};
+
+// What a cell holds, read after its place (a mark, or "empty"); and what a click did on a cell
+// other than the one pressed (the computer's move: "O takes the centre").
+std::string Reading(const platform::Control& control);
+std::string Announcement(const platform::Form& form, const platform::Control& clicked,
+                         std::span<const int> changed);
+// Where `mark` was put: "O takes the centre".
+std::string Takes(char mark, const Cell& cell);
+// What an undo took back, marks in the order they were made: "Taken back: O at the centre, X at
+// the top left."
+std::string TakenBack(const std::vector<std::pair<Cell, char>>& marks);
+
+// The review keys: what each tells, and what each says: the board row by row, then whose turn
+// it is; and whose turn it is (what the window's status line says).
+inline constexpr std::string_view kBoardKey = "the board row by row, then whose turn it is";
+inline constexpr std::string_view kTurnKey = "whose turn it is";
+std::string BoardInWords(const platform::Form& form);
+std::string TurnInWords(const platform::Form& form);
+
+// The menus, and what their shortcuts do.
+inline constexpr std::string_view kGameMenu = "&Game";
+inline constexpr std::string_view kNewGame = "&New game";
+inline constexpr std::string_view kNewGameTells = "new game, as \"Start\"";
+inline constexpr std::string_view kUndo = "&Undo";
+inline constexpr std::string_view kUndoTells = "undo";
+inline constexpr std::string_view kOpponent = "&Opponent";
+// In the order of the opponents.
+inline constexpr std::string_view kOpponents[] = {
+    "&Stupid: the centre, then anywhere", "&Careful: wins and blocks", "&Perfect: never loses"};
+inline constexpr std::string_view kWhoStarts = "&Who starts";
+inline constexpr std::string_view kFirstX = "&X";
+inline constexpr std::string_view kFirstO = "&O";
+inline constexpr std::string_view kKeysAndRules = "&Keys and rules";
+inline constexpr std::string_view kKeysAndRulesTells = "these keys and rules";
+
+// Help → Keys and rules, with the menus' shortcuts and the form's review keys.
+platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus);
+
+// The records of the games played: when damaged records are replaced, the question before a
+// reset, and what the Records window says of the games won, lost and drawn: against each
+// computer, in the order of the opponents, then between two players (X's wins, O's wins, draws).
 inline constexpr std::string_view kRecordsReplacedWhen = "the next game ends";
 inline constexpr std::string_view kForgetRecords =
     "Forget every game kept in the records? This cannot be undone.";
-// What the Records window says of the games won, lost and drawn: against each computer, in the
-// order of the opponents, then between two players (X's wins, O's wins, draws).
 std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies);
 
 }  // namespace zorbalune::words

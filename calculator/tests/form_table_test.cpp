@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculator/calculator.h"
+#include "calculator/words.h"
 #include "platform/model/displayed_text.h"
 
 namespace calculator {
@@ -275,7 +276,7 @@ TEST(FormTable, ThePointIsNamedWhereItStandsAlone) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.display);
         ASSERT_TRUE(form.edit(control::Calc, row.display));
-        EXPECT_EQ(DisplayInWords(form), row.heard);
+        EXPECT_EQ(words::DisplayInWords(form), row.heard);
         EXPECT_EQ(form.announcement(form(control::Calc), {}), row.heard);
         EXPECT_EQ(form.review(review::Display, nullptr), std::string("Display: ") + row.heard);
     }

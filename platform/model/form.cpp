@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/model/form.h"
 
+#include "platform/model/words.h"
 #include "platform/services/numbers.h"
 
 #include <algorithm>
@@ -259,7 +260,8 @@ void Form::onReview(std::string_view key, ReviewHandler handler) {
 
 std::string ReviewKeyLines(const Form& form) {
     std::string lines;
-    for (const ReviewKey& key : form.reviewKeys()) lines += key.key + ": " + key.tells + "\n";
+    for (const ReviewKey& key : form.reviewKeys())
+        lines += Fill(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
     return lines;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/model/menus.h"
 
+#include <cctype>
 #include <utility>
 
 #include "platform/model/form.h"
 #include "platform/model/program_identity.h"
+#include "platform/model/words.h"
 
 namespace platform {
 
@@ -13,19 +15,23 @@ MenuItem Separator() {
 }
 
 MenuItem QuitItem() {
-    return {.text = "&Quit", .standardKey = StandardKey::Quit, .closesWindow = true};
+    return {.text = std::string(words::kQuit),
+            .standardKey = StandardKey::Quit,
+            .tells = std::string(words::kQuitTells),
+            .closesWindow = true};
 }
 
-Menu HelpMenu(std::string keysText, std::function<Document()> keys, Form& form,
+Menu HelpMenu(std::string keysText, std::string tells, std::function<Document()> keys, Form& form,
               const ProgramIdentity& identity) {
-    return {"&Help",
+    return {std::string(words::kHelpMenu),
             {{.text = std::move(keysText),
               .standardKey = StandardKey::HelpContents,
+              .tells = std::move(tells),
               .action =
                   [&form, keys = std::move(keys)] {
                       form.ShowDocument(keys());
                   }},
-             {.text = "&About", .action = [&form, &identity] {
+             {.text = std::string(words::kAbout), .action = [&form, &identity] {
                   form.ShowDocument(AboutDocument(identity));
               }}}};
 }
@@ -64,6 +70,65 @@ const MenuItem* FindItem(std::span<const Menu> menus, std::span<const std::strin
             return FindIn(menu.items, path.data() + 1, path.data() + path.size());
     }
     return nullptr;
+}
+
+namespace {
+
+// A standard key as the desktops this runs on bind it.
+std::string_view StandardKeyName(StandardKey key) {
+    switch (key) {
+        case StandardKey::New:
+            return "Ctrl+N";
+        case StandardKey::Undo:
+            return "Ctrl+Z";
+        case StandardKey::Quit:
+            return "Ctrl+Q";
+        case StandardKey::HelpContents:
+            return "F1";
+        case StandardKey::Copy:
+            return "Ctrl+C";
+        case StandardKey::Paste:
+            return "Ctrl+V";
+        case StandardKey::None:
+            break;
+    }
+    return {};
+}
+
+void CollectKeys(const std::vector<MenuItem>& items, std::vector<MenuKey>& keys) {
+    for (const MenuItem& item : items) {
+        CollectKeys(item.items, keys);
+        const std::string_view key =
+            item.standardKey != StandardKey::None ? StandardKeyName(item.standardKey) : item.keys;
+        if (!key.empty())
+            keys.push_back({std::string(key), item.tells});
+    }
+}
+
+}  // namespace
+
+std::vector<MenuKey> MenuKeys(std::span<const Menu> menus) {
+    std::vector<MenuKey> keys;
+    for (const Menu& menu : menus) CollectKeys(menu.items, keys);
+    return keys;
+}
+
+std::string MenuKeyLines(std::span<const Menu> menus) {
+    std::string lines;
+    for (const MenuKey& key : MenuKeys(menus))
+        lines += Fill(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
+    std::string opening;
+    for (const Menu& menu : menus) {
+        const size_t mark = menu.text.find('&');
+        if (mark == std::string::npos || mark + 1 >= menu.text.size())
+            continue;
+        const std::string letter(
+            1, char(std::toupper(static_cast<unsigned char>(menu.text[mark + 1]))));
+        if (!opening.empty())
+            opening += words::kListSeparator;
+        opening += Fill(words::kMenuLetter, {{"letter", letter}, {"menu", PlainText(menu.text)}});
+    }
+    return lines + Fill(words::kMenusOpen, {{"menus", opening}});
 }
 
 bool Choose(const MenuItem& item, Form& form) {

@@ -28,6 +28,9 @@ struct MenuItem {
     StandardKey standardKey = StandardKey::None;
     // A shortcut where no standard key serves, in Qt's portable form ("Ctrl+Shift+N", "F2").
     std::string keys{};
+    // What its shortcut does, for the help, which lists the menus' shortcuts from the menus
+    // ("new game, as \"Start\"", "copies the display").
+    std::string tells{};
     // A control of the form that choosing the item presses, as a click on it does (a new game
     // presses "Start!"); a screen reader then hears what the click changed, as after a click.
     std::string presses{};
@@ -65,9 +68,21 @@ MenuItem Separator();
 MenuItem QuitItem();
 
 // The Help menu every program has: its keys, under `keysText` ("&Keys and rules") with the
-// desktop's help key (F1), shown as `keys` writes them when chosen, and About `identity`.
-Menu HelpMenu(std::string keysText, std::function<Document()> keys, Form& form,
+// desktop's help key (F1), which `tells` of in the help ("these keys and rules"), shown as `keys`
+// writes them when chosen; and About `identity`.
+Menu HelpMenu(std::string keysText, std::string tells, std::function<Document()> keys, Form& form,
               const ProgramIdentity& identity);
+
+// A shortcut of the menus as a help text names it ("Ctrl+Shift+N"), with what it does.
+struct MenuKey {
+    std::string key;
+    std::string tells;
+};
+// Every item's shortcut, menu by menu: a standard key as desktops bind it (Ctrl+N for New).
+std::vector<MenuKey> MenuKeys(std::span<const Menu> menus);
+// The shortcuts one a line ("Ctrl+N: new game"), then how the menus open ("F10: open the menus;
+// Alt+G the Game menu, Alt+H the Help menu").
+std::string MenuKeyLines(std::span<const Menu> menus);
 
 // A menu text without its "&" marks: "&New game" is "New game", "Salt && pepper" "Salt & pepper".
 std::string PlainText(std::string_view text);

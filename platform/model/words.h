@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Words as data: whole sentences with named places for what changes ("The records kept in
 // {location} could not be read."), and the forms a sentence takes by a count. Each program keeps
@@ -25,8 +26,41 @@ struct Plural {
 std::string Fill(const Plural& plural, long count,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> values = {});
 
+// The items as a list in a sentence: "A", "A and B", "A, B, and C".
+std::string Listed(const std::vector<std::string>& items);
+
 // The platform's words around every program's window.
 namespace words {
+// What a screen reader hears of a control: its name, then what it holds ("B2 hit"); and of a
+// press the model refused on a board cell.
+inline constexpr std::string_view kNameAndReading = "{name} {reading}";
+inline constexpr std::string_view kUnavailable = "unavailable";
+// Between the items of a list ("Supercarrier, Cruiser").
+inline constexpr std::string_view kListSeparator = ", ";
+// Before the last item of a list of two ("A and B"), and of more ("A, B, and C").
+inline constexpr std::string_view kLastOfTwo = " and ";
+inline constexpr std::string_view kLastOfMore = ", and ";
+// The menus every program has, and their shortcuts in the help.
+inline constexpr std::string_view kHelpMenu = "&Help";
+inline constexpr std::string_view kAbout = "&About";
+inline constexpr std::string_view kQuit = "&Quit";
+inline constexpr std::string_view kQuitTells = "quit";
+// A key and what it does, one a line in a help text.
+inline constexpr std::string_view kKeyLine = "{key}: {tells}\n";
+inline constexpr std::string_view kMenusOpen = "F10: open the menus; {menus}\n";
+inline constexpr std::string_view kMenuLetter = "Alt+{letter} the {menu} menu";
+// A panel's lines that could not be saved as a text file ("tape"; the reason as the system says
+// it).
+inline constexpr std::string_view kLinesNotSaved =
+    "The {what} could not be saved to {path}: {reason}.";
+// Help → About.
+inline constexpr std::string_view kAboutTitle = "About {name}";
+inline constexpr std::string_view kAboutText =
+    "{name} {version}\n\n{summary}\n\nCopyright 2026 The Krovolisk developers.\n\nLicence: MIT. "
+    "You "
+    "may use, copy, change and share this program, alone or as part of another, for any purpose, "
+    "as long as the copyright notice and the licence go with it. It comes with no warranty of any "
+    "kind.";
 // The records a program keeps (platform/model/records.h).
 inline constexpr std::string_view kRecordsItem = "&Records\u2026";
 inline constexpr std::string_view kRecordsTitle = "Records";

@@ -29,6 +29,29 @@ TEST(Menus, PlainTextDropsTheMarksOfUnderlinedLetters) {
     EXPECT_EQ(PlainText("Trailing &"), "Trailing &");
 }
 
+// The help lists the menus' shortcuts from the menus themselves: a shortcut changed in a menu is
+// changed in the help.
+TEST(Menus, TheHelpListsEveryShortcutFromTheMenus) {
+    std::vector<Menu> menus{
+        {"&Game",
+         {{.text = "&New game", .standardKey = StandardKey::New, .tells = "new game"},
+          Separator(),
+          {.text = "&Opponent",
+           .items = {{.text = "&Stupid", .keys = "Ctrl+1", .tells = "the stupid one"},
+                     {.text = "&Careful"}}},
+          QuitItem()}},
+        {"&View", {{.text = "&Tape", .keys = "Ctrl+T", .tells = "the tape"}}},
+    };
+    EXPECT_EQ(MenuKeyLines(menus),
+              "Ctrl+N: new game\nCtrl+1: the stupid one\nCtrl+Q: quit\nCtrl+T: the tape\n"
+              "F10: open the menus; Alt+G the Game menu, Alt+V the View menu\n");
+    menus[1].items[0].keys = "Ctrl+Shift+T";
+    menus[1].text = "Vie&w";
+    EXPECT_EQ(MenuKeyLines(menus),
+              "Ctrl+N: new game\nCtrl+1: the stupid one\nCtrl+Q: quit\nCtrl+Shift+T: the tape\n"
+              "F10: open the menus; Alt+G the Game menu, Alt+W the View menu\n");
+}
+
 TEST(Menus, ItemsAreFoundByThePlainTextsOfTheirMenusAndThemselves) {
     const std::vector<Menu> menus{
         {"&Game",

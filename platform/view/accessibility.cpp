@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/model/form.h"
+#include "platform/model/words.h"
 #include "platform/view/modal.h"
 #include "platform/view/qt_look.h"
 
@@ -245,7 +246,8 @@ std::string AccessibleName(const Control& control) {
     const std::string reading = form.reading(control);
     if (reading.empty())
         return name;
-    return name.empty() ? reading : name + " " + reading;
+    return name.empty() ? reading
+                        : Fill(words::kNameAndReading, {{"name", name}, {"reading", reading}});
 }
 
 bool IsUnavailable(const QWidget* widget) {

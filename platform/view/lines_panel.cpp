@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/model/words.h"
 #include "platform/view/qt_look.h"
 
 namespace platform {
@@ -467,8 +468,10 @@ bool LinesPanel::saveTo(const QString& path) {
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (commands_.message)
-        commands_.message("The " + commands_.what + " could not be saved to " + path.toStdString() +
-                          ": " + file.errorString().toStdString() + ".");
+        commands_.message(
+            Fill(words::kLinesNotSaved, {{"what", commands_.what},
+                                         {"path", path.toStdString()},
+                                         {"reason", file.errorString().toStdString()}}));
     return false;
 }
 

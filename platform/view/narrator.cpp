@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/model/form.h"
+#include "platform/model/words.h"
 #include "platform/view/accessibility.h"
 
 namespace platform {
@@ -108,7 +109,7 @@ void Narrator::pressEnded(bool delivered) {
             speakNow();
         else if (!pressed_->properties().board.empty())
             // Only a board cell keeps the focus while the model refuses its clicks, and says so.
-            speak({"unavailable"});
+            speak({std::string(words::kUnavailable)});
     }
     pressed_ = nullptr;
     echoedTextBox_ = nullptr;

@@ -21,6 +21,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/model/words.h"
 #include "platform/view/form_window.h"
 #include "platform/view/qt_look.h"
 
@@ -263,7 +264,7 @@ bool ProgramWindow::ask(const Question& question) {
                     QMessageBox::NoButton, DialogParent(this));
     QPushButton* yes = box.addButton(ToQString(question.yes), QMessageBox::AcceptRole);
     QPushButton* no =
-        box.addButton(question.no.empty() ? QStringLiteral("&Cancel") : ToQString(question.no),
+        box.addButton(ToQString(question.no.empty() ? std::string(words::kCancel) : question.no),
                       QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);

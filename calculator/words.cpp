@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/words.h"
+
+#include <vector>
+
+#include "calculator/form_table.h"
+#include "calculator/vocabulary.h"
+
+namespace calculator::words {
+
+using platform::Fill;
+
+namespace {
+
+constexpr std::string_view kPoint = "point";
+constexpr std::string_view kDisplay = "Display: {display}";
+constexpr std::string_view kTipAndDisplay = "{tip}. Display: {display}";
+constexpr std::string_view kDegreesMode = "Angle mode: degrees";
+constexpr std::string_view kRadiansMode = "Angle mode: radians";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A key's caption without the spaces some captions end in.
+std::string Caption(const platform::ControlRow& row) {
+    return row.caption.substr(0, row.caption.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+std::string DisplayInWords(const platform::Form& form) {
+    const std::string& text = form(control::Calc).text();
+    std::string words;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool between =
+            i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+        if (text[i] != '.' || between) {
+            words += text[i];
+            continue;
+        }
+        if (!words.empty() && words.back() != ' ')
+            words += ' ';
+        words += kPoint;
+        if (i + 1 < text.size())
+            words += ' ';
+    }
+    return words;
+}
+
+std::string ModeName(const platform::Control& mode) {
+    return std::string(mode.caption() == kRadians ? kRadiansMode : kDegreesMode);
+}
+
+std::string AngleModeInWords(const platform::Form& form) {
+    return ModeName(form(control::Mode));
+}
+
+// Every key's tool tip says what it does, and then what the display shows, which a screen
+// reader asked where the focus is reads on a key too; the angle mode is said in its name.
+std::string Description(const platform::Control& control) {
+    if (control.name() == control::Mode)
+        return {};
+    const std::string& tip = control.properties().toolTip;
+    if (control.kind() != platform::Kind::CommandButton)
+        return tip;
+    const std::string display = DisplayInWords(control.form());
+    return tip.empty() ? Fill(kDisplay, {{"display", display}})
+                       : Fill(kTipAndDisplay, {{"tip", tip}, {"display", display}});
+}
+
+// A screen reader hears the display after every key, typing or paste, however it was made,
+// and the new angle mode after the key that switches it.
+std::string Announcement(const platform::Form& form, const platform::Control& clicked,
+                         std::span<const int>) {
+    if (clicked.name() == control::ModeButn)
+        return AngleModeInWords(form);
+    return DisplayInWords(form);
+}
+
+std::string DisplayReview(const platform::Form& form) {
+    return Fill(kDisplay, {{"display", DisplayInWords(form)}});
+}
+
+platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus) {
+    constexpr std::string_view kKeyLine = "{keys}: {name} ({caption})\n";
+    constexpr std::string_view kOr = " or ";
+    constexpr std::string_view kMenuKey = "{key} {tells}";
+    constexpr std::string_view kText =
+        "These keys press the calculator's keys wherever the keyboard focus is in the window, "
+        "the tape included:\n\n"
+        "0 to 9: the digits\n"
+        "{keys}"
+        "\nTab and Shift+Tab move through the display, the keys and the tape; Space presses the "
+        "key that has the focus. In the display, when the next digit starts a new number (the "
+        "display shows 0 or a result, or follows an operator, C, CE or an error), a digit or point "
+        "typed there, or a paste, replaces the whole display wherever the caret is; while a "
+        "number is being typed, they go where the caret is, as in any text box. Numbers are "
+        "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
+        "The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
+        "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape, Up and Down move "
+        "from line to line, Home and End to the first and the last, Enter puts the line's "
+        "result into the display as a new entry, and Ctrl+C copies the line. Its menu (the "
+        "Menu key, or Shift+F10) copies the line or every line, clears the tape, or saves it as "
+        "a text file. View, Keep the tape between sessions, keeps its newest 1000 lines for the "
+        "next time.\n\n"
+        "The menus: F10, or Alt with the underlined letter, opens them. {menu keys}.\n\n"
+        "These keys say what the window holds, for a screen reader, and press nothing:\n"
+        "{review keys}";
+    const platform::FormTable table = Form1Table();
+    std::string keys;
+    for (const platform::ControlRow& row : table.controls) {
+        if (row.keys.empty() ||
+            row.keys.front().find_first_not_of("0123456789") == std::string::npos)
+            continue;
+        std::string either;
+        for (const std::string& key : row.keys) {
+            if (!either.empty())
+                either += kOr;
+            either += key;
+        }
+        keys += Fill(kKeyLine,
+                     {{"keys", either}, {"name", row.accessibleName}, {"caption", Caption(row)}});
+    }
+    std::vector<std::string> menuKeys;
+    for (const platform::MenuKey& key : platform::MenuKeys(menus))
+        menuKeys.push_back(Fill(kMenuKey, {{"key", key.key}, {"tells", key.tells}}));
+    std::string reviewKeys;
+    for (const platform::ReviewKey& key : table.reviewKeys)
+        reviewKeys += Fill(platform::words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
+    return {.title = Fill("Keys of {name}", {{"name", name}}),
+            .text = Fill(kText, {{"keys", keys},
+                                 {"menu keys", platform::Listed(menuKeys)},
+                                 {"review keys", reviewKeys}})};
+}
+
+}  // namespace calculator::words

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/model/dialogs.h"
+#include "platform/model/form.h"
+#include "platform/model/menus.h"
+#include "platform/model/words.h"
+
+// The calculator's words around its window: what a screen reader hears of it, what the review
+// keys say, the menus and what they did, the messages about the kept tape, and the help. Each is
+// a whole sentence with named places for what changes (platform/model/words.h). The texts the
+// described procedures write into the window stay with them (calculator.cpp, vocabulary.h), and
+// the tape's lines are written as the tape states (tape.h).
+namespace calculator::words {
+
+// The display as a screen reader says it: its text, with a point that no digit follows or leads
+// named ("12 point"), since screen readers pass over a lone "." in a number. And the angle mode
+// in words ("Angle mode: degrees"), which is also what the mode label is called.
+std::string DisplayInWords(const platform::Form& form);
+std::string AngleModeInWords(const platform::Form& form);
+std::string ModeName(const platform::Control& mode);
+// What a key says it does (its tool tip), then what the display shows.
+std::string Description(const platform::Control& control);
+// What a key did, after it: the display, or the angle mode after the key that switches it.
+std::string Announcement(const platform::Form& form, const platform::Control& clicked,
+                         std::span<const int> changed);
+
+// The review keys: what each tells, and what each says.
+inline constexpr std::string_view kDisplayKey = "the display";
+inline constexpr std::string_view kAngleModeKey = "the angle mode";
+std::string DisplayReview(const platform::Form& form);
+
+// The menus, what their shortcuts do, and what they did.
+inline constexpr std::string_view kEditMenu = "&Edit";
+inline constexpr std::string_view kCopy = "&Copy";
+inline constexpr std::string_view kCopyTells =
+    "copies the display as plain digits (text selected in the display, as it stands)";
+inline constexpr std::string_view kPaste = "&Paste";
+inline constexpr std::string_view kPasteTells = "pastes a number into it";
+inline constexpr std::string_view kViewMenu = "&View";
+inline constexpr std::string_view kTape = "&Tape";
+inline constexpr std::string_view kTapeTells = "shows or hides the tape";
+inline constexpr std::string_view kKeepTape = "&Keep the tape between sessions";
+inline constexpr std::string_view kKeys = "&Keys";
+inline constexpr std::string_view kKeysTells = "shows these keys";
+inline constexpr std::string_view kTapeHidden = "Tape hidden";
+inline constexpr platform::Plural kTapeShown{"Tape shown, {count} line",
+                                             "Tape shown, {count} lines"};
+inline constexpr std::string_view kTapeKept = "The tape is kept between sessions";
+inline constexpr std::string_view kTapeNoLongerKept = "The tape is no longer kept";
+
+// The tape beside the keys: its name, what its messages call it, and the name of a saved file.
+inline constexpr std::string_view kTapeName = "Tape";
+inline constexpr std::string_view kTapeWhat = "tape";
+inline constexpr std::string_view kTapeFileName = "tape.txt";
+
+// The kept tape, at "{location}": a file that cannot be read, one this calculator did not write,
+// and one that cannot be written.
+inline constexpr std::string_view kTapeUnreadable =
+    "The tape kept in {location} could not be read. The tape starts empty, and that file stays as "
+    "it is until the next calculation.";
+inline constexpr std::string_view kNotATape =
+    "The tape kept in {location} is not a tape this calculator wrote. The tape starts empty, and "
+    "that file stays as it is until the next calculation.";
+inline constexpr std::string_view kTapeNotKept =
+    "The tape could not be kept in {location}. It is still here, and will be kept once that file "
+    "can be written.";
+
+// Help → Keys: every key of the window, the tape's, and the menus' shortcuts; `name` is the
+// program's.
+platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus);
+
+}  // namespace calculator::words
