@@ -8,52 +8,46 @@
 
 namespace krovolisk {
 
-Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
-    game_.onComputerBeaten(
-        [this](int shots) { platform::SayIfUnwritten(form(), records_, records_.add(shots)); });
+namespace {
+
+// A new game of two or against the computer; during a game against the computer, giving it up
+// comes first, and the next new game begins one.
+void NewGame(Game& game, bool againstComputer) {
+    if (game.AgainstComputer()) {
+        game.GiveUp();
+        return;
+    }
+    if (againstComputer)
+        game.NewGameAgainstComputer();
+    else
+        game.form().click(control::Reset);
 }
+
+}  // namespace
 
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
-        {std::string(words::kGameMenu),
-         {{.text = std::string(words::kNewGameForTwo),
-           .standardKey = StandardKey::New,
-           .tells = std::string(words::kNewGameForTwoTells),
-           .action =
-               [this] {
-                   NewGame(false);
-               }},
-          {.text = std::string(words::kNewGameAgainstComputer),
-           .keys = "Ctrl+Shift+N",
-           .tells = std::string(words::kNewGameAgainstComputerTells),
-           .action =
-               [this] {
-                   NewGame(true);
-               }},
-          platform::Separator(),
-          platform::RecordsItem(form(), records_),
-          platform::Separator(),
-          platform::QuitItem()}},
-        platform::HelpMenu(
-            std::string(words::kKeysAndRules), std::string(words::kKeysAndRulesTells),
-            [this] { return words::KeysAndRules(form(), menus()); }, form(), kIdentity),
+        GameMenu(words::kGameMenu,
+                 {
+                     {.text = std::string(words::kNewGameForTwo),
+                      .standardKey = StandardKey::New,
+                      .tells = std::string(words::kNewGameForTwoTells),
+                      .action =
+                          [this] {
+                              NewGame(game_, false);
+                          }},
+                     {.text = std::string(words::kNewGameAgainstComputer),
+                      .keys = "Ctrl+Shift+N",
+                      .tells = std::string(words::kNewGameAgainstComputerTells),
+                      .action =
+                          [this] {
+                              NewGame(game_, true);
+                          }},
+                 }),
+        Help(words::kKeysAndRules, words::kKeysAndRulesTells,
+             [this] { return words::KeysAndRules(form(), menus()); }),
     };
-}
-
-void Program::Opened() {
-    platform::ReadRecords(form(), records_);
-}
-
-void Program::NewGame(bool againstComputer) {
-    if (game_.AgainstComputer()) {
-        game_.GiveUp();
-        return;
-    }
-    if (againstComputer)
-        game_.NewGameAgainstComputer();
-    else
-        form().click(control::Reset);
 }
 
 }  // namespace krovolisk

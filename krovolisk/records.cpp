@@ -65,6 +65,11 @@ bool Records::add(int shots) {
     });
 }
 
+void Records::Follow(Game& game) {
+    game.onComputerBeaten(
+        [this, &game](int shots) { platform::SayIfUnwritten(game.form(), *this, add(shots)); });
+}
+
 std::string Records::text() const {
     return withNote(words::RecordsText(games(), fewest(), average()));
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "krovolisk/game.h"
 #include "platform/model/kept_values.h"
 #include "platform/model/records.h"
 
@@ -26,6 +27,8 @@ class Records final : public platform::Records {
     // yet). False where it could not be written; the records of this session hold it all the
     // same.
     bool add(int shots);
+    // Keeps each game against the computer that `game` ends won, and says where it could not.
+    void Follow(Game& game);
 
     std::string text() const override;
 };

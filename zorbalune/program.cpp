@@ -7,67 +7,59 @@
 
 namespace zorbalune {
 
-Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
-    game_.onGameEnded([this](const Game::Outcome& outcome) {
-        platform::SayIfUnwritten(form(), records_, records_.add(outcome));
-    });
-    game_.onGameReopened([this](const Game::Outcome& outcome) {
-        platform::SayIfUnwritten(form(), records_, records_.remove(outcome));
-    });
-}
+namespace {
 
-platform::MenuItem Program::OpponentItem(Opponent opponent) {
+// Game → Opponent: the computer that plays O; choosing one ticks "CPU".
+platform::MenuItem OpponentItem(Game& game, Opponent opponent) {
     return {.text = std::string(words::kOpponents[size_t(opponent)]),
-            .action = [this, opponent] { game_.ChooseOpponent(opponent); },
-            .news = [this] { return game_.OpeningNews(); },
-            .enabled = [this] { return game_.CanChooseOpponent(); },
-            .checked = [this, opponent] { return game_.opponent() == opponent; },
+            .action = [&game, opponent] { game.ChooseOpponent(opponent); },
+            .news = [&game] { return game.OpeningNews(); },
+            .enabled = [&game] { return game.CanChooseOpponent(); },
+            .checked = [&game, opponent] { return game.opponent() == opponent; },
             .group = "opponent"};
 }
 
-platform::MenuItem Program::FirstMarkItem(std::string_view text, char mark) {
+// Game → Who starts.
+platform::MenuItem FirstMarkItem(Game& game, std::string_view text, char mark) {
     return {.text = std::string(text),
-            .action = [this, mark] { game_.ChooseFirstMark(mark); },
-            .news = [this] { return game_.OpeningNews(); },
-            .checked = [this, mark] { return game_.FirstMark() == mark; },
+            .action = [&game, mark] { game.ChooseFirstMark(mark); },
+            .news = [&game] { return game.OpeningNews(); },
+            .checked = [&game, mark] { return game.FirstMark() == mark; },
             .group = "first"};
 }
+
+}  // namespace
 
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
-        {std::string(words::kGameMenu),
-         {{.text = std::string(words::kNewGame),
-           .standardKey = StandardKey::New,
-           .tells = std::string(words::kNewGameTells),
-           .presses = Thebutton},
-          {.text = std::string(words::kUndo),
-           .standardKey = StandardKey::Undo,
-           .tells = std::string(words::kUndoTells),
-           .action = [this] { undone_ = game_.Undo(); },
-           .news = [this] { return undone_; },
-           .enabled =
-               [this] {
-                   return game_.CanUndo();
-               }},
-          platform::Separator(),
-          {.text = std::string(words::kOpponent),
-           .items = {OpponentItem(Opponent::Stupid), OpponentItem(Opponent::Careful),
-                     OpponentItem(Opponent::Perfect)}},
-          {.text = std::string(words::kWhoStarts),
-           .items = {FirstMarkItem(words::kFirstX, 'X'), FirstMarkItem(words::kFirstO, 'O')}},
-          platform::Separator(),
-          platform::RecordsItem(form(), records_),
-          platform::Separator(),
-          platform::QuitItem()}},
-        platform::HelpMenu(
-            std::string(words::kKeysAndRules), std::string(words::kKeysAndRulesTells),
-            [this] { return words::KeysAndRules(form(), menus()); }, form(), kIdentity),
+        GameMenu(words::kGameMenu,
+                 {
+                     {.text = std::string(words::kNewGame),
+                      .standardKey = StandardKey::New,
+                      .tells = std::string(words::kNewGameTells),
+                      .presses = Thebutton},
+                     {.text = std::string(words::kUndo),
+                      .standardKey = StandardKey::Undo,
+                      .tells = std::string(words::kUndoTells),
+                      .action = [this] { undone_ = game_.Undo(); },
+                      .news = [this] { return undone_; },
+                      .enabled =
+                          [this] {
+                              return game_.CanUndo();
+                          }},
+                     platform::Separator(),
+                     {.text = std::string(words::kOpponent),
+                      .items = {OpponentItem(game_, Opponent::Stupid),
+                                OpponentItem(game_, Opponent::Careful),
+                                OpponentItem(game_, Opponent::Perfect)}},
+                     {.text = std::string(words::kWhoStarts),
+                      .items = {FirstMarkItem(game_, words::kFirstX, 'X'),
+                                FirstMarkItem(game_, words::kFirstO, 'O')}},
+                 }),
+        Help(words::kKeysAndRules, words::kKeysAndRulesTells,
+             [this] { return words::KeysAndRules(form(), menus()); }),
     };
-}
-
-void Program::Opened() {
-    platform::ReadRecords(form(), records_);
 }
 
 }  // namespace zorbalune

@@ -65,6 +65,15 @@ bool Records::remove(const Game::Outcome& outcome) {
     return change(outcome, -1);
 }
 
+void Records::Follow(Game& game) {
+    game.onGameEnded([this, &game](const Game::Outcome& outcome) {
+        platform::SayIfUnwritten(game.form(), *this, add(outcome));
+    });
+    game.onGameReopened([this, &game](const Game::Outcome& outcome) {
+        platform::SayIfUnwritten(game.form(), *this, remove(outcome));
+    });
+}
+
 std::string Records::text() const {
     std::array<Tally, kKinds> tallies{};
     for (size_t kind = 0; kind < kKinds; ++kind)

@@ -28,6 +28,8 @@ class Records final : public platform::Records {
     // hold the change all the same.
     bool add(const Game::Outcome& outcome);
     bool remove(const Game::Outcome& outcome);
+    // Keeps each game `game` ends, takes back each it opens again, and says where it could not.
+    void Follow(Game& game);
 
     std::string text() const override;
 
