@@ -80,14 +80,25 @@ Calculator::Calculator() : form_(Form1Table()) {
     form_.onClick(baselog, [this](int) { Operator(Operation::BaseLog); });
     key(control::Calculate, [this] { Calculate(); });
 
-    key(control::Squared, [this] { Squared(); });
-    key(control::Invert, [this] { Invert(); });
-    key(control::Root, [this] { Root(); });
-    key(sine, [this] { Sine(); });
-    key(cosine, [this] { Cosine(); });
-    key(tangent, [this] { Tangent(); });
-    key(logarithm, [this] { Logarithm(); });
-    key(natural, [this] { Natural(); });
+    // A function key tells what it applied to what it read, and what it left on the display.
+    const auto function = [this, key](std::string_view name, calculator::Function f,
+                                      void (Calculator::*procedure)()) {
+        key(name, [this, f, procedure] {
+            const Steps::Operand x = Entry();
+            const bool radians = Text(control::Mode) == kRadians;
+            const int errors = errors_;
+            (this->*procedure)();
+            Tell([&](Steps& steps) { steps.Applied(f, x, radians, Left(errors_ != errors)); });
+        });
+    };
+    function(control::Squared, Function::Square, &Calculator::Squared);
+    function(control::Invert, Function::Reciprocal, &Calculator::Invert);
+    function(control::Root, Function::Root, &Calculator::Root);
+    function(sine, Function::Sine, &Calculator::Sine);
+    function(cosine, Function::Cosine, &Calculator::Cosine);
+    function(tangent, Function::Tangent, &Calculator::Tangent);
+    function(logarithm, Function::Log, &Calculator::Logarithm);
+    function(natural, Function::Ln, &Calculator::Natural);
     form_.onClick(control::ModeButn, [this](int) { ModeButn(); });
     form_.onEdit(Calc, [this](int) { CalcEdited(); });
     form_.onNewEntry(Calc, [this](int) { return StartsNewNumber(); });
@@ -95,6 +106,16 @@ Calculator::Calculator() : form_(Form1Table()) {
                    [this](const platform::Control*) { return words::DisplayReview(form_); });
     form_.onReview(review::AngleMode,
                    [this](const platform::Control*) { return words::AngleModeInWords(form_); });
+}
+
+Steps::Operand Calculator::Entry() const {
+    if (steps_ == nullptr)
+        return {};
+    return {Text(control::Calc), Text(control::CalcExact)};
+}
+
+Steps::Result Calculator::Left(bool failed) const {
+    return {failed, Text(control::Calc)};
 }
 
 std::optional<Real> Calculator::Read(std::string_view name) const {
@@ -241,6 +262,7 @@ void Calculator::Restart() {
     Set(control::Repeat, kOff);
     Set(control::Maththingy, CodeOf(Operation::None));
     Set(control::errorbox, "");
+    Tell([](Steps& steps) { steps.Cleared(); });
 }
 
 // A function key or constant shows a new value. Pressed right after "=" it also ends the
@@ -259,10 +281,12 @@ void Calculator::ShowConstant(const Real& value) {
 
 void Calculator::Pi() {
     ShowConstant(Real::Pi());
+    Tell([this](Steps& steps) { steps.Keyed(Constant::Pi, Entry()); });
 }
 
 void Calculator::Euler() {
     ShowConstant(Real::E());
+    Tell([this](Steps& steps) { steps.Keyed(Constant::Euler, Entry()); });
 }
 
 // + - x / ^ and lgx: the display becomes the left operand, taken as it is or, while a left
@@ -270,27 +294,37 @@ void Calculator::Euler() {
 // one at or below zero, changing only the display, the error and the entry flags.
 void Calculator::Operator(Operation operation) {
     Set(control::Taken, kOff);
+    const Steps::Operand entry = Entry();
+    const bool take = IsOn(control::Repeat) || !IsOn(control::store);
+    // The pending operation this operator finishes first (a chain), if any.
+    const Operation finishes = take ? Operation::None : Pending();
+    const auto refused = [&] {
+        Tell([&](Steps& steps) { steps.Refused(operation, entry, finishes); });
+    };
+    // Fails: the calculation in progress stays as it was.
+    const auto fail = [&] {
+        Fail();
+        refused();
+    };
     const auto a = Display();
     if (!a)
-        return Fail();
-    const bool take = IsOn(control::Repeat) || !IsOn(control::store);
+        return fail();
     Outcome held{*a, false};
-    const Operation pending = Pending();
-    if (!take && pending != Operation::None) {
+    if (finishes != Operation::None) {
         const auto b = Read(control::Hidd1);
         if (!b)
-            return Fail();
-        held = Apply(pending, *b, *a);
+            return fail();
+        held = Apply(finishes, *b, *a);
     }
     const auto left = WithinDoubleRange(held.value);
     if (!left)
-        return Fail();
+        return fail();
     if (operation == Operation::BaseLog && !(*left > Real())) {
         Error();
         ShowText("0");
         Set(control::Acted, kOn);
         Set(control::Repeat, kOff);
-        return;
+        return refused();
     }
     if (held.error)
         Error();
@@ -305,14 +339,37 @@ void Calculator::Operator(Operation operation) {
     Set(control::Maththingy, CodeOf(operation));
     Set(control::Repeat, kOff);
     Set(control::Taken, kOn);
+    Tell([&](Steps& steps) {
+        if (finishes == Operation::None)
+            steps.Began(entry, operation);
+        else
+            steps.Finished(finishes, entry, Left(held.error), operation);
+    });
 }
 
 void Calculator::Calculate() {
     const bool repeated = IsOn(control::Repeat);
     const Operation pending = Pending();
+    const Steps::Operand entry = Entry();
     const auto shown = Display();
+    // What "=" did with the pending operation: applied it again to the result shown, finished it,
+    // or failed before it could, the calculation in progress left as it was.
+    const auto tell = [&](bool done, bool failed) {
+        Tell([&](Steps& steps) {
+            if (repeated && pending != Operation::None)
+                steps.Repeated(pending, entry, Left(failed));
+            else if (!done)
+                steps.Refused(Operation::None, entry, pending);
+            else if (pending != Operation::None)
+                steps.Finished(pending, entry, Left(failed), Operation::None);
+        });
+    };
+    const auto fail = [&] {
+        Fail();
+        tell(false, true);
+    };
     if (!shown)
-        return Fail();
+        return fail();
     // Nothing pending: "=" shows the entry, however often it is pressed.
     Outcome v{*shown, false};
     if (pending != Operation::None) {
@@ -320,7 +377,7 @@ void Calculator::Calculate() {
         const auto a = repeated ? Read(control::Crunch) : shown;
         const auto b = repeated ? shown : Read(control::Hidd1);
         if (!a || !b)
-            return Fail();
+            return fail();
         if (!repeated || pending != Operation::BaseLog)
             v = Apply(pending, *b, *a);
         else if (*b > Real())
@@ -330,7 +387,7 @@ void Calculator::Calculate() {
     }
     const auto result = WithinDoubleRange(v.value);
     if (!result)
-        return Fail();
+        return fail();
     if (!repeated) {
         Set(control::Crunch, *DisplayText());
         Set(control::Repeat, kOn);
@@ -339,6 +396,7 @@ void Calculator::Calculate() {
         Error();
     Show(*result);
     Set(control::Acted, kOn);
+    tell(true, v.error);
 }
 
 // A function's result beyond the largest double finishes as 0 x-1 does: "ERROR" and 0.

@@ -20,50 +20,41 @@ constexpr std::string_view kElided = "\u2026";
 // A chain keeps this much of its start; the rest is cut (kLongestLine).
 constexpr size_t kLongestChain = 2 * size_t(kDisplayLength);
 
-enum class KeyKind { Other, Operator, Equals, Function, Restart, Constant };
+// How each operator, function and constant is written.
+constexpr std::pair<Operation, std::string_view> kOperators[] = {
+    {Operation::Add, "+"},         {Operation::Subtract, "\u2212"}, {Operation::Multiply, "\u00D7"},
+    {Operation::Divide, "\u00F7"}, {Operation::Power, "^"},         {Operation::BaseLog, "lgx"},
+};
 
-struct Key {
-    std::string_view name;
-    KeyKind kind;
-    Operation operation = Operation::None;
-    std::string_view symbol{};
+struct FunctionSymbol {
+    Function function;
+    std::string_view symbol;
     bool angle = false;  // reads its number as an angle
 };
 
-constexpr std::array kKeys = {
-    Key{control::Add, KeyKind::Operator, Operation::Add, "+"},
-    Key{control::Subtract, KeyKind::Operator, Operation::Subtract, "\u2212"},
-    Key{control::Multiply, KeyKind::Operator, Operation::Multiply, "\u00D7"},
-    Key{control::Divide, KeyKind::Operator, Operation::Divide, "\u00F7"},
-    Key{control::Power, KeyKind::Operator, Operation::Power, "^"},
-    Key{control::baselog, KeyKind::Operator, Operation::BaseLog, "lgx"},
-    Key{control::Calculate, KeyKind::Equals},
-    Key{control::Squared, KeyKind::Function, Operation::None, "x\u00B2"},
-    Key{control::Invert, KeyKind::Function, Operation::None, "x\u207B\u00B9"},
-    Key{control::Root, KeyKind::Function, Operation::None, "\u221A"},
-    Key{control::sine, KeyKind::Function, Operation::None, "sin", true},
-    Key{control::cosine, KeyKind::Function, Operation::None, "cos", true},
-    Key{control::tangent, KeyKind::Function, Operation::None, "tan", true},
-    Key{control::logarithm, KeyKind::Function, Operation::None, "log"},
-    Key{control::natural, KeyKind::Function, Operation::None, "ln"},
-    Key{control::Restart, KeyKind::Restart},
-    Key{control::Pi, KeyKind::Constant, Operation::None, "\u03C0"},
-    Key{control::Euler, KeyKind::Constant, Operation::None, "e"},
+constexpr FunctionSymbol kFunctions[] = {
+    {Function::Square, "x\u00B2"},   {Function::Reciprocal, "x\u207B\u00B9"},
+    {Function::Root, "\u221A"},      {Function::Sine, "sin", true},
+    {Function::Cosine, "cos", true}, {Function::Tangent, "tan", true},
+    {Function::Log, "log"},          {Function::Ln, "ln"},
 };
 
-const Key& KeyOf(std::string_view name) {
-    static constexpr Key kOther{{}, KeyKind::Other};
-    for (const Key& key : kKeys)
-        if (key.name == name)
-            return key;
-    return kOther;
+std::string_view SymbolOf(Operation operation) {
+    for (const auto& [op, symbol] : kOperators)
+        if (op == operation)
+            return symbol;
+    return kElided;
 }
 
-std::string_view SymbolOf(Operation operation) {
-    for (const Key& key : kKeys)
-        if (key.kind == KeyKind::Operator && key.operation == operation)
-            return key.symbol;
-    return kElided;
+const FunctionSymbol& SymbolOf(Function function) {
+    for (const FunctionSymbol& f : kFunctions)
+        if (f.function == function)
+            return f;
+    return kFunctions[0];
+}
+
+std::string_view SymbolOf(Constant constant) {
+    return constant == Constant::Pi ? "\u03C0" : "e";
 }
 
 // How tightly an operator binds when a person reads a line: powers and logarithms first, then
@@ -238,140 +229,40 @@ bool IsTapeLine(std::string_view text) {
 }
 
 TapeWriter::TapeWriter(Calculator& calculator, Tape& tape) : calculator_(calculator), tape_(tape) {
-    calculator_.form().setClickWatcher(this);
+    calculator_.tellSteps(this);
 }
 
 TapeWriter::~TapeWriter() {
-    calculator_.form().setClickWatcher(nullptr);
+    calculator_.tellSteps(nullptr);
 }
 
-void TapeWriter::beforeClick(const platform::Control& control) {
-    const Key& key = KeyOf(control.name());
-    if (key.kind != KeyKind::Operator && key.kind != KeyKind::Equals &&
-        key.kind != KeyKind::Function)
-        return;
-    const platform::Form& form = calculator_.form();
-    before_.display = form(control::Calc).text();
-    before_.constant = !constant_.empty() && before_.display == constantShown_ &&
-                               form(control::CalcExact).text() == constantExact_
-                           ? constant_
-                           : std::string_view();
-    before_.exact = !form(control::CalcExact).text().empty();
-    before_.pending = OperationOf(form(control::Maththingy).text()).value_or(Operation::None);
-    before_.repeat = form(control::Repeat).text() == kOn;
-    before_.store = form(control::store).text() == kOn;
-    before_.radians = form(control::Mode).text() == kRadians;
-    before_.errors = calculator_.errors();
-}
-
-std::string TapeWriter::Operand() const {
-    if (!before_.constant.empty())
-        return std::string(before_.constant);
-    if (before_.exact)
-        return before_.display;  // a result, as shown
+std::string TapeWriter::Written(const Operand& operand) const {
+    if (!constant_.empty() && operand.shown == constantShown_.shown &&
+        operand.exact == constantShown_.exact)
+        return std::string(constant_);
+    if (!operand.exact.empty())
+        return operand.shown;  // a result, as shown
     // A number typed or pasted, as the calculator reads it; text that is none, as it stands.
-    if (auto typed = platform::TypedNumberText(before_.display))
+    if (auto typed = platform::TypedNumberText(operand.shown))
         return std::move(*typed);
-    return OneLine(before_.display);
+    return OneLine(operand.shown);
 }
 
-std::string TapeWriter::Joined(const std::string& operand) const {
+std::string TapeWriter::Joined(const std::string& operand, Operation pending) const {
     std::string joined = left_.empty() ? std::string(kElided) : left_;
     joined += ' ';
-    joined += SymbolOf(before_.pending);
+    joined += SymbolOf(pending);
     joined += ' ';
     joined += RightOperand(operand);
     return joined;
 }
 
-void TapeWriter::Add(std::string line) {
-    tape_.add(std::move(line));
+int TapeWriter::JoinedPrecedence(Operation pending) const {
+    return std::min(left_.empty() ? kOperand : leftPrecedence_, Precedence(pending));
 }
 
-void TapeWriter::afterClick(const platform::Control& control) {
-    const Key& key = KeyOf(control.name());
-    const platform::Form& form = calculator_.form();
-    switch (key.kind) {
-        case KeyKind::Other:
-            return;
-        case KeyKind::Constant:
-            constant_ = key.symbol;
-            constantShown_ = form(control::Calc).text();
-            constantExact_ = form(control::CalcExact).text();
-            return;
-        case KeyKind::Restart:
-            left_.clear();
-            return;
-        default:
-            break;
-    }
-    const bool failed = calculator_.errors() != before_.errors;
-    const std::string result = failed ? std::string(kFailed) : OneLine(form(control::Calc).text());
-    const std::string operand = Operand();
-
-    if (key.kind == KeyKind::Function) {
-        std::string line = operand;
-        if (key.angle && before_.radians)
-            line += " rad";
-        line += ' ';
-        line += key.symbol;
-        Add(line + std::string(kEquals) + result);
-        return;
-    }
-
-    if (key.kind == KeyKind::Equals) {
-        if (before_.pending == Operation::None) {
-            if (failed)
-                Add(operand + std::string(kEquals) + result);
-            return;
-        }
-        if (before_.repeat) {
-            // The result shown, with the operation and right operand of the last "=".
-            const std::string right = repeatOperation_ == before_.pending && !repeatOperand_.empty()
-                                          ? repeatOperand_
-                                          : std::string(kElided);
-            Add(LeftOperand(operand, before_.pending) + ' ' +
-                std::string(SymbolOf(before_.pending)) + ' ' + right + std::string(kEquals) +
-                result);
-            return;
-        }
-        Add(Joined(operand) + std::string(kEquals) + result);
-        // Unless the calculation failed before it was done, "=" finished it.
-        if (form(control::Repeat).text() == kOn) {
-            left_.clear();
-            repeatOperation_ = before_.pending;
-            repeatOperand_ = RightOperand(operand);
-        }
-        return;
-    }
-
-    // An operator: the display becomes the left operand, or finishes the pending operation
-    // first (a chain) while a left operand is held.
-    const bool chain = !before_.repeat && before_.store && before_.pending != Operation::None;
-    std::string left = chain ? Joined(operand) : LeftOperand(operand, key.operation);
-    int precedence =
-        chain ? std::min(left_.empty() ? kOperand : leftPrecedence_, Precedence(before_.pending))
-              : kOperand;
-    const bool taken = form(control::Taken).text() == kOn;
-    if (!taken) {
-        // The operator failed; the calculation in progress stays as it was.
-        const bool displayIsNumber = before_.exact || !before_.constant.empty() ||
-                                     platform::TypedNumberText(before_.display).has_value();
-        if (key.operation == Operation::BaseLog && displayIsNumber)
-            Add((precedence < kOperand ? Bracketed(left) : left) + " lgx" + std::string(kEquals) +
-                result);
-        else
-            Add(left + std::string(kEquals) + result);
-        return;
-    }
-    if (failed) {
-        // A chain that failed on its way (a division by zero): the operator goes on with the
-        // result shown.
-        Add(left + std::string(kEquals) + result);
-        left = LeftOperand(OneLine(form(control::Calc).text()), key.operation);
-        precedence = kOperand;
-    }
-    if (NeedsBrackets(precedence, key.operation)) {
+void TapeWriter::Hold(std::string left, int precedence, Operation next) {
+    if (NeedsBrackets(precedence, next)) {
         left = Bracketed(left);
         precedence = kOperand;
     }
@@ -381,6 +272,91 @@ void TapeWriter::afterClick(const platform::Control& control) {
     }
     left_ = std::move(left);
     leftPrecedence_ = precedence;
+}
+
+void TapeWriter::Add(std::string line) {
+    tape_.add(std::move(line));
+}
+
+namespace {
+
+std::string ResultText(const Steps::Result& result) {
+    return result.failed ? std::string(kFailed) : OneLine(result.shown);
+}
+
+}  // namespace
+
+void TapeWriter::Keyed(Constant constant, const Operand& shown) {
+    constant_ = SymbolOf(constant);
+    constantShown_ = shown;
+}
+
+void TapeWriter::Cleared() {
+    left_.clear();
+}
+
+void TapeWriter::Began(const Operand& left, Operation operation) {
+    Hold(LeftOperand(Written(left), operation), kOperand, operation);
+}
+
+void TapeWriter::Finished(Operation pending, const Operand& right, const Result& result,
+                          Operation next) {
+    const std::string operand = Written(right);
+    std::string line = Joined(operand, pending);
+    if (next == Operation::None) {
+        // "=": the calculation is done, and "=" again repeats its operation.
+        Add(line + std::string(kEquals) + ResultText(result));
+        left_.clear();
+        repeatOperation_ = pending;
+        repeatOperand_ = RightOperand(operand);
+        return;
+    }
+    // A chain: the operator goes on with the result. Where it failed on its way (a division by
+    // zero), the line ends there and the operator goes on with the result shown.
+    int precedence = JoinedPrecedence(pending);
+    if (result.failed) {
+        Add(line + std::string(kEquals) + ResultText(result));
+        line = LeftOperand(OneLine(result.shown), next);
+        precedence = kOperand;
+    }
+    Hold(std::move(line), precedence, next);
+}
+
+void TapeWriter::Repeated(Operation pending, const Operand& shown, const Result& result) {
+    // The result shown, with the operation and right operand of the last "=".
+    const std::string right = repeatOperation_ == pending && !repeatOperand_.empty()
+                                  ? repeatOperand_
+                                  : std::string(kElided);
+    Add(LeftOperand(Written(shown), pending) + ' ' + std::string(SymbolOf(pending)) + ' ' + right +
+        std::string(kEquals) + ResultText(result));
+}
+
+void TapeWriter::Applied(Function function, const Operand& x, bool radians, const Result& result) {
+    const FunctionSymbol& f = SymbolOf(function);
+    std::string line = Written(x);
+    if (f.angle && radians)
+        line += " rad";
+    line += ' ';
+    line += f.symbol;
+    Add(line + std::string(kEquals) + ResultText(result));
+}
+
+void TapeWriter::Refused(Operation key, const Operand& x, Operation pending) {
+    const std::string operand = Written(x);
+    const std::string failed = std::string(kEquals) + std::string(kFailed);
+    if (key == Operation::None) {
+        Add((pending == Operation::None ? operand : Joined(operand, pending)) + failed);
+        return;
+    }
+    // An operator: what it would have taken as its left operand, failed.
+    const bool chain = pending != Operation::None;
+    const std::string left = chain ? Joined(operand, pending) : LeftOperand(operand, key);
+    // A number refused as a base's argument is written as one, with the key ("-5 lgx").
+    const bool number = !x.exact.empty() || platform::TypedNumberText(x.shown).has_value();
+    if (key == Operation::BaseLog && number)
+        Add((chain ? Bracketed(left) : left) + " lgx" + failed);
+    else
+        Add(left + failed);
 }
 
 }  // namespace calculator

@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/calculator.h"
 #include "calculator/vocabulary.h"
 #include "platform/model/form.h"
 #include "platform/model/lines.h"
 
 namespace calculator {
-
-class Calculator;
 
 // The tape: one line for every finished calculation, written as a person writes it on paper,
 // with the result as the display showed it. The words of every kind of line:
@@ -65,9 +64,11 @@ std::optional<std::string> ResultOf(std::string_view line);
 // result. Lines kept between sessions are checked with it when they are read back.
 bool IsTapeLine(std::string_view text);
 
-// Writes the tape as the calculator's keys are pressed, however they are pressed: it watches
-// every click of the calculator's form and reads the registers on both sides of it.
-class TapeWriter final : public platform::ClickWatcher {
+// Writes the tape as the calculator's keys are pressed, however they are pressed: the calculator
+// tells it each step it finishes (Steps), and it writes them down as the tape states. It keeps only
+// what the writing needs: the calculation in progress as written so far, how the last "=" wrote
+// its right operand, and which constant the display shows.
+class TapeWriter final : private Steps {
   public:
     TapeWriter(Calculator& calculator, Tape& tape);
     ~TapeWriter();
@@ -75,14 +76,25 @@ class TapeWriter final : public platform::ClickWatcher {
     TapeWriter& operator=(const TapeWriter&) = delete;
 
   private:
-    void beforeClick(const platform::Control& control) override;
-    void afterClick(const platform::Control& control) override;
+    void Keyed(Constant constant, const Operand& shown) override;
+    void Cleared() override;
+    void Began(const Operand& left, Operation operation) override;
+    void Finished(Operation pending, const Operand& right, const Result& result,
+                  Operation next) override;
+    void Repeated(Operation pending, const Operand& shown, const Result& result) override;
+    void Applied(Function function, const Operand& x, bool radians, const Result& result) override;
+    void Refused(Operation key, const Operand& x, Operation pending) override;
 
-    // The display as a line writes it, before the key.
-    std::string Operand() const;
+    // A number as a line writes it.
+    std::string Written(const Operand& operand) const;
+    // The calculation in progress with `operand` after `pending`, and the lowest precedence
+    // among its operators outside brackets.
+    std::string Joined(const std::string& operand, Operation pending) const;
+    int JoinedPrecedence(Operation pending) const;
+    // Holds `left` as the calculation in progress before `next`, bracketed where it must be and
+    // cut where it is too long.
+    void Hold(std::string left, int precedence, Operation next);
     void Add(std::string line);
-    // The calculation in progress with `operand` after its pending operator.
-    std::string Joined(const std::string& operand) const;
 
     Calculator& calculator_;
     Tape& tape_;
@@ -96,20 +108,7 @@ class TapeWriter final : public platform::ClickWatcher {
     std::string repeatOperand_;
     // π or e, while the display still shows the value the key put there.
     std::string_view constant_;
-    std::string constantShown_;
-    std::string constantExact_;
-
-    // What the registers held before the key.
-    struct Before {
-        std::string display;
-        std::string_view constant;
-        bool exact = false;  // the display shows a result
-        Operation pending = Operation::None;
-        bool repeat = false;
-        bool store = false;
-        bool radians = false;
-        int errors = 0;
-    } before_;
+    Operand constantShown_;
 };
 
 }  // namespace calculator

@@ -291,6 +291,58 @@ TEST(Tape, ASessionKeepsTenThousandLinesAndTheNewestThousandAreKept) {
 }
 
 // The tape only watches: the calculator shows the same after every key with a tape as without.
+// The calculator tells what each key finished, once, as it finishes it; the tape only writes it.
+TEST(Tape, TheKeysTellEachStepTheyFinish) {
+    struct Heard final : Steps {
+        std::vector<std::string> steps;
+        static std::string Of(const Operand& x) { return x.shown + (x.exact.empty() ? "" : "*"); }
+        static std::string Of(const Result& r) { return r.failed ? "ERROR " + r.shown : r.shown; }
+        static std::string Of(Operation o) { return std::string(CodeOf(o)); }
+        void Keyed(Constant c, const Operand& x) override {
+            steps.push_back(std::string(c == Constant::Pi ? "pi " : "e ") + Of(x));
+        }
+        void Cleared() override { steps.push_back("C"); }
+        void Began(const Operand& left, Operation o) override {
+            steps.push_back("began " + Of(left) + " " + Of(o));
+        }
+        void Finished(Operation pending, const Operand& right, const Result& r,
+                      Operation next) override {
+            steps.push_back("finished " + Of(pending) + " " + Of(right) + " = " + Of(r) + " then " +
+                            Of(next));
+        }
+        void Repeated(Operation pending, const Operand& x, const Result& r) override {
+            steps.push_back("again " + Of(pending) + " " + Of(x) + " = " + Of(r));
+        }
+        void Applied(Function f, const Operand& x, bool radians, const Result& r) override {
+            steps.push_back("function " + platform::IntegerToText(int(f)) + " " + Of(x) +
+                            (radians ? " rad" : "") + " = " + Of(r));
+        }
+        void Refused(Operation key, const Operand& x, Operation pending) override {
+            steps.push_back("refused " + Of(key) + " " + Of(x) + " after " + Of(pending));
+        }
+    } heard;
+    Calculator calc;
+    calc.tellSteps(&heard);
+    Press(calc, "12 + 3 * 4 = = pi sin 9 / 0 - C 5 lgx type:abc =");
+    calc.tellSteps(nullptr);
+    const std::vector<std::string> expected = {
+        "began 12 0",                   // "+", code 0
+        "finished 0 3 = 15 then 2",     // "*" finishes "+": a chain
+        "finished 2 4 = 60 then None",  // "="
+        "again 2 60* = 240",            // "=" again
+        "pi 3.14159265358979*",
+        "function 3 3.14159265358979* = 0.0548036651487895",  // sin, in degrees
+        "began 9 3",
+        "finished 3 0 = ERROR 0 then 1",  // a division by zero on the way: "-" goes on
+        "C",
+        "began 5 5",
+        "refused None abc after 5",  // "=" of text that is no number
+    };
+    EXPECT_EQ(heard.steps, expected);
+    Press(calc, "5");
+    EXPECT_EQ(heard.steps.size(), expected.size()) << "nobody listens any more";
+}
+
 TEST(Tape, WritingTheTapeChangesNothingTheCalculatorShows) {
     for (const auto& c : testing::kEverydayAnswers) {
         SCOPED_TRACE(c.keys);
