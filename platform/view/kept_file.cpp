@@ -82,7 +82,15 @@ QString FileSteps::open(QFile& file, const QString& path) {
 }
 
 QString FileSteps::write(QFile& file, const QByteArray& bytes) {
-    return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+    // A disc that takes part of a write says why only at the next one.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0)
+            return file.error() != QFileDevice::NoError ? file.errorString()
+                                                        : QStringLiteral("it took only a part");
+        written += qsizetype(now);
+    }
+    return {};
 }
 
 QString FileSteps::flush(QFile& file) {

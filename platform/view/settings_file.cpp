@@ -5,29 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace platform {
 
 namespace {
-
-// Whether the file is text of the shape this program writes: lines that are blank, a comment,
-// "[section]" or "key=value". QSettings reads much else without a word (binary junk becomes
-// keys), and says nothing of an error it met once it has the file in its cache.
-bool WrittenAsKept(const QByteArray& bytes) {
-    const QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0)))
-        return false;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[') ? !line.endsWith(u']') : line.indexOf(u'=') <= 0)
-            return false;
-    }
-    return true;
-}
 
 // A section's or a key's name as QSettings writes it in an INI file: letters, digits and
 // "-_." as they are, "/" as "\", anything else as "%XX" or "%UXXXX".
@@ -64,54 +46,60 @@ void AppendValue(QByteArray& text, const QString& value) {
     const qsizetype start = text.size();
     bool quoted = false;
     bool escapeHexDigit = false;
-    for (const QChar c : written) {
-        const char16_t u = c.unicode();
+    qsizetype plain = 0;  // where the characters that need no escape begin
+    const auto escape = [&](qsizetype at, const char* escaped) {
+        text += written.mid(plain, at - plain).toUtf8();  // a surrogate pair stays whole
+        text += escaped;
+        plain = at + 1;
+    };
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        const char16_t u = written.at(at).unicode();
         quoted = quoted || u == ';' || u == ',' || u == '=';
-        if (escapeHexDigit && IsHexDigit(u)) {
-            text += "\\x" + QByteArray::number(u, 16);
+        const bool hexDigit = escapeHexDigit && IsHexDigit(u);
+        escapeHexDigit = false;
+        if (hexDigit || (u <= 0x1F && u != '\0' && u != '\a' && u != '\b' && u != '\f' &&
+                         u != '\n' && u != '\r' && u != '\t' && u != '\v')) {
+            escape(at, ("\\x" + QByteArray::number(u, 16)).constData());
+            escapeHexDigit = true;  // a hex escape reads every hex digit after it
             continue;
         }
-        escapeHexDigit = false;
         switch (u) {
             case '\0':
-                text += "\\0";
+                escape(at, "\\0");
                 escapeHexDigit = true;
                 break;
             case '\a':
-                text += "\\a";
+                escape(at, "\\a");
                 break;
             case '\b':
-                text += "\\b";
+                escape(at, "\\b");
                 break;
             case '\f':
-                text += "\\f";
+                escape(at, "\\f");
                 break;
             case '\n':
-                text += "\\n";
+                escape(at, "\\n");
                 break;
             case '\r':
-                text += "\\r";
+                escape(at, "\\r");
                 break;
             case '\t':
-                text += "\\t";
+                escape(at, "\\t");
                 break;
             case '\v':
-                text += "\\v";
+                escape(at, "\\v");
                 break;
             case '"':
+                escape(at, "\\\"");
+                break;
             case '\\':
-                text += '\\';
-                text += char(u);
+                escape(at, "\\\\");
                 break;
             default:
-                if (u <= 0x1F) {
-                    text += "\\x" + QByteArray::number(u, 16);
-                    escapeHexDigit = true;
-                } else {
-                    text += QStringView(&c, 1).toUtf8();
-                }
+                break;
         }
     }
+    text += written.mid(plain).toUtf8();
     if (quoted || (text.size() > start && (text.at(start) == ' ' || text.back() == ' '))) {
         text.insert(start, '"');
         text += '"';
@@ -152,6 +140,158 @@ QByteArray IniText(const KeptValues::Values& values) {
     return text;
 }
 
+// A section's or a key's name as written: "%XX" and "%UXXXX" for their letters, "\" for "/".
+std::optional<QString> ReadName(QStringView written) {
+    QString name;
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        const QChar c = written[at];
+        if (c == u'\\') {
+            name += u'/';
+        } else if (c != u'%') {
+            name += c;
+        } else {
+            const bool wide = at + 1 < written.size() && written[at + 1] == u'U';
+            const qsizetype digits = wide ? 4 : 2;
+            const qsizetype from = at + 1 + (wide ? 1 : 0);
+            bool ok = false;
+            const uint code = written.mid(from, digits).toUInt(&ok, 16);
+            if (!ok || from + digits > written.size())
+                return std::nullopt;
+            name += QChar(char16_t(code));
+            at = from + digits - 1;
+        }
+    }
+    return name;
+}
+
+// The value of a digit in `base` (8 or 16), -1 for another character.
+int DigitValue(QChar c, uint base) {
+    const char16_t u = c.unicode();
+    const int value = u >= '0' && u <= '9'   ? u - '0'
+                      : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                      : u >= 'A' && u <= 'F' ? u - 'A' + 10
+                                             : -1;
+    return value < int(base) ? value : -1;
+}
+
+// A value as written: quotes, backslash escapes, a doubled "@" in front, "@String(...)". Nothing
+// for a value that is no single text: a list (a "," outside quotes), a value of another type
+// ("@Variant(",
+// "@ByteArray(", ...), an escape cut short.
+std::optional<QString> ReadValue(QStringView written) {
+    QString value;
+    qsizetype kept = 0;  // the value's length up to its last character that is no outer space
+    bool inQuotes = false;
+    bool started = false;
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        const QChar c = written[at];
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+            started = true;
+            kept = value.size();
+            continue;
+        }
+        if (!inQuotes && c == u',')
+            return std::nullopt;
+        if (c == u'\\') {
+            if (++at == written.size())
+                return std::nullopt;
+            const QChar e = written[at];
+            constexpr std::pair<char16_t, char16_t> kEscapes[] = {
+                {u'a', u'\a'},  {u'b', u'\b'}, {u'f', u'\f'}, {u'n', u'\n'},  {u'r', u'\r'},
+                {u't', u'\t'},  {u'v', u'\v'}, {u'"', u'"'},  {u'\'', u'\''}, {u'?', u'?'},
+                {u'\\', u'\\'}, {u';', u';'},  {u',', u','}};
+            const auto* plain = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                             [e](const auto& escape) { return escape.first == e; });
+            if (plain != std::end(kEscapes)) {
+                value += QChar(plain->second);
+            } else if (e == u'x' || e == u'0') {
+                // Hex digits after "\x", octal after "\0", as many as there are.
+                const uint base = e == u'x' ? 16 : 8;
+                uint code = 0;
+                qsizetype digits = 0;
+                for (int digit;
+                     at + 1 < written.size() && (digit = DigitValue(written[at + 1], base)) >= 0;
+                     ++at, ++digits)
+                    code = code * base + uint(digit);
+                if ((base == 16 && digits == 0) || code > 0xFFFF)
+                    return std::nullopt;
+                value += QChar(char16_t(code));
+            } else {
+                return std::nullopt;
+            }
+            started = true;
+            kept = value.size();
+            continue;
+        }
+        if (!inQuotes && c.isSpace()) {
+            if (started)
+                value += c;  // inside the value; dropped again if nothing follows
+            continue;
+        }
+        value += c;
+        started = true;
+        kept = value.size();
+    }
+    if (inQuotes)
+        return std::nullopt;
+    value.truncate(kept);
+    if (value.startsWith(u"@@"))
+        return value.mid(1);
+    // How QSettings writes a text that holds a null character.
+    if (value.startsWith(u"@String(") && value.endsWith(u')'))
+        return value.mid(8, value.size() - 9);
+    for (const char16_t* typed : {u"@ByteArray(", u"@Variant(", u"@DateTime(", u"@Rect(", u"@Size(",
+                                  u"@Point(", u"@Invalid("})
+        if (value.startsWith(QStringView(typed)) && value.endsWith(u')'))
+            return std::nullopt;
+    return value;
+}
+
+// The values of an INI file as QSettings reads them (sections, escapes, quotes), or nothing
+// where the file is not one this program wrote: what is no UTF-8 text, a line that is neither
+// blank, a comment, "[section]" nor "key=value", a value that is no single text.
+std::optional<KeptValues::Values> ReadIni(const QByteArray& bytes) {
+    const QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0)))
+        return std::nullopt;
+    KeptValues::Values values;
+    QString section;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']'))
+                return std::nullopt;
+            // [General] holds the keys outside any group; a group of that name is "[%General]".
+            const QStringView written = line.mid(1, line.size() - 2).trimmed();
+            if (written.compare(u"General", Qt::CaseInsensitive) == 0) {
+                section.clear();
+            } else if (written.startsWith(u'%') &&
+                       written.mid(1).compare(u"General", Qt::CaseInsensitive) == 0) {
+                section = written.mid(1).toString();
+            } else {
+                const auto name = ReadName(written);
+                if (!name || name->isEmpty())
+                    return std::nullopt;
+                section = *name;
+            }
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            return std::nullopt;
+        const auto key = ReadName(line.left(equals).trimmed());
+        const auto value = ReadValue(line.mid(equals + 1));
+        if (!key || key->isEmpty() || !value)
+            return std::nullopt;
+        const QString full = section.isEmpty() ? *key : section + u'/' + *key;
+        values[full.toStdString()] = value->toStdString();
+    }
+    return values;
+}
+
 }  // namespace
 
 QString SettingsFile::PathFor(const QString& name) {
@@ -170,21 +310,14 @@ bool SettingsFile::load() {
     if (!file.isFile() || file.size() > kMostBytes || !bytes.open(QIODevice::ReadOnly))
         return false;
     const QByteArray read = bytes.read(kMostBytes + 1);
-    if (read.size() > kMostBytes || !WrittenAsKept(read))
+    if (read.size() > kMostBytes || bytes.error() != QFileDevice::NoError)
         return false;
-    QSettings settings(path_, QSettings::IniFormat);
-    const QStringList keys = settings.allKeys();
-    if (settings.status() != QSettings::NoError)
+    // Read here, not by QSettings: QSettings keeps what it read of a file and takes a file of
+    // the same size and time as unchanged, which a window writing just after another is.
+    auto values = ReadIni(read);
+    if (!values)
         return false;
-    for (const QString& key : keys) {
-        const QVariant value = settings.value(key);
-        // Only text: a list or another type is no value this program wrote.
-        if (value.typeId() != QMetaType::QString) {
-            values_.clear();
-            return false;
-        }
-        values_[key.toStdString()] = value.toString().toStdString();
-    }
+    values_ = std::move(*values);
     return true;
 }
 
