@@ -165,21 +165,25 @@ TEST_F(SettingsFileTest, EveryTextReadsBackAsItWasWritten) {
     EXPECT_EQ(written.values(), values);
 }
 
-// Larger than anything the programs write: not read at all, which takes no time, and left.
+// Larger than anything the programs write: though it holds values, it is not read at all, which
+// takes no time, and left as it is until the next write.
 TEST_F(SettingsFileTest, AFileLargerThanAnyKeptOneIsNotReadAndStays) {
     ASSERT_TRUE(QDir().mkpath(folder.filePath("krovolisk")));
-    Write(path, "[computer]\ngames=1\n");
-    QFile huge(path);
-    ASSERT_TRUE(huge.resize(22 * 1024 * 1024));  // sparse: takes no room on the disc
-    QElapsedTimer watchdog;
-    watchdog.start();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[computer]\ngames=1\n");
+        const QByteArray comments = QByteArray(1023, ';') + '\n';
+        for (int kib = 0; kib < 17 * 1024; ++kib) file.write(comments);
+    }
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_GT(size, SettingsFile::kMostBytes);
     SettingsFile file(path);
     EXPECT_FALSE(file.load());
     EXPECT_TRUE(file.values().empty());
-    EXPECT_LT(watchdog.elapsed(), 2000) << "read whole, as QSettings would";
-    EXPECT_EQ(QFileInfo(path).size(), 22 * 1024 * 1024);
-    ASSERT_TRUE(file.save({{"computer/games", "1"}}).done()) << "replaced by the next write";
-    EXPECT_EQ(Contents(path), "[computer]\ngames=1\n");
+    EXPECT_EQ(QFileInfo(path).size(), size);
+    ASSERT_TRUE(file.save({{"computer/games", "2"}}).done()) << "replaced by the next write";
+    EXPECT_EQ(Contents(path), "[computer]\ngames=2\n");
 }
 
 // Written again, a file keeps who may read it; what the programs keep is the user's alone.

@@ -342,12 +342,16 @@ const Case kCases[] = {
      [](const Place& place) {
          EXPECT_EQ(Kind(place.path()), mode_t(S_IFIFO));
      }},
-    // No program writes a file that large: it is damaged, not read, and replaced by the records
-    // of the next game, as a damaged file is.
+    // No program writes a file that large: though it holds records, it is damaged, not read,
+    // and replaced by the records of the next game, as a damaged file is.
     {"FileLargerThanAnyKeptOne",
      [](Place& place) {
          QFile file(place.path());
-         return file.resize(22 * 1024 * 1024) ? std::string() : std::string("no large file");
+         const QByteArray comments = QByteArray(1023, ';') + '\n';
+         if (!file.open(QIODevice::Append))
+             return std::string("no large file");
+         for (int kib = 0; kib < 17 * 1024; ++kib) file.write(comments);
+         return std::string();
      },
      {kCouldNotRead},
      1,
@@ -464,6 +468,34 @@ TEST_F(KeptTape, OnANearlyFullDiscStaysAsItWasAndSaysWhyOnce) {
     EXPECT_EQ(second.messages.shown[0].text, CouldNotKeep(path, Reason(ENOSPC)));
     EXPECT_EQ(Contents(path), before);
     EXPECT_EQ(second.program.tape().size(), 1003u) << "still here";
+}
+
+// Room for the lock file and a short tape, nothing more: the line is kept, with the older ones.
+TEST_F(KeptTape, OnADiscWithTwoFreePagesAShortTapeIsKeptWhole) {
+    { Calculator first(path, 3); }
+    const QByteArray before = Contents(path);
+    QDir(config).removeRecursively();
+    SmallDisc disc(config);
+    if (!disc.mounted())
+        GTEST_SKIP() << "mounting a small disc is not permitted here";
+    QDir().mkpath(config + "/krovolisk");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(before), before.size());
+    }
+    ASSERT_TRUE(disc.LeaveFree(2));
+    {
+        Calculator second(path, 1);
+        EXPECT_TRUE(second.messages.shown.empty());
+    }
+    platform::SettingsFile file(path);
+    ASSERT_TRUE(file.load());
+    EXPECT_EQ(file.values(), (platform::KeptValues::Values{{"tape/keep", "true"},
+                                                           {"tape/line0001", "1 + 1 = 2"},
+                                                           {"tape/line0002", "2 + 1 = 3"},
+                                                           {"tape/line0003", "3 + 1 = 4"},
+                                                           {"tape/line0004", "1 + 1 = 2"}}));
 }
 
 TEST_F(KeptTape, ALinkToADeviceIsLeftAloneAndSaidOnce) {
