@@ -117,11 +117,15 @@ TEST_F(SettingsFileTest, EveryTextReadsBackAsItWasWritten) {
         {"tape/quotes", "say \"\\\" and \\x41"},
         {"tape/at", "@Variant(0)"},
         {"tape/empty", ""},
-        {"tape/controls", std::string("\t\n\r\a\b\f\v\x01"
-                                      "a\x1f"
-                                      "F\x00"
-                                      "0",
-                                      18)},
+        {"tape/controls",
+         [] {
+             const char controls[] =
+                 "\t\n\r\a\b\f\v\x01"
+                 "a\x1f"
+                 "F\x00"
+                 "0";
+             return std::string(controls, sizeof controls - 1);  // the null character too
+         }()},
         {"tape/hash", "#not a comment; [nor a section]"},
         {"tape/astral", "\U0001F600 \u20AC"},
         {"top level", "no group"},

@@ -176,8 +176,7 @@ int DigitValue(QChar c, uint base) {
 
 // A value as written: quotes, backslash escapes, a doubled "@" in front, "@String(...)". Nothing
 // for a value that is no single text: a list (a "," outside quotes), a value of another type
-// ("@Variant(",
-// "@ByteArray(", ...), an escape cut short.
+// ("@Variant(...)", "@ByteArray(...)"), an escape cut short.
 std::optional<QString> ReadValue(QStringView written) {
     QString value;
     qsizetype kept = 0;  // the value's length up to its last character that is no outer space
@@ -212,9 +211,12 @@ std::optional<QString> ReadValue(QStringView written) {
                 qsizetype digits = 0;
                 for (int digit;
                      at + 1 < written.size() && (digit = DigitValue(written[at + 1], base)) >= 0;
-                     ++at, ++digits)
+                     ++at, ++digits) {
                     code = code * base + uint(digit);
-                if ((base == 16 && digits == 0) || code > 0xFFFF)
+                    if (code > 0xFFFF)
+                        return std::nullopt;
+                }
+                if (base == 16 && digits == 0)
                     return std::nullopt;
                 value += QChar(char16_t(code));
             } else {
