@@ -128,6 +128,7 @@ TEST_F(SettingsFileTest, EveryTextReadsBackAsItWasWritten) {
          }()},
         {"tape/hash", "#not a comment; [nor a section]"},
         {"tape/astral", "\U0001F600 \u20AC"},
+        {"tape/replacement", "\uFFFD sin = ERROR"},  // a character typed as it stands
         {"top level", "no group"},
         {"General/key", "a group of that name"},
         {"a b/c%d", "names with odd letters"},

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace platform {
 
@@ -254,8 +255,9 @@ std::optional<QString> ReadValue(QStringView written) {
 // where the file is not one this program wrote: what is no UTF-8 text, a line that is neither
 // blank, a comment, "[section]" nor "key=value", a value that is no single text.
 std::optional<KeptValues::Values> ReadIni(const QByteArray& bytes) {
-    const QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0)))
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
         return std::nullopt;
     KeptValues::Values values;
     QString section;
