@@ -87,7 +87,7 @@ QString FileSteps::write(QFile& file, const QByteArray& bytes) {
         const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
         if (now <= 0)
             return file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("it took only a part");
+                                                        : QStringLiteral("the disc took only part of it");
         written += qsizetype(now);
     }
     return {};
