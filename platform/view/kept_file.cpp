@@ -86,8 +86,9 @@ QString FileSteps::write(QFile& file, const QByteArray& bytes) {
     for (qsizetype written = 0; written < bytes.size();) {
         const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
         if (now <= 0)
-            return file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("the disc took only part of it");
+            return file.error() != QFileDevice::NoError
+                       ? file.errorString()
+                       : QStringLiteral("the disc took only part of it");
         written += qsizetype(now);
     }
     return {};
