@@ -8,7 +8,7 @@
 
 namespace calculator::words {
 
-using platform::Fill;
+using platform::FillIn;
 
 namespace {
 
@@ -65,8 +65,8 @@ std::string Description(const platform::Control& control) {
     if (control.kind() != platform::Kind::CommandButton)
         return tip;
     const std::string display = DisplayInWords(control.form());
-    return tip.empty() ? Fill(kDisplay, {{"display", display}})
-                       : Fill(kTipAndDisplay, {{"tip", tip}, {"display", display}});
+    return tip.empty() ? FillIn(kDisplay, {{"display", display}})
+                       : FillIn(kTipAndDisplay, {{"tip", tip}, {"display", display}});
 }
 
 // A screen reader hears the display after every key, typing or paste, however it was made,
@@ -79,7 +79,7 @@ std::string Announcement(const platform::Form& form, const platform::Control& cl
 }
 
 std::string DisplayReview(const platform::Form& form) {
-    return Fill(kDisplay, {{"display", DisplayInWords(form)}});
+    return FillIn(kDisplay, {{"display", DisplayInWords(form)}});
 }
 
 platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus) {
@@ -119,17 +119,17 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
                 either += kOr;
             either += key;
         }
-        keys += Fill(kKeyLine,
+        keys += FillIn(kKeyLine,
                      {{"keys", either}, {"name", row.accessibleName}, {"caption", Caption(row)}});
     }
     std::vector<std::string> menuKeys;
     for (const platform::MenuKey& key : platform::MenuKeys(menus))
-        menuKeys.push_back(Fill(kMenuKey, {{"key", key.key}, {"tells", key.tells}}));
+        menuKeys.push_back(FillIn(kMenuKey, {{"key", key.key}, {"tells", key.tells}}));
     std::string reviewKeys;
     for (const platform::ReviewKey& key : table.reviewKeys)
-        reviewKeys += Fill(platform::words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
-    return {.title = Fill("Keys of {name}", {{"name", name}}),
-            .text = Fill(kText, {{"keys", keys},
+        reviewKeys += FillIn(platform::words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
+    return {.title = FillIn("Keys of {name}", {{"name", name}}),
+            .text = FillIn(kText, {{"keys", keys},
                                  {"menu keys", platform::Listed(menuKeys)},
                                  {"review keys", reviewKeys}})};
 }

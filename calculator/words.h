@@ -58,17 +58,17 @@ inline constexpr std::string_view kTapeName = "Tape";
 inline constexpr std::string_view kTapeWhat = "tape";
 inline constexpr std::string_view kTapeFileName = "tape.txt";
 
-// The kept tape, at "{location}": a file that cannot be read, one this calculator did not write,
-// and one that cannot be written.
+// The kept tape, at "{path}": a file that cannot be read, one this calculator did not write,
+// and one that cannot be written (for "{reason}", as the system says it).
 inline constexpr std::string_view kTapeUnreadable =
-    "The tape kept in {location} could not be read. The tape starts empty, and that file stays as "
-    "it is until the next calculation.";
+    "The tape kept in {path} could not be read. The tape starts empty, and that file stays as it "
+    "is until the next calculation.";
 inline constexpr std::string_view kNotATape =
-    "The tape kept in {location} is not a tape this calculator wrote. The tape starts empty, and "
-    "that file stays as it is until the next calculation.";
+    "The tape kept in {path} is not a tape this calculator wrote. The tape starts empty, and that "
+    "file stays as it is until the next calculation.";
 inline constexpr std::string_view kTapeNotKept =
-    "The tape could not be kept in {location}. It is still here, and will be kept once that file "
-    "can be written.";
+    "The tape could not be kept in {path}: {reason}. It is still here, and will be kept once that "
+    "file can be written.";
 
 // Help → Keys: every key of the window, the tape's, and the menus' shortcuts; `name` is the
 // program's.

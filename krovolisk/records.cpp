@@ -57,7 +57,7 @@ std::string Records::average() const {
            platform::IntegerToText(int(tenths % 10));
 }
 
-bool Records::add(int shots) {
+platform::Written Records::add(int shots) {
     return change([shots](platform::Records::Counts& counts) {
         counts[kFewest] = counts[kGames] == 0 ? shots : std::min(counts[kFewest], shots);
         ++counts[kGames];

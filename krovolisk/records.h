@@ -24,9 +24,9 @@ class Records final : public platform::Records {
     std::string average() const;
 
     // A game against the computer won in `shots`, kept at once (read first, if they were not
-    // yet). False where it could not be written; the records of this session hold it all the
-    // same.
-    bool add(int shots);
+    // yet). Where it could not be written, the records of this session hold it all the same,
+    // and the next write takes it along.
+    platform::Written add(int shots);
     // Keeps each game against the computer that `game` ends won, and says where it could not.
     void Follow(Game& game);
 

@@ -9,7 +9,7 @@
 
 namespace krovolisk::words {
 
-using platform::Fill;
+using platform::FillIn;
 using platform::IntegerToText;
 using platform::words::kListSeparator;
 
@@ -70,8 +70,8 @@ std::string Runs(const platform::Form& form, int first, int step, Name name) {
             continue;
         AddTo(words,
               start == i - 1
-                  ? Fill(kOneCell, {{"first", name(start)}, {"reading", reading}})
-                  : Fill(kRunOfCells,
+                  ? FillIn(kOneCell, {{"first", name(start)}, {"reading", reading}})
+                  : FillIn(kRunOfCells,
                          {{"first", name(start)}, {"last", name(i - 1)}, {"reading", reading}}));
         start = i;
     }
@@ -108,9 +108,9 @@ std::string Reading(const platform::Control& control) {
 // count.
 std::string CounterName(const platform::Control& counter) {
     if (counter.name() == control::Turncounter)
-        return Fill(kShotsFired, {{"count", counter.caption()}});
+        return FillIn(kShotsFired, {{"count", counter.caption()}});
     const Ship& ship = kShips[size_t(counter.index())];
-    return Fill(counter.caption() == "1" ? kCellsAfloat.one : kCellsAfloat.other,
+    return FillIn(counter.caption() == "1" ? kCellsAfloat.one : kCellsAfloat.other,
                 {{"ship", ship.name}, {"count", counter.caption()}});
 }
 
@@ -128,15 +128,15 @@ std::string Announcement(const platform::Form& form, const platform::Control&,
         ship = kShips[size_t(laid)].name;
         AddTo(cells, Coordinate(cell.index()));
     }
-    return ship.empty() ? std::string() : Fill(kShipLaid, {{"ship", ship}, {"cells", cells}});
+    return ship.empty() ? std::string() : FillIn(kShipLaid, {{"ship", ship}, {"cells", cells}});
 }
 
 std::string RowInWords(const platform::Form& form, int row) {
-    return Fill(kRow, {{"row", RowLetter(row)}, {"cells", Runs(form, 10 * row, 1, ColumnNumber)}});
+    return FillIn(kRow, {{"row", RowLetter(row)}, {"cells", Runs(form, 10 * row, 1, ColumnNumber)}});
 }
 
 std::string ColumnInWords(const platform::Form& form, int column) {
-    return Fill(kColumn,
+    return FillIn(kColumn,
                 {{"column", ColumnNumber(column)}, {"cells", Runs(form, column, 10, RowLetter)}});
 }
 
@@ -151,9 +151,9 @@ std::string FleetInWords(const platform::Form& form, bool guessing) {
         for (int s = 0; s < int(kShips.size()); ++s) {
             const Ship& ship = kShips[size_t(s)];
             AddTo(form(control::P1Counter, s).caption() == "0" ? second : first,
-                  Fill(kShipOfCells, ship.length, {{"ship", ship.name}}));
+                  FillIn(kShipOfCells, ship.length, {{"ship", ship.name}}));
         }
-        return Fill(kAfloatAndSunk, {{"afloat", first.empty() ? kNone : first},
+        return FillIn(kAfloatAndSunk, {{"afloat", first.empty() ? kNone : first},
                                      {"sunk", second.empty() ? kNone : second}});
     }
     for (const Ship& ship : kShips) {
@@ -166,21 +166,21 @@ std::string FleetInWords(const platform::Form& form, bool guessing) {
         if (cells.empty())
             AddTo(second, std::string(ship.name));
         else if (cells.size() == 1)
-            AddTo(first, Fill(kShipOnCell, {{"ship", ship.name}, {"cell", Coordinate(cells[0])}}));
+            AddTo(first, FillIn(kShipOnCell, {{"ship", ship.name}, {"cell", Coordinate(cells[0])}}));
         else
-            AddTo(first, Fill(kShipOnCells, {{"ship", ship.name},
+            AddTo(first, FillIn(kShipOnCells, {{"ship", ship.name},
                                              {"first", Coordinate(cells.front())},
                                              {"last", Coordinate(cells.back())}}));
     }
     const std::string laid =
-        first.empty() ? std::string(kNoShipLaid) : Fill(kLaid, {{"ships", first}});
-    return second.empty() ? laid : Fill(kLaidAndToLay, {{"laid", laid}, {"ships", second}});
+        first.empty() ? std::string(kNoShipLaid) : FillIn(kLaid, {{"ships", first}});
+    return second.empty() ? laid : FillIn(kLaidAndToLay, {{"laid", laid}, {"ships", second}});
 }
 
 std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
     if (lastShot < 0 || shots == 0)
         return std::string(kNoShot);
-    return Fill(kLastShot, {{"cell", Coordinate(lastShot)},
+    return FillIn(kLastShot, {{"cell", Coordinate(lastShot)},
                             {"reading", form.reading(form(control::Abox, lastShot))},
                             {"count", IntegerToText(shots)}});
 }
@@ -220,16 +220,16 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
         "These keys say what the window holds, for a screen reader, and press nothing:\n"
         "{review keys}";
     return {.title = "Krovolisk: keys and rules",
-            .text = Fill(kText, {{"menu keys", platform::MenuKeyLines(menus)},
+            .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
                                  {"review keys", platform::ReviewKeyLines(form)}})};
 }
 
 std::string RecordsText(int games, int fewest, const std::string& average) {
-    std::string text = Fill("Games against the computer played to the end: {games}\n",
+    std::string text = FillIn("Games against the computer played to the end: {games}\n",
                             {{"games", IntegerToText(games)}});
     if (games > 0) {
-        text += Fill("Fewest shots: {fewest}\n", {{"fewest", IntegerToText(fewest)}});
-        text += Fill("Average: {average} shots\n", {{"average", average}});
+        text += FillIn("Fewest shots: {fewest}\n", {{"fewest", IntegerToText(fewest)}});
+        text += FillIn("Average: {average} shots\n", {{"average", average}});
     }
     return text;
 }

@@ -49,19 +49,19 @@ Records::Tally Records::tally(const Game::Outcome& kind) const {
     return tally;
 }
 
-bool Records::change(const Game::Outcome& outcome, int by) {
+platform::Written Records::change(const Game::Outcome& outcome, int by) {
     const std::string key = Key(KindOf(outcome), size_t(outcome.result));
-    return platform::Records::change([&key, by](platform::Records::Counts& counts) {
+    return platform::Records::change([key, by](platform::Records::Counts& counts) {
         int& n = counts[key];
         n = std::max(0, std::min(kMostGames, n + by));
     });
 }
 
-bool Records::add(const Game::Outcome& outcome) {
+platform::Written Records::add(const Game::Outcome& outcome) {
     return change(outcome, 1);
 }
 
-bool Records::remove(const Game::Outcome& outcome) {
+platform::Written Records::remove(const Game::Outcome& outcome) {
     return change(outcome, -1);
 }
 

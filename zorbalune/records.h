@@ -24,17 +24,17 @@ class Records final : public platform::Records {
     Tally tally(const Game::Outcome& kind) const;
 
     // A game ended, kept at once (read first, if they were not yet); and taken back, when an
-    // undo opens it again. False where they could not be written; the records of this session
-    // hold the change all the same.
-    bool add(const Game::Outcome& outcome);
-    bool remove(const Game::Outcome& outcome);
+    // undo opens it again. Where they could not be written, the records of this session hold
+    // the change all the same, and the next write takes it along.
+    platform::Written add(const Game::Outcome& outcome);
+    platform::Written remove(const Game::Outcome& outcome);
     // Keeps each game `game` ends, takes back each it opens again, and says where it could not.
     void Follow(Game& game);
 
     std::string text() const override;
 
   private:
-    bool change(const Game::Outcome& outcome, int by);
+    platform::Written change(const Game::Outcome& outcome, int by);
 };
 
 }  // namespace zorbalune

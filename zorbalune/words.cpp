@@ -6,7 +6,7 @@
 
 namespace zorbalune::words {
 
-using platform::Fill;
+using platform::FillIn;
 using platform::IntegerToText;
 using platform::words::kListSeparator;
 
@@ -36,7 +36,7 @@ std::string Reading(const platform::Control& control) {
 }
 
 std::string Takes(char mark, const Cell& cell) {
-    return Fill(kTakes, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
+    return FillIn(kTakes, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
 }
 
 // The computer's move, which happens on a cell other than the one pressed: "O takes the centre".
@@ -56,7 +56,7 @@ std::string Announcement(const platform::Form& form, const platform::Control& cl
         const platform::Control& control = form.controls()[size_t(id)];
         const auto cell = CellNamed(control.name());
         if (cell && &control != &clicked && !control.enabled() && !control.caption().empty())
-            return Fill(kTakes, {{"mark", control.caption()}, {"place", kPlaces[cell->index]}});
+            return FillIn(kTakes, {{"mark", control.caption()}, {"place", kPlaces[cell->index]}});
     }
     return {};
 }
@@ -67,9 +67,9 @@ std::string TakenBack(const std::vector<std::pair<Cell, char>>& marks) {
         if (!list.empty())
             list += kListSeparator;
         list +=
-            Fill(kMarkAt, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
+            FillIn(kMarkAt, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
     }
-    return Fill(kTakenBack, {{"marks", list}});
+    return FillIn(kTakenBack, {{"marks", list}});
 }
 
 std::string BoardInWords(const platform::Form& form) {
@@ -83,9 +83,9 @@ std::string BoardInWords(const platform::Form& form) {
         }
         if (!rows.empty())
             rows += kRowSeparator;
-        rows += Fill(kRow, {{"row", kRows[row]}, {"cells", cells}});
+        rows += FillIn(kRow, {{"row", kRows[row]}, {"cells", cells}});
     }
-    return Fill(kBoard, {{"rows", rows}, {"turn", TurnInWords(form)}});
+    return FillIn(kBoard, {{"rows", rows}, {"turn", TurnInWords(form)}});
 }
 
 std::string TurnInWords(const platform::Form& form) {
@@ -125,7 +125,7 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
         "These keys say what the window holds, for a screen reader, and press nothing:\n"
         "{review keys}";
     return {.title = "Zorbalune: keys and rules",
-            .text = Fill(kText, {{"menu keys", platform::MenuKeyLines(menus)},
+            .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
                                  {"review keys", platform::ReviewKeyLines(form)}})};
 }
 
@@ -137,12 +137,12 @@ std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies) {
     std::string text;
     for (size_t kind = 0; kind < 3; ++kind) {
         const auto& t = tallies[kind];
-        text += Fill(kAgainst[kind], {{"won", IntegerToText(t[0])},
+        text += FillIn(kAgainst[kind], {{"won", IntegerToText(t[0])},
                                       {"lost", IntegerToText(t[1])},
                                       {"drawn", IntegerToText(t[2])}});
     }
     const auto& players = tallies[3];
-    text += Fill("Between two players: X won {x}, O won {o}, {drawn} drawn\n",
+    text += FillIn("Between two players: X won {x}, O won {o}, {drawn} drawn\n",
                  {{"x", IntegerToText(players[0])},
                   {"o", IntegerToText(players[1])},
                   {"drawn", IntegerToText(players[2])}});

@@ -261,7 +261,7 @@ void Form::onReview(std::string_view key, ReviewHandler handler) {
 std::string ReviewKeyLines(const Form& form) {
     std::string lines;
     for (const ReviewKey& key : form.reviewKeys())
-        lines += Fill(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
+        lines += FillIn(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
     return lines;
 }
 

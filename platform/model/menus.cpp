@@ -116,7 +116,7 @@ std::vector<MenuKey> MenuKeys(std::span<const Menu> menus) {
 std::string MenuKeyLines(std::span<const Menu> menus) {
     std::string lines;
     for (const MenuKey& key : MenuKeys(menus))
-        lines += Fill(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
+        lines += FillIn(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
     std::string opening;
     for (const Menu& menu : menus) {
         const size_t mark = menu.text.find('&');
@@ -126,9 +126,9 @@ std::string MenuKeyLines(std::span<const Menu> menus) {
             1, char(std::toupper(static_cast<unsigned char>(menu.text[mark + 1]))));
         if (!opening.empty())
             opening += words::kListSeparator;
-        opening += Fill(words::kMenuLetter, {{"letter", letter}, {"menu", PlainText(menu.text)}});
+        opening += FillIn(words::kMenuLetter, {{"letter", letter}, {"menu", PlainText(menu.text)}});
     }
-    return lines + Fill(words::kMenusOpen, {{"menus", opening}});
+    return lines + FillIn(words::kMenusOpen, {{"menus", opening}});
 }
 
 bool Choose(const MenuItem& item, Form& form) {

@@ -16,8 +16,8 @@ Document AboutDocument(const ProgramIdentity& identity) {
     for (char& c : summary)
         if (c == '\n')
             c = ' ';
-    return {.title = Fill(words::kAboutTitle, {{"name", name}}),
-            .text = Fill(words::kAboutText,
+    return {.title = FillIn(words::kAboutTitle, {{"name", name}}),
+            .text = FillIn(words::kAboutText,
                          {{"name", name}, {"version", ProgramVersion()}, {"summary", summary}})};
 }
 

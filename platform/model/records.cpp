@@ -10,64 +10,31 @@
 namespace platform {
 
 Records::Records(KeptValues& kept, Rules rules, RecordsWords words)
-    : kept_(kept), rules_(std::move(rules)), words_(words) {
-    for (const std::string& key : rules_.keys) counts_[key] = 0;
-}
-
-bool Records::load() {
-    loaded_ = true;
-    for (auto& [key, count] : counts_) count = 0;
-    damaged_ = !kept_.load();
-    if (damaged_)
-        return false;
-    const auto counts = KeptCounts(kept_.values(), rules_.keys, rules_.most);
-    if (!counts || (rules_.possible && !rules_.possible(*counts))) {
-        damaged_ = true;
-        return false;
-    }
-    counts_ = *counts;
-    return true;
-}
+    : words_(words),
+      tally_(kept, rules.keys, [rules](const KeptValues::Values& values) -> std::optional<Counts> {
+          auto counts = KeptCounts(values, rules.keys, rules.most);
+          if (!counts || (rules.possible && !rules.possible(*counts)))
+              return std::nullopt;
+          return counts;
+      }) {}
 
 int Records::operator[](const std::string& key) const {
-    const auto found = counts_.find(key);
-    return found == counts_.end() ? 0 : found->second;
+    const auto found = tally_.counts().find(key);
+    return found == tally_.counts().end() ? 0 : found->second;
 }
 
 bool Records::empty() const {
-    for (const auto& [key, count] : counts_)
+    for (const auto& [key, count] : tally_.counts())
         if (count != 0)
             return false;
     return true;
 }
 
-bool Records::change(const std::function<void(Counts&)>& how) {
-    if (!loaded_)
-        load();
-    how(counts_);
-    return save();
-}
-
-bool Records::reset() {
-    loaded_ = true;
-    for (auto& [key, count] : counts_) count = 0;
-    return save();
-}
-
-bool Records::save() {
-    std::map<std::string, std::string> values;
-    for (const auto& [key, count] : counts_) values[key] = IntegerToText(count);
-    const bool saved = kept_.save(values);
-    if (saved)
-        damaged_ = false;
-    return saved;
-}
-
 std::string Records::withNote(std::string counts) const {
-    if (damaged_) {
+    if (damaged()) {
         counts += '\n';
-        counts += Fill(words::kRecordsStartAfresh,
-                       {{"location", location()}, {"until", words_.replacedWhen}});
+        counts += FillIn(words::kRecordsStartAfresh,
+                         {{"path", location()}, {"until", words_.replacedWhen}});
         counts += '\n';
     }
     return counts;
@@ -76,19 +43,20 @@ std::string Records::withNote(std::string counts) const {
 void ReadRecords(Form& form, Records& records) {
     if (!records.loaded() && !records.load())
         form.ShowMessage(
-            Fill(words::kRecordsUnreadable,
-                 {{"location", records.location()}, {"until", records.words().replacedWhen}}));
+            FillIn(words::kRecordsUnreadable,
+                   {{"path", records.location()}, {"until", records.words().replacedWhen}}));
 }
 
-void SayIfUnwritten(Form& form, const Records& records, bool written) {
+void SayIfUnwritten(Form& form, const Records& records, const Written& written) {
     if (!written)
-        form.ShowMessage(Fill(words::kRecordsNotWritten, {{"location", records.location()}}));
+        form.ShowMessage(FillIn(words::kRecordsNotWritten,
+                                {{"path", records.location()}, {"reason", written.failure}}));
 }
 
 MenuItem RecordsItem(Form& form, Records& records) {
     return {.text = std::string(words::kRecordsItem), .action = [&form, &records] {
-                if (!records.loaded())
-                    records.load();
+                // Read again: another window of the program may have added games since.
+                records.load();
                 Document document{.title = std::string(words::kRecordsTitle),
                                   .text = records.text()};
                 if (!records.empty()) {

@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/model/kept_tally.h"
 #include "platform/model/kept_values.h"
 #include "platform/model/menus.h"
 
@@ -24,12 +26,15 @@ struct RecordsWords {
 
 // A program's records, kept between sessions: counts under keys of what it keeps ("computer/
 // games"), each at most a bound, that together pass a rule of what the program could have
-// written. They are read once, when first needed; each change is kept at once. A file that cannot
-// be read, or holds anything else, is damaged: the records start empty, and the file stays as it
-// is until the next change replaces it. A program keeps only its own arithmetic and words.
+// written. Every window of the program adds its changes to what the file holds when it writes
+// (KeptTally): a change counts at once, and one that could not be written goes along with the
+// next write. They are read when first needed, and again for the Records window. A file that
+// cannot be read, or holds anything else, is damaged: the records start empty, and the file
+// stays as it is until the next change replaces it. A program keeps only its own arithmetic and
+// words.
 class Records {
   public:
-    using Counts = std::map<std::string, int>;
+    using Counts = KeptTally::Counts;
     struct Rules {
         std::vector<std::string> keys{};
         int most = 0;
@@ -43,11 +48,11 @@ class Records {
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;
 
-    // Reads what was kept. False where it could not be read, or does not hold records as the
-    // program writes them: the records then start empty.
-    bool load();
-    bool loaded() const { return loaded_; }
-    bool damaged() const { return damaged_; }
+    // Reads what was kept, again at every call. False where it could not be read, or does not
+    // hold records as the program writes them: the records then start empty.
+    bool load() { return tally_.load(); }
+    bool loaded() const { return tally_.loaded(); }
+    bool damaged() const { return tally_.damaged(); }
 
     // A count (0 for a key the rules do not name).
     int operator[](const std::string& key) const;
@@ -55,38 +60,33 @@ class Records {
     bool empty() const;
 
     // Empty records, kept at once.
-    bool reset();
+    Written reset() { return tally_.reset(); }
 
     // Where they are kept, for messages.
-    std::string location() const { return kept_.location(); }
+    std::string location() const { return tally_.location(); }
     const RecordsWords& words() const { return words_; }
 
     // What the Records window says.
     virtual std::string text() const = 0;
 
   protected:
-    // Changes the counts (read first, if they were not yet) and keeps them at once. False where
-    // they could not be written; the records of this session hold the change all the same.
-    bool change(const std::function<void(Counts&)>& how);
+    // Changes the counts (read first, if they were not yet) and keeps them at once. Where they
+    // could not be written, the records of this session hold the change all the same, and the
+    // next write takes it along (`how` is applied again then).
+    Written change(KeptTally::Change how) { return tally_.change(std::move(how)); }
     // What the counts say (`counts`), followed where they are damaged by a note that says so.
     std::string withNote(std::string counts) const;
 
   private:
-    bool save();
-
-    KeptValues& kept_;
-    Rules rules_;
     RecordsWords words_;
-    Counts counts_;
-    bool loaded_ = false;
-    bool damaged_ = false;
+    KeptTally tally_;
 };
 
 // The records' life around a program's window, the same for every program that keeps them.
 // Once the window is up: reads them, and says so if they could not be read.
 void ReadRecords(Form& form, Records& records);
-// Says that a change could not be written, where `written` is false.
-void SayIfUnwritten(Form& form, const Records& records, bool written);
+// Says that a change could not be written, and why, where it was not.
+void SayIfUnwritten(Form& form, const Records& records, const Written& written);
 // Game → Records…: the records in their window, with a Reset button that asks first.
 MenuItem RecordsItem(Form& form, Records& records);
 

@@ -7,14 +7,13 @@
 #include <utility>
 #include <vector>
 
-// Words as data: whole sentences with named places for what changes ("The records kept in
-// {location} could not be read."), and the forms a sentence takes by a count. Each program keeps
-// its words in one file (its words.cpp); the platform's own are in platform/model/words.cpp.
-namespace platform {
+#include "platform/model/fill_in.h"
 
-// `sentence` with each "{name}" replaced by its value; a place without a value stays as it is.
-std::string Fill(std::string_view sentence,
-                 std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+// Words as data: whole sentences with named blanks for what changes ("The records kept in {path}
+// could not be read.", filled in by FillIn), and the forms a sentence takes by a count. Each
+// program keeps its words in one file (its words.cpp); the platform's own are in
+// platform/model/words.cpp.
+namespace platform {
 
 // A sentence in the forms a count asks for: `one` for 1, `other` for any other count. The count
 // fills its place "{count}".
@@ -23,8 +22,9 @@ struct Plural {
     std::string_view other;
     std::string_view For(long count) const { return count == 1 ? one : other; }
 };
-std::string Fill(const Plural& plural, long count,
-                 std::initializer_list<std::pair<std::string_view, std::string_view>> values = {});
+std::string FillIn(
+    const Plural& plural, long count,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> blanks = {});
 
 // The items as a list in a sentence: "A", "A and B", "A, B, and C".
 std::string Listed(const std::vector<std::string>& items);
@@ -68,13 +68,14 @@ inline constexpr std::string_view kReset = "&Reset";
 inline constexpr std::string_view kCancel = "&Cancel";
 inline constexpr std::string_view kResetRecordsTitle = "Reset the records";
 inline constexpr std::string_view kRecordsNotWritten =
-    "The records could not be written to {location}.";
+    "The records could not be written to {path}: {reason}. That file stays as it was; this window "
+    "still counts every game and tries again when the next one ends.";
 // {until}: when a program's records replace a damaged file ("the next game ends").
 inline constexpr std::string_view kRecordsUnreadable =
-    "The records kept in {location} could not be read. They start empty, and that file stays as "
+    "The records kept in {path} could not be read. They start empty, and that file stays as "
     "it is until {until}.";
 inline constexpr std::string_view kRecordsStartAfresh =
-    "The records kept in {location} could not be read, so these start afresh. That file stays as "
+    "The records kept in {path} could not be read, so these start afresh. That file stays as "
     "it is until {until}.";
 }  // namespace words
 

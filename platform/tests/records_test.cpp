@@ -29,7 +29,7 @@ class Tally final : public Records {
                            return c.at("losses") <= c.at("wins");
                        }},
                   {.replacedWhen = "the next win", .forget = "Forget them all?"}) {}
-    bool win() {
+    Written win() {
         return change([](Counts& c) { ++c["wins"]; });
     }
     std::string text() const override {
@@ -105,7 +105,11 @@ TEST(RecordsCore, TheItemShowsThemAndResetAsksFirst) {
     EXPECT_EQ(afterReset, "Wins: 0\n") << "this session holds the reset";
     EXPECT_EQ(
         recorder.shown,
-        (std::vector<ShownMessage>{{"tally", "The records could not be written to memory."}}));
+        (std::vector<ShownMessage>{
+            {"tally",
+             "The records could not be written to memory: No space left on device. That file "
+             "stays as it was; this window still counts every game and tries again when the next "
+             "one ends."}}));
     recorder.whileShown = {};
     ASSERT_TRUE(Choose(item, form));
     EXPECT_TRUE(recorder.documents.back().buttons.empty()) << "nothing to reset";

@@ -247,7 +247,7 @@ std::string AccessibleName(const Control& control) {
     if (reading.empty())
         return name;
     return name.empty() ? reading
-                        : Fill(words::kNameAndReading, {{"name", name}, {"reading", reading}});
+                        : FillIn(words::kNameAndReading, {{"name", name}, {"reading", reading}});
 }
 
 bool IsUnavailable(const QWidget* widget) {
