@@ -11,8 +11,7 @@
 
 // Words as data: whole sentences with named blanks for what changes ("The records kept in {path}
 // could not be read.", filled in by FillIn), and the forms a sentence takes by a count. Each
-// program keeps its words in one file (its words.cpp); the platform's own are in
-// platform/model/words.cpp.
+// program keeps its words in one file (its words.h and words.cpp); the platform's own are here.
 namespace platform {
 
 // A sentence in the forms a count asks for: `one` for 1, `other` for any other count. The count
@@ -56,11 +55,10 @@ inline constexpr std::string_view kLinesNotSaved =
 // Help → About.
 inline constexpr std::string_view kAboutTitle = "About {name}";
 inline constexpr std::string_view kAboutText =
-    "{name} {version}\n\n{summary}\n\nCopyright 2026 The Krovolisk developers.\n\nLicence: MIT. "
-    "You "
-    "may use, copy, change and share this program, alone or as part of another, for any purpose, "
-    "as long as the copyright notice and the licence go with it. It comes with no warranty of any "
-    "kind.";
+    "{name} {version}\n\n{summary}\n\nCopyright 2026 The Krovolisk developers.\n\n"
+    "Licence: MIT. You may use, copy, change and share this program, alone or as part of another, "
+    "for any purpose, as long as the copyright notice and the licence go with it. It comes with no "
+    "warranty of any kind.";
 // The records a program keeps (platform/model/records.h).
 inline constexpr std::string_view kRecordsItem = "&Records\u2026";
 inline constexpr std::string_view kRecordsTitle = "Records";
