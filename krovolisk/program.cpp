@@ -26,25 +26,21 @@ void NewGame(Game& game, bool againstComputer) {
 }  // namespace
 
 std::vector<platform::Menu> Program::menus() {
-    using platform::StandardKey;
     return {
         GameMenu(words::kGameMenu,
-                 {
-                     {.text = std::string(words::kNewGameForTwo),
-                      .standardKey = StandardKey::New,
-                      .tells = std::string(words::kNewGameForTwoTells),
-                      .action =
-                          [this] {
-                              NewGame(game_, false);
-                          }},
-                     {.text = std::string(words::kNewGameAgainstComputer),
-                      .keys = "Ctrl+Shift+N",
-                      .tells = std::string(words::kNewGameAgainstComputerTells),
-                      .action =
-                          [this] {
-                              NewGame(game_, true);
-                          }},
-                 }),
+                 {.text = std::string(words::kNewGameForTwo),
+                  .tells = std::string(words::kNewGameForTwoTells),
+                  .action =
+                      [this] {
+                          NewGame(game_, false);
+                      }},
+                 {{.text = std::string(words::kNewGameAgainstComputer),
+                   .keys = "Ctrl+Shift+N",
+                   .tells = std::string(words::kNewGameAgainstComputerTells),
+                   .action =
+                       [this] {
+                           NewGame(game_, true);
+                       }}}),
         Help(words::kKeysAndRules, words::kKeysAndRulesTells,
              [this] { return words::KeysAndRules(form(), menus()); }),
     };

@@ -34,11 +34,10 @@ std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
         GameMenu(words::kGameMenu,
+                 {.text = std::string(words::kNewGame),
+                  .tells = std::string(words::kNewGameTells),
+                  .presses = Thebutton},
                  {
-                     {.text = std::string(words::kNewGame),
-                      .standardKey = StandardKey::New,
-                      .tells = std::string(words::kNewGameTells),
-                      .presses = Thebutton},
                      {.text = std::string(words::kUndo),
                       .standardKey = StandardKey::Undo,
                       .tells = std::string(words::kUndoTells),

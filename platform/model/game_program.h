@@ -37,8 +37,11 @@ class GameProgram : public Program {
     void Opened() override { ReadRecords(form(), records_); }
 
   protected:
-    // The Game menu: the game's own `items`, then Records… and Quit.
-    Menu GameMenu(std::string_view text, std::vector<MenuItem> items) {
+    // The Game menu: a new game, with the desktop's key for New, the game's own `items`, then
+    // Records… and Quit.
+    Menu GameMenu(std::string_view text, MenuItem newGame, std::vector<MenuItem> items) {
+        newGame.standardKey = StandardKey::New;
+        items.insert(items.begin(), std::move(newGame));
         items.push_back(Separator());
         items.push_back(RecordsItem(form(), records_));
         items.push_back(Separator());
