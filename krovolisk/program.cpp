@@ -26,10 +26,9 @@ std::vector<platform::Menu> Program::menus() {
                }},
           {.text = "New game against the &computer",
            .keys = "Ctrl+Shift+N",
-           .action =
-               [this] {
-                   NewGame(true);
-               }},
+           .action = [this] { NewGame(true); },
+           .focuses = std::string(control::Abox),
+           .focusesIndex = 0},
           platform::Separator(),
           {.text = "&Records\u2026",
            .action =
@@ -71,19 +70,20 @@ void Program::ShowRecords() {
     Records& records = LoadedRecords();
     platform::Document document{.title = "Records", .text = records.text()};
     if (records.games() > 0) {
-        document.buttons.push_back({"&Reset", [this, &records] {
-                                        if (form().Ask({.title = "Reset the records",
-                                                        .text = "Forget every game against the "
-                                                                "computer kept in the records? "
-                                                                "This cannot be undone.",
-                                                        .yes = "&Reset",
-                                                        .no = "&Cancel"}) &&
-                                            !records.reset())
-                                            form().ShowMessage(
-                                                "The records could not be written to " +
-                                                records.location() + ".");
-                                        return records.text();
-                                    }});
+        document.buttons.push_back(
+            {"&Reset", [this, &records](const platform::Document::Button::Show& show) {
+                 form().Ask({.title = "Reset the records",
+                             .text = "Forget every game against the computer kept in the "
+                                     "records? This cannot be undone.",
+                             .yes = "&Reset",
+                             .no = "&Cancel"},
+                            [this, &records, show](bool yes) {
+                                if (yes && !records.reset())
+                                    form().ShowMessage("The records could not be written to " +
+                                                       records.location() + ".");
+                                show(records.text());
+                            });
+             }});
     }
     form().ShowDocument(document);
 }

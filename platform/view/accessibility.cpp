@@ -119,14 +119,13 @@ class ControlInterface final : public QAccessibleWidget {
     // Pressing goes to the model like a click, which a disabled control refuses. Like a
     // click it waits for the event loop, so that the caller hears back at once while the click
     // may open a message box; and like a click it is refused while a message box blocks the
-    // window.
+    // window, which the press then says.
     void doAction(const QString& action) override {
         const Exposed* exposed = Find(widget());
         if (exposed == nullptr || !exposed->press ||
             (action != pressAction() && action != toggleAction()))
             return QAccessibleWidget::doAction(action);
-        if (!BlockedByModalWindow(widget()))
-            QTimer::singleShot(0, widget(), exposed->press);
+        QTimer::singleShot(0, widget(), exposed->press);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {

@@ -25,6 +25,7 @@
 
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
+#include "platform/view/accessible_text.h"
 #include "platform/view/focus_mark.h"
 #include "platform/view/key_presses.h"
 #include "platform/view/modal.h"
@@ -429,6 +430,7 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
+    ExposeTextBox(edit);
     // The frame stands out from the box and from the window around it.
     edit->setFrameColor(
         ReadableLine(edit->palette().color(QPalette::Shadow),
@@ -650,10 +652,12 @@ void FormWindow::sync() {
 }
 
 bool FormWindow::deliverClick(int controlId) {
-    // A press that comes while a message box is up (assistive technology's, whose press of a
-    // button Qt delivers a little later) is refused, as the mouse is.
-    if (BlockedByModalWindow(this))
+    // A press that comes while a message box or another window is up (assistive technology's,
+    // which waits for the event loop) is refused, as the mouse is, and says why.
+    if (const QWidget* open = ModalWindowBlocking(this)) {
+        narrator_->say(RefusedWhileOpen(open));
         return false;
+    }
     Control& control = form_.controls()[size_t(controlId)];
     narrator_->pressBegan(control, enterTypedInto_);
     enterTypedInto_ = nullptr;
