@@ -171,6 +171,21 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return new ControlInterface(widget, exposed->role);
 }
 
+// A control that takes the focus tells a screen reader first of what it read of it that has
+// changed since (a calculator key's description follows the display): Qt sends the focus event
+// after the widget's own, so the screen reader reads it anew before it says the control.
+class TellOnFocus final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            TellChanges(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 // Puts the widget in the registry, so that assistive technology sees it as `exposed` says.
 void Register(QWidget* widget, Exposed exposed) {
     // Installed after QApplication's own factory, so asked first.
@@ -179,6 +194,9 @@ void Register(QWidget* widget, Exposed exposed) {
         return true;
     }();
     (void)installed;
+    static TellOnFocus tellOnFocus;
+    if (exposed.control != nullptr && widget->focusPolicy() != Qt::NoFocus)
+        widget->installEventFilter(&tellOnFocus);
     Registry().insert(widget, std::move(exposed));
     QObject::connect(widget, &QObject::destroyed,
                      [](QObject* object) { Registry().remove(object); });

@@ -249,10 +249,17 @@ class MenuInterface final : public QAccessibleWidget {
                 return Plain(menu->title());
         return QAccessibleWidget::text(t);
     }
+    // A menu of the bar or a submenu lies in the item that opens it; a context menu in the
+    // control it is the menu of, not in the application as a window of its own would: a screen
+    // reader that took it for another window would say the program's window again when it opens
+    // and when it closes.
     QAccessibleInterface* parent() const override {
-        if (auto* menu = qobject_cast<QMenu*>(widget()); menu != nullptr)
+        if (auto* menu = qobject_cast<QMenu*>(widget()); menu != nullptr) {
             if (OwnerOf(menu->menuAction()) != nullptr)
                 return QAccessible::queryAccessibleInterface(menu->menuAction());
+            if (QWidget* control = menu->parentWidget())
+                return QAccessible::queryAccessibleInterface(control);
+        }
         return QAccessibleWidget::parent();
     }
 };

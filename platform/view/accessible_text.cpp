@@ -120,12 +120,19 @@ QString WholeRun(const QString& text, int offset, int* startOffset, int* endOffs
     return {};
 }
 
+// The box whose text is being set without telling assistive technology, or nullptr.
+const QLineEdit* quietBox = nullptr;
+
 // A text box: the display of a form, or one of its hidden boxes.
 class TextBoxInterface final : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface {
   public:
     explicit TextBoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    // Qt sends no event of an interface that is not valid: none while the box's text is set
+    // quietly.
+    bool isValid() const override { return QAccessibleWidget::isValid() && widget() != quietBox; }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -533,6 +540,12 @@ void ExposeTextBox(QLineEdit* box) {
 
 void ExposeDocumentText(QPlainTextEdit* text) {
     Register(text, Exposed::Document);
+}
+
+void SetTextQuietly(QLineEdit* box, const QString& text) {
+    const QLineEdit* before = std::exchange(quietBox, box);
+    box->setText(text);
+    quietBox = before;
 }
 
 }  // namespace platform

@@ -77,4 +77,9 @@ void ExposeTextBox(QLineEdit* box);
 // it shows.
 void ExposeDocumentText(QPlainTextEdit* text);
 
+// Sets the text of a box that is not shown (a form's hidden register) without telling assistive
+// technology: no screen reader reads a hidden box as it changes, and it would work through each
+// such event before the speech that follows. What the box holds is read live all the same.
+void SetTextQuietly(QLineEdit* box, const QString& text);
+
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
@@ -172,14 +173,15 @@ class ModelChecked : public FocusMarked<Button> {
 };
 
 // Keys seen before any widget or the keys that press controls: the review keys, which press
-// nothing, and Enter typed into the text box that has the focus, which a screen reader takes as
-// the cue to read what the program then writes there.
+// nothing, and Enter or Delete typed into the text box that has the focus, which a screen reader
+// takes as the cue to read what the program then writes there (after Delete, the character at
+// the caret).
 class WindowKeys : public QObject {
   public:
     using QObject::QObject;
 
     std::function<bool(int key, bool repeated)> review;
-    std::function<void(QWidget* textBox)> enterIntoTextBox;
+    std::function<void(QWidget* textBox, bool deleted)> echoedIn;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -188,10 +190,11 @@ class WindowKeys : public QObject {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers chords =
             Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             (key->key() == Qt::Key_Delete && (key->modifiers() & chords) == 0)) &&
             qobject_cast<QLineEdit*>(watched) != nullptr &&
             static_cast<QWidget*>(watched)->hasFocus())
-            enterIntoTextBox(static_cast<QWidget*>(watched));
+            echoedIn(static_cast<QWidget*>(watched), key->key() == Qt::Key_Delete);
         // In a text box a key that types text is text.
         if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
             key->text().at(0).isPrint())
@@ -316,13 +319,14 @@ void FormWindow::build() {
     windowKeys->review = [this](int key, bool repeated) {
         return review(key, repeated);
     };
-    windowKeys->enterIntoTextBox = [this](QWidget* box) {
-        enterTypedInto_ = nullptr;
+    windowKeys->echoedIn = [this](QWidget* box, bool deleted) {
+        echoedTextBox_ = nullptr;
         for (const Control& control : form_.controls())
             if (widgets_[size_t(control.id())] == box)
-                enterTypedInto_ = &control;
+                echoedTextBox_ = &control;
+        deleteTyped_ = deleted;
         // The key is delivered within this event, if it presses a control.
-        QTimer::singleShot(0, this, [this] { enterTypedInto_ = nullptr; });
+        QTimer::singleShot(0, this, [this] { echoedTextBox_ = nullptr; });
     };
     installEventFilter(windowKeys);
     for (QWidget* w : widgets_) w->installEventFilter(windowKeys);
@@ -606,8 +610,10 @@ void FormWindow::apply(const Control& control) {
         case Kind::TextBox: {
             SetFont(w, font);
             auto* edit = static_cast<QLineEdit*>(w);
-            if (edit->text() != text)
+            if (edit->text() != text && p.visible)
                 edit->setText(text);
+            else if (edit->text() != text)
+                SetTextQuietly(edit, text);
             // Qt's own interface of a text box reads its description from the widget.
             if (const QString description = ToQString(form_.description(control));
                 edit->accessibleDescription() != description)
@@ -659,15 +665,21 @@ bool FormWindow::deliverClick(int controlId) {
         return false;
     }
     Control& control = form_.controls()[size_t(controlId)];
-    narrator_->pressBegan(control, enterTypedInto_);
-    enterTypedInto_ = nullptr;
+    const Control* echoed = std::exchange(echoedTextBox_, nullptr);
+    const std::string echoedBefore = echoed != nullptr ? ShownText(*echoed) : std::string();
+    narrator_->pressBegan(control, echoed);
     const bool delivered = form_.click(control);
     sync();
     // A key that enters text (a digit) leaves the caret of the text box being typed into after
     // the entry, as typing does, even where it wrote the text already shown ("1" on a result 1).
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
         edit->end(false);
+    // After Delete a screen reader reads the character at the caret: where Delete pressed a key
+    // that rewrote the box (CE: "0"), the caret goes before what it now holds.
+    if (echoed != nullptr && deleteTyped_ && edit != nullptr &&
+        edit == widgets_[size_t(echoed->id())] && ShownText(*echoed) != echoedBefore)
+        edit->home(false);
     narrator_->pressEnded(delivered);
     return delivered;
 }
@@ -683,7 +695,7 @@ void FormWindow::say(const std::string& text) {
 
 void FormWindow::deliverEdit(int controlId, const std::string& text) {
     Control& control = form_.controls()[size_t(controlId)];
-    narrator_->pressBegan(control);
+    narrator_->pressBegan(control, pastedForScreenReader_ ? &control : nullptr);
     const bool delivered = form_.edit(control, text);
     if (!delivered)  // refused: the box shows the model's text again
         static_cast<QLineEdit*>(widgets_[size_t(controlId)])
@@ -705,13 +717,15 @@ bool FormWindow::review(int key, bool repeated) {
     return false;
 }
 
-bool FormWindow::paste(std::string_view textBox) {
+bool FormWindow::paste(std::string_view textBox, bool readWhenFocused) {
     const Control* control = form_.find(textBox);
     if (control == nullptr || control->kind() != Kind::TextBox || BlockedByModalWindow(this))
         return false;
     auto* box = static_cast<TextBox*>(widgets_[size_t(control->id())]);
     const QString before = box->text();
+    pastedForScreenReader_ = readWhenFocused && box->hasFocus();
     box->pasteText();
+    pastedForScreenReader_ = false;
     return box->text() != before;
 }
 

@@ -188,6 +188,10 @@ ProgramWindow::~ProgramWindow() {
 void ProgramWindow::buildMenu(QMenu* menu, const std::vector<MenuItem>& items) {
     menu->setStyle(menuStyle_);
     connect(menu, &QMenu::aboutToShow, this, [this] { refresh(); });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        menuJustClosed_ = true;
+        QTimer::singleShot(0, this, [this] { menuJustClosed_ = false; });
+    });
     std::map<std::string, QActionGroup*> groups;
     for (const MenuItem& item : items) {
         if (item.separator) {
@@ -231,7 +235,8 @@ void ProgramWindow::choose(const MenuItem& item) {
         formWindow_->press(item.presses);
     if (item.copies)
         QApplication::clipboard()->setText(ToQString(item.copies()));
-    if (!item.pastes.empty() && formWindow_->paste(item.pastes) && item.news)
+    // Chosen in a menu, a paste into the box with the focus is read when the focus comes back.
+    if (!item.pastes.empty() && formWindow_->paste(item.pastes, menuJustClosed_) && item.news)
         formWindow_->say(item.news());
     if (item.action) {
         item.action();
@@ -261,10 +266,6 @@ void ProgramWindow::describe(QAction* action, std::function<std::string()> unava
 // Right and Left in an open menu open the next menu of the bar and choose its first item, which
 // a screen reader says; that the menu changed it does not say, so the window does.
 void ProgramWindow::sayWhenSwitchedTo(QMenu* menu) {
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-        menuJustClosed_ = true;
-        QTimer::singleShot(0, this, [this] { menuJustClosed_ = false; });
-    });
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         bool switched = menuJustClosed_;
         for (QAction* other : menuBar()->actions())

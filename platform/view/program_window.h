@@ -81,7 +81,7 @@ class ProgramWindow : public QMainWindow, public DialogSink {
     std::vector<std::function<void()>> whenOpened_;
     bool opened_ = false;
     QStyle* menuStyle_ = nullptr;
-    bool menuJustClosed_ = false;  // a menu of the bar closed within this turn of the event loop
+    bool menuJustClosed_ = false;  // a menu closed within this turn of the event loop
 };
 
 }  // namespace platform
