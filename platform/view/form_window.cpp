@@ -4,243 +4,32 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <type_traits>
 #include <utility>
 
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/accessible_text.h"
 #include "platform/view/focus_mark.h"
+#include "platform/view/form_widgets.h"
 #include "platform/view/key_presses.h"
 #include "platform/view/modal.h"
 #include "platform/view/narrator.h"
-#include "platform/view/painting.h"
 #include "platform/view/qt_look.h"
 #include "platform/view/text_box.h"
 
 namespace platform {
-
-namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// A label or picture that answers clicks: by mouse, or with Space once it has the focus. The
-// arrow keys move the focus to the nearest such control in their direction (across a board).
-class ClickLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-    std::function<void()> clicked;
-    std::function<void(ClickLabel*, int dx, int dy)> arrow;  // a board cell's
-    std::function<void()> focused;
-    bool framed = false;
-    QColor frameColor = Qt::black;
-    bool pictogram = false;  // the text is a pictogram, drawn to fill the box
-    // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
-    // the model takes its clicks.
-    bool keepsFocus = false;
-
-    // What the label was last given, so that an update of a board sets only what changed.
-    struct Shown {
-        bool set = false;
-        Color fore = 0, back = 0;
-        std::string family, text;
-    } shown;
-
-    // QLabel keeps the text of a label that can take the focus in a text document, laid out
-    // again on every change of text or font and costly to build. Only the label that has the
-    // focus needs one (QLabel makes it on focus-in), so the others take their text as labels
-    // without focus would.
-    void setCaption(const QString& text) {
-        const Qt::FocusPolicy policy = focusPolicy();
-        if (policy == Qt::NoFocus || hasFocus())
-            return setText(text);
-        setFocusPolicy(Qt::NoFocus);
-        setText(text);
-        setFocusPolicy(policy);
-    }
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        if (focused)
-            focused();
-        QLabel::focusInEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            clicked)
-            clicked();
-        QLabel::mouseReleaseEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!keepsFocus)
-            return QLabel::keyPressEvent(event);
-        switch (event->key()) {
-            case Qt::Key_Space:
-                clicked();
-                return;
-            case Qt::Key_Left:
-                return arrowTo(-1, 0);
-            case Qt::Key_Right:
-                return arrowTo(1, 0);
-            case Qt::Key_Up:
-                return arrowTo(0, -1);
-            case Qt::Key_Down:
-                return arrowTo(0, 1);
-            default:
-                QLabel::keyPressEvent(event);
-        }
-    }
-
-    void arrowTo(int dx, int dy) {
-        if (arrow)
-            arrow(this, dx, dy);
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        if (!pictogram || text().isEmpty())
-            QLabel::paintEvent(event);
-        QPainter painter(this);
-        if (pictogram && !text().isEmpty())
-            DrawPictogram(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()), text(),
-                          font(),
-                          palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                          foregroundRole()));
-        // A single border, whatever the text colour (cells draw text in their background).
-        if (framed)
-            DrawFrame(painter, rect(), frameColor);
-        if (hasFocus())
-            DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
-    }
-};
-
-// An option button or a check box that the model selects or ticks: a click leaves it as it is,
-// and the window shows what the model made of the click. Its circle or box is outlined in a
-// colour that stands out from what lies around and inside it, which the style's own outline
-// does not on every desktop.
-template <class Button>
-class ModelChecked : public FocusMarked<Button> {
-  public:
-    using FocusMarked<Button>::FocusMarked;
-
-  protected:
-    void nextCheckState() override {}
-
-    void paintEvent(QPaintEvent* event) override {
-        FocusMarked<Button>::paintEvent(event);
-        constexpr bool radio = std::is_same_v<Button, QRadioButton>;
-        QStyleOptionButton option;
-        this->initStyleOption(&option);
-        const QRect box = this->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
-        const QPalette& pal = this->palette();
-        const QPalette::ColorGroup group =
-            this->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, radio);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(
-            ReadableLine(pal.color(group, QPalette::Dark),
-                         {pal.color(group, QPalette::Window), pal.color(group, QPalette::Base)}),
-            1));
-        const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (radio)
-            painter.drawEllipse(outline);
-        else
-            painter.drawRect(outline);
-    }
-};
-
-// Keys seen before any widget or the keys that press controls: the review keys, which press
-// nothing, and Enter or Delete typed into the text box that has the focus, which a screen reader
-// takes as the cue to read what the program then writes there (after Delete, the character at
-// the caret).
-class WindowKeys : public QObject {
-  public:
-    using QObject::QObject;
-
-    std::function<bool(int key, bool repeated)> review;
-    std::function<void(QWidget* textBox, bool deleted)> echoedIn;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers chords =
-            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-             (key->key() == Qt::Key_Delete && (key->modifiers() & chords) == 0)) &&
-            qobject_cast<QLineEdit*>(watched) != nullptr &&
-            static_cast<QWidget*>(watched)->hasFocus())
-            echoedIn(static_cast<QWidget*>(watched), key->key() == Qt::Key_Delete);
-        // In a text box a key that types text is text.
-        if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
-            key->text().at(0).isPrint())
-            return false;
-        return (key->modifiers() & chords) == 0 && review(key->key(), key->isAutoRepeat());
-    }
-};
-
-class LineWidget : public QWidget {
-  public:
-    LineWidget(QWidget* parent, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void setPen(QColor color, int width) {
-        if (color == color_ && width == width_)
-            return;
-        color_ = color;
-        width_ = width;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        DrawStraightLine(painter, from_ - pos(), to_ - pos(), width_, color_);
-    }
-
-  private:
-    QPoint from_, to_;
-    QColor color_ = Qt::black;
-    int width_ = 1;
-};
-
-Qt::Alignment ToQtAlignment(Align align) {
-    switch (align) {
-        case Align::Center:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-        case Align::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
-}  // namespace
 
 namespace {
 
@@ -258,9 +47,6 @@ constexpr int kFramedTextMargin = 2;
 // The arrow keys move the focus to the nearest control in their direction; a step across the
 // direction counts as much as this many steps along it, so the control in line wins.
 constexpr int kAcrossWeight = 4;
-// The palette role of the greyed text of a label that keeps the focus while the model refuses
-// its clicks: it stays enabled for Qt, which moves the focus away from disabled widgets.
-constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
 
 }  // namespace
 
@@ -484,91 +270,11 @@ void FormWindow::fitToControls() {
                  std::max(toPixels(form_.height() - kFrameAndTitleHeight), bottom + margin));
 }
 
-namespace {
-
-// Setting a font or a palette costs a resolve against the parent even when nothing changes: only
-// what differs is set.
-void SetFont(QWidget* w, const QFont& font) {
-    if (!w->testAttribute(Qt::WA_SetFont) || w->font() != font)
-        w->setFont(font);
-}
-
-bool HasColors(const QWidget* w,
-               std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
-    if (!w->testAttribute(Qt::WA_SetPalette))
-        return false;
-    const QPalette& pal = w->palette();
-    for (const auto& [role, color] : roles)
-        if (pal.color(QPalette::Active, role) != color)
-            return false;
-    return true;
-}
-
-// `window` is the palette the form's system colours come from.
-void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& window) {
-    const ControlRow& p = control.properties();
-    const Form& form = control.form();
-    ClickLabel::Shown& shown = label->shown;
-    const bool keepsFocus = label->keepsFocus;
-    label->setEnabled(p.enabled || keepsFocus);
-    label->setVisible(p.visible);
-    if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
-        QPalette pal = label->palette();
-        const QColor back = ToQColor(p.backColor, window);
-        pal.setColor(QPalette::Window, back);
-        const QColor behind = p.transparent ? window.color(QPalette::Window) : back;
-        const QColor fore =
-            TextColor(p.foreColor, p.transparent ? form.backColor() : p.backColor, behind, window);
-        // Disabled labels show their caption greyed, whatever their text colour, in a grey
-        // that stays readable on what lies behind it.
-        const QColor greyed = GreyedText(behind, fore);
-        // A label that takes the focus draws through a text document, which reads Text
-        // instead of WindowText: both roles get the same colours.
-        for (auto role : {QPalette::WindowText, QPalette::Text}) {
-            pal.setColor(QPalette::Active, role, fore);
-            pal.setColor(QPalette::Inactive, role, fore);
-            pal.setColor(QPalette::Disabled, role, greyed);
-        }
-        pal.setColor(QPalette::All, kUnavailableText, greyed);
-        label->setPalette(pal);
-        // The frame stands out from the label and from the window around it, black where it
-        // can, as the forms draw it.
-        label->frameColor = ReadableLine(Qt::black, {behind, window.color(QPalette::Window)});
-        shown.fore = p.foreColor;
-        shown.back = p.backColor;
-    }
-    if (keepsFocus) {
-        const QPalette::ColorRole role = p.enabled ? QPalette::WindowText : kUnavailableText;
-        if (label->foregroundRole() != role)
-            label->setForegroundRole(role);
-    }
-    // The text before the font: the focused label keeps its text in a document that a font
-    // change lays out again.
-    std::string text = ShownText(control);
-    const bool textChanged = p.picture.empty() && (!shown.set || text != shown.text);
-    if (textChanged) {
-        label->setCaption(ToQString(text));
-        shown.text = std::move(text);
-    }
-    if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
-        label->pictogram = IsPictogramFamily(control.fontName());
-        // Framed text narrows where it would otherwise run into its frame.
-        SetFont(label, p.framed && !label->pictogram
-                           ? FittingFont(control.font(), control.fontName(), shown.text,
-                                         label->contentsRect().width())
-                           : ToQFont(control.font(), control.fontName()));
-        shown.family = control.fontName();
-    }
-    shown.set = true;
-}
-
-}  // namespace
-
 void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     const ControlRow& p = control.properties();
     if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) {
-        ApplyToLabel(static_cast<ClickLabel*>(w), control, palette());
+        static_cast<ClickLabel*>(w)->showState(control, palette());
         return;
     }
     w->setEnabled(p.enabled);

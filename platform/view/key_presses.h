@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 class QKeyEvent;
+class QWidget;
 
 namespace platform {
 
@@ -49,6 +50,22 @@ class KeyPresses : public QObject {
     std::unordered_map<std::string, Target> controls_;
     std::unordered_map<const QObject*, std::unordered_set<std::string>> ignored_;
     std::unordered_map<const QObject*, std::unordered_set<std::string>> kept_;
+};
+
+// Keys seen before any widget or the keys that press controls: the review keys, which press
+// nothing, and Enter or Delete typed into the text box that has the focus, which a screen reader
+// takes as the cue to read what the program then writes there (after Delete, the character at
+// the caret).
+class WindowKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+    // Whether `key` is a review key; it has the answer spoken, once for a key held down.
+    std::function<bool(int key, bool repeated)> review;
+    std::function<void(QWidget* textBox, bool deleted)> echoedIn;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace platform

@@ -22,14 +22,11 @@
 #include <utility>
 
 #include "platform/view/accessible_text.h"
+#include "platform/view/qt_look.h"
 
 namespace platform {
 
 namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Text is kept this far from the edges of its line, across and along.
 constexpr int kPadding = 2;

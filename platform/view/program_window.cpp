@@ -28,14 +28,11 @@
 #include "platform/view/accessible_text.h"
 #include "platform/view/form_window.h"
 #include "platform/view/modal.h"
+#include "platform/view/qt_look.h"
 
 namespace platform {
 
 namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QList<QKeySequence> Shortcuts(const MenuItem& item) {
     switch (item.standardKey) {
