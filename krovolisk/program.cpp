@@ -4,14 +4,20 @@
 #include <string>
 
 #include "krovolisk/vocabulary.h"
+#include "platform/model/fill_in.h"
 
 namespace krovolisk {
 
 Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
-    game_.onComputerBeaten([this](int shots) {
-        if (!records_.add(shots))
-            form().ShowMessage("The records could not be written to " + records_.location() + ".");
-    });
+    game_.onComputerBeaten([this](int shots) { Kept(records_.add(shots)); });
+}
+
+void Program::Kept(const platform::Written& written) {
+    if (!written)
+        form().ShowMessage(platform::FillIn(
+            "The records could not be written to {path}: {reason}. That file stays as it was; "
+            "this window still counts every game and tries again when the next one ends.",
+            {{"path", records_.location()}, {"reason", written.failure}}));
 }
 
 std::vector<platform::Menu> Program::menus() {
@@ -49,12 +55,6 @@ void Program::Opened() {
                            "until the next game against the computer ends.");
 }
 
-Records& Program::LoadedRecords() {
-    if (!records_.loaded())
-        records_.load();
-    return records_;
-}
-
 void Program::NewGame(bool againstComputer) {
     if (game_.AgainstComputer()) {
         game_.GiveUp();
@@ -67,21 +67,21 @@ void Program::NewGame(bool againstComputer) {
 }
 
 void Program::ShowRecords() {
-    Records& records = LoadedRecords();
-    platform::Document document{.title = "Records", .text = records.text()};
-    if (records.games() > 0) {
+    // Read again: another window of the program may have added games since.
+    records_.load();
+    platform::Document document{.title = "Records", .text = records_.text()};
+    if (records_.games() > 0) {
         document.buttons.push_back(
-            {"&Reset", [this, &records](const platform::Document::Button::Show& show) {
+            {"&Reset", [this](const platform::Document::Button::Show& show) {
                  form().Ask({.title = "Reset the records",
                              .text = "Forget every game against the computer kept in the "
                                      "records? This cannot be undone.",
                              .yes = "&Reset",
                              .no = "&Cancel"},
-                            [this, &records, show](bool yes) {
-                                if (yes && !records.reset())
-                                    form().ShowMessage("The records could not be written to " +
-                                                       records.location() + ".");
-                                show(records.text());
+                            [this, show](bool yes) {
+                                if (yes)
+                                    Kept(records_.reset());
+                                show(records_.text());
                             });
              }});
     }
