@@ -690,7 +690,7 @@ def play_zorbalune(player, opened):
     # Reset asks first, and what the records then hold is said.
     p.expect("Tab to Reset", p.press("Tab", until="Reset"), ["Reset push button"])
     heard = p.press("space", until="cannot be undone")
-    p.expect("Reset", heard, ["Reset the records",
+    p.expect("Reset", heard, ["alert Reset the records",
                               "Forget every game kept in the records? This cannot be undone."])
     p.expect("Tab to the question's Reset", p.press("Tab", until="Reset"), ["Reset push button"])
     heard = p.press("space", until="Against the stupid computer")
