@@ -37,10 +37,9 @@ std::vector<platform::Menu> Program::menus() {
                  {{.text = std::string(words::kNewGameAgainstComputer),
                    .keys = "Ctrl+Shift+N",
                    .tells = std::string(words::kNewGameAgainstComputerTells),
-                   .action =
-                       [this] {
-                           NewGame(game_, true);
-                       }}}),
+                   .action = [this] { NewGame(game_, true); },
+                   .focuses = std::string(control::Abox),
+                   .focusesIndex = 0}}),
         Help(words::kKeysAndRules, words::kKeysAndRulesTells,
              [this] { return words::KeysAndRules(form(), menus()); }),
     };

@@ -15,6 +15,12 @@ platform::MenuItem OpponentItem(Game& game, Opponent opponent) {
             .action = [&game, opponent] { game.ChooseOpponent(opponent); },
             .news = [&game] { return game.OpeningNews(); },
             .enabled = [&game] { return game.CanChooseOpponent(); },
+            // The box is locked by the first move of a game, or by the computer's opening.
+            .unavailable =
+                [&game] {
+                    return std::string(game.CanUndo() ? words::kAMoveWasMade
+                                                      : words::kTheComputerOpened);
+                },
             .checked = [&game, opponent] { return game.opponent() == opponent; },
             .group = "opponent"};
 }
@@ -43,9 +49,10 @@ std::vector<platform::Menu> Program::menus() {
                       .tells = std::string(words::kUndoTells),
                       .action = [this] { undone_ = game_.Undo(); },
                       .news = [this] { return undone_; },
-                      .enabled =
-                          [this] {
-                              return game_.CanUndo();
+                      .enabled = [this] { return game_.CanUndo(); },
+                      .unavailable =
+                          [] {
+                              return std::string(words::kNothingToUndo);
                           }},
                      platform::Separator(),
                      {.text = std::string(words::kOpponent),

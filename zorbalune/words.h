@@ -48,6 +48,10 @@ inline constexpr std::string_view kNewGame = "&New game";
 inline constexpr std::string_view kNewGameTells = "new game, as \"Start\"";
 inline constexpr std::string_view kUndo = "&Undo";
 inline constexpr std::string_view kUndoTells = "undo";
+// Why Undo cannot be chosen now, and why the opponents cannot.
+inline constexpr std::string_view kNothingToUndo = "There is no move to take back.";
+inline constexpr std::string_view kAMoveWasMade = "A move has been made in this game.";
+inline constexpr std::string_view kTheComputerOpened = "The computer has opened this game.";
 inline constexpr std::string_view kOpponent = "&Opponent";
 // In the order of the opponents.
 inline constexpr std::string_view kOpponents[] = {

@@ -61,13 +61,17 @@ MenuItem RecordsItem(Form& form, Records& records) {
                                   .text = records.text()};
                 if (!records.empty()) {
                     document.buttons.push_back(
-                        {std::string(words::kReset), [&form, &records] {
-                             if (form.Ask({.title = std::string(words::kResetRecordsTitle),
-                                           .text = std::string(records.words().forget),
-                                           .yes = std::string(words::kReset),
-                                           .no = std::string(words::kCancel)}))
-                                 SayIfUnwritten(form, records, records.reset());
-                             return records.text();
+                        {std::string(words::kReset),
+                         [&form, &records](const Document::Button::Show& show) {
+                             form.Ask({.title = std::string(words::kResetRecordsTitle),
+                                       .text = std::string(records.words().forget),
+                                       .yes = std::string(words::kReset),
+                                       .no = std::string(words::kCancel)},
+                                      [&form, &records, show](bool yes) {
+                                          if (yes)
+                                              SayIfUnwritten(form, records, records.reset());
+                                          show(records.text());
+                                      });
                          }});
                 }
                 form.ShowDocument(document);

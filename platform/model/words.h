@@ -48,6 +48,13 @@ inline constexpr std::string_view kQuitTells = "quit";
 inline constexpr std::string_view kKeyLine = "{key}: {tells}\n";
 inline constexpr std::string_view kMenusOpen = "F10: open the menus; {menus}\n";
 inline constexpr std::string_view kMenuLetter = "Alt+{letter} the {menu} menu";
+// What the menus say of an item that opens a submenu, is not ticked or cannot be chosen now; of a
+// menu the reader has moved to from another; and of a press refused while a window is open.
+inline constexpr std::string_view kSubmenu = "Menu.";
+inline constexpr std::string_view kNotChecked = "Not checked.";
+inline constexpr std::string_view kItemUnavailable = "Unavailable.";
+inline constexpr std::string_view kMenuSwitchedTo = "{menu} menu";
+inline constexpr std::string_view kCloseTheOpenWindow = "Close the open window first: {title}.";
 // A panel's lines that could not be saved as a text file ("tape"; the reason as the system says
 // it).
 inline constexpr std::string_view kLinesNotSaved =

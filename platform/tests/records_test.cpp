@@ -88,7 +88,7 @@ TEST(RecordsCore, TheItemShowsThemAndResetAsksFirst) {
     recorder.whileShown = [&](Document& document) {
         ASSERT_EQ(document.buttons.size(), 1u);
         EXPECT_EQ(document.buttons[0].text, "&Reset");
-        afterReset = document.buttons[0].press();
+        document.buttons[0].press([&afterReset](const std::string& text) { afterReset = text; });
     };
     recorder.answer = false;
     ASSERT_TRUE(Choose(item, form));
