@@ -50,6 +50,7 @@ std::optional<std::vector<std::string>> KeptLines(
 
 Program::Program(platform::KeptValues& kept) : writer_(calculator_, tape_), kept_(kept) {
     tape_.addListener(this);
+    form().onPaste(control::Calc, [](std::string_view pasted) { return PastedLine(pasted); });
 }
 
 Program::~Program() {
@@ -140,6 +141,15 @@ std::string Program::CopiedText() const {
     return shown;
 }
 
+std::optional<std::string> PastedLine(std::string_view pasted) {
+    // A line copied from the tape ends in its line break where it was copied with others.
+    while (!pasted.empty() && (pasted.back() == '\n' || pasted.back() == '\r'))
+        pasted.remove_suffix(1);
+    if (!IsTapeLine(pasted))
+        return std::nullopt;
+    return ResultOf(pasted).value_or(std::string());
+}
+
 bool Program::Reuse(size_t line) {
     if (line >= tape_.size())
         return false;
@@ -150,6 +160,8 @@ bool Program::Reuse(size_t line) {
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
+        // Where desktop calculators have it.
+        {"&File", {platform::QuitItem()}},
         {"&Edit",
          {{.text = "&Copy",
            .standardKey = StandardKey::Copy,

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/calculator.h"
@@ -77,6 +79,10 @@ class Program final : private platform::Lines::Listener {
     std::function<void()> scheduleKeeping_;
     bool waiting_ = false;  // lines wait to be kept
 };
+
+// A line of the tape pasted into the display, as Enter on the line puts it there: its result as a
+// new entry, nothing for a failed calculation; none for text that is no tape line.
+std::optional<std::string> PastedLine(std::string_view pasted);
 
 // Help → Keys: every key of the window, the tape's and the menus'.
 platform::Document KeysHelp();

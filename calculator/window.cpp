@@ -9,9 +9,9 @@
 
 namespace calculator {
 
-Window::Window(Program& program)
+Window::Window(Program& program, platform::Zoom* zoom)
     : program_(program),
-      window_(program.form(), program.menus()),
+      window_(program.form(), program.menus(), zoom),
       tape_(new platform::LinesPanel(program.tape(), {.name = "Tape",
                                                       .what = "tape",
                                                       .use = [this](size_t line) { Reuse(line); },
@@ -21,8 +21,15 @@ Window::Window(Program& program)
                                                           [this](const std::string& text) {
                                                               program_.form().ShowMessage(text);
                                                           }})) {
-    window_.setPanel(tape_, platform::ProgramWindow::PanelPlace::Beside,
-                     [this] { return program_.TapeShown(); });
+    // Enter in the tape uses a line while the line is the last thing chosen; once a key or
+    // anything else has been pressed since, it is "=", as anywhere in the window.
+    window_.setPanel(
+        tape_, platform::ProgramWindow::PanelPlace::Beside, [this] { return program_.TapeShown(); },
+        [this] { return tape_->lineChosen(); });
+    window_.afterInput([this] {
+        if (!reusing_)
+            tape_->forgetChoice();
+    });
     window_.whenOpened([this] { program_.Opened(); });
     auto* keep = new QTimer(&window_);
     keep->setSingleShot(true);
@@ -40,7 +47,11 @@ Window::~Window() {
 }
 
 void Window::Reuse(size_t line) {
-    if (!program_.Reuse(line))
+    // Using the line chooses nothing else: Enter uses it again.
+    reusing_ = true;
+    const bool reused = program_.Reuse(line);
+    reusing_ = false;
+    if (!reused)
         return;
     formWindow().sync();
     formWindow().say(DisplayInWords(program_.form()));

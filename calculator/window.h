@@ -10,7 +10,8 @@ namespace calculator {
 // The calculator's window: its form below the menus, and the tape beside it while shown.
 class Window {
   public:
-    explicit Window(Program& program);
+    // With a zoom, the View menu zooms the keys and the display.
+    explicit Window(Program& program, platform::Zoom* zoom = nullptr);
     // Keeps what waits to be kept.
     ~Window();
     Window(const Window&) = delete;
@@ -28,6 +29,7 @@ class Window {
     Program& program_;
     platform::ProgramWindow window_;
     platform::LinesPanel* tape_;
+    bool reusing_ = false;
 };
 
 // How long the keys must pause before the kept tape is written.

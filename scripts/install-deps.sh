@@ -17,6 +17,7 @@ packages=(
     "fonts-liberation-sans-narrow|fonts-liberation"  # Liberation Sans Narrow
     locales xvfb xauth x11-utils
     desktop-file-utils appstream
+    qt6ct                         # a test quits under its default key scheme
     "$@"
 )
 

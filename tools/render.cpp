@@ -11,7 +11,9 @@
 #include "calculator/window.h"
 #include "krovolisk/game.h"
 #include "krovolisk/program.h"
+#include "platform/model/kept_apart.h"
 #include "platform/model/kept_values.h"
+#include "platform/model/zoom.h"
 #include "platform/services/numbers.h"
 #include "zorbalune/game.h"
 #include "zorbalune/program.h"
@@ -43,11 +45,15 @@ class RunningWithMenus final : public Running {
     platform::Form& form() override { return program_.form(); }
     platform::FormWindow& window() override { return window_.formWindow(); }
     platform::ProgramWindow* programWindow() override { return &window_; }
+    platform::Zoom* zoom() override { return &zoom_; }
+    platform::MemoryKeptValues* keptValues() override { return &kept_; }
 
   private:
     platform::MemoryKeptValues kept_;
-    Program program_{kept_, 1};
-    platform::ProgramWindow window_{program_.form(), program_.menus()};
+    platform::KeptValuesApart apart_{kept_, platform::Zoom::kPrefix};
+    Program program_{apart_.others(), 1};
+    platform::Zoom zoom_{apart_.prefixed()};
+    platform::ProgramWindow window_{program_.form(), program_.menus(), &zoom_};
 };
 
 // The calculator with its menus and its tape, keeping nothing beyond memory.
@@ -60,11 +66,15 @@ class CalculatorWithMenus final : public Running {
     platform::Form& form() override { return program_.form(); }
     platform::FormWindow& window() override { return window_.formWindow(); }
     platform::ProgramWindow* programWindow() override { return &window_.programWindow(); }
+    platform::Zoom* zoom() override { return &zoom_; }
+    platform::MemoryKeptValues* keptValues() override { return &kept_; }
 
   private:
     platform::MemoryKeptValues kept_;
-    calculator::Program program_{kept_};
-    calculator::Window window_{program_};
+    platform::KeptValuesApart apart_{kept_, platform::Zoom::kPrefix};
+    calculator::Program program_{apart_.others()};
+    platform::Zoom zoom_{apart_.prefixed()};
+    calculator::Window window_{program_, &zoom_};
 };
 
 // Chooses the item at "Game/Who_starts/O" in a program's window.

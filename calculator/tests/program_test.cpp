@@ -40,7 +40,7 @@ struct Running {
     platform::RecordingMessages messages;
 };
 
-TEST(CalculatorProgram, TheMenusAreEditViewAndHelpWithTheirKeys) {
+TEST(CalculatorProgram, TheMenusAreFileEditViewAndHelpWithTheirKeys) {
     platform::MemoryKeptValues kept;
     Running run(kept);
     std::vector<std::string> names;
@@ -48,7 +48,8 @@ TEST(CalculatorProgram, TheMenusAreEditViewAndHelpWithTheirKeys) {
         for (const auto& item : menu.items)
             names.push_back(platform::PlainText(menu.text) + " > " +
                             platform::PlainText(item.text));
-    EXPECT_EQ(names, (std::vector<std::string>{"Edit > Copy", "Edit > Paste", "View > Tape",
+    EXPECT_EQ(names, (std::vector<std::string>{"File > Quit", "Edit > Copy", "Edit > Paste",
+                                               "View > Tape",
                                                "View > Keep the tape between sessions",
                                                "Help > Keys", "Help > About"}));
     EXPECT_EQ(run.Item("Edit", "Copy").standardKey, platform::StandardKey::Copy);
@@ -56,6 +57,9 @@ TEST(CalculatorProgram, TheMenusAreEditViewAndHelpWithTheirKeys) {
     EXPECT_EQ(run.Item("Edit", "Paste").pastes, control::Calc);
     EXPECT_EQ(run.Item("View", "Tape").keys, "Ctrl+T");
     EXPECT_EQ(run.Item("Help", "Keys").standardKey, platform::StandardKey::HelpContents);
+    EXPECT_EQ(run.Item("File", "Quit").standardKey, platform::StandardKey::Quit);
+    EXPECT_EQ(run.Item("File", "Quit").keys, "Ctrl+Q");
+    EXPECT_TRUE(run.Item("File", "Quit").closesWindow);
 }
 
 // The display as plain digits with ".", never grouped: a result as shown, a typed or pasted

@@ -160,7 +160,7 @@ TEST_F(ProgramTest, TheMenusAreTheGamesWithTheirKeys) {
         {{"Game", "New game for two players"}, platform::StandardKey::New, ""},
         {{"Game", "New game against the computer"}, platform::StandardKey::None, "Ctrl+Shift+N"},
         {{"Game", "Records\u2026"}, platform::StandardKey::None, ""},
-        {{"Game", "Quit"}, platform::StandardKey::Quit, ""},
+        {{"Game", "Quit"}, platform::StandardKey::Quit, "Ctrl+Q"},
         {{"Help", "Keys and rules"}, platform::StandardKey::HelpContents, ""},
         {{"Help", "About"}, platform::StandardKey::None, ""},
     };

@@ -52,6 +52,7 @@ class ClickLabel : public QLabel {
     std::function<void()> focused;
     bool framed = false;
     QColor frameColor = Qt::black;
+    qreal lineWidth = 1;  // of the frame; the focus mark is twice as wide
     bool pictogram = false;  // the text is a pictogram, drawn to fill the box
     // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
     // the model takes its clicks.
@@ -121,15 +122,17 @@ class ClickLabel : public QLabel {
             QLabel::paintEvent(event);
         QPainter painter(this);
         if (pictogram && !text().isEmpty())
-            DrawPictogram(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()), text(),
+            DrawPictogram(painter, framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()),
+                          text(),
                           font(),
                           palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                           foregroundRole()));
         // A single border, whatever the text colour (cells draw text in their background).
         if (framed)
-            DrawFrame(painter, rect(), frameColor);
+            DrawFrame(painter, rect(), frameColor, lineWidth);
         if (hasFocus())
-            DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
+            DrawFocusMark(painter, framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()),
+                          2 * lineWidth);
     }
 };
 
@@ -201,14 +204,22 @@ class WindowKeys : public QObject {
 
 class LineWidget : public QWidget {
   public:
-    LineWidget(QWidget* parent, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to) {
+    explicit LineWidget(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    void setPen(QColor color, int width) {
-        if (color == color_ && width == width_)
+    // From one end to the other in the parent's pixels, `width` pixels wide.
+    void place(QPoint from, QPoint to, qreal width) {
+        from_ = from;
+        to_ = to;
+        width_ = width;
+        const int pad = int(std::ceil(width)) + 1;
+        setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+        update();
+    }
+    void setColor(QColor color) {
+        if (color == color_)
             return;
         color_ = color;
-        width_ = width;
         update();
     }
 
@@ -221,8 +232,14 @@ class LineWidget : public QWidget {
   private:
     QPoint from_, to_;
     QColor color_ = Qt::black;
-    int width_ = 1;
+    qreal width_ = 1;
 };
+
+// A control's font at a zoom: its size multiplied, as the window's lengths are.
+FontStyle Zoomed(FontStyle style, double zoom) {
+    style.points *= zoom;
+    return style;
+}
 
 Qt::Alignment ToQtAlignment(Align align) {
     switch (align) {
@@ -263,13 +280,11 @@ constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     ExposeWindow(this);  // before anything makes Qt describe the window
     const QScreen* screen = QGuiApplication::primaryScreen();
-    pixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
+    actualPixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
+    pixelsPerTwip_ = actualPixelsPerTwip_;
     setWindowTitle(ToQString(form_.caption()));
     setAutoFillBackground(true);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, ToQColor(form_.backColor(), palette()));
-    GreyOut(own);
-    setPalette(own);
+    takeDesktopPalette(palette());
     iconPending_ = !form_.icon().empty();
     build();
 }
@@ -282,6 +297,91 @@ FormWindow::~FormWindow() {
 
 int FormWindow::toPixels(int twips) const {
     return int(std::lround(twips * pixelsPerTwip_));
+}
+
+int FormWindow::lineWidth() const {
+    return std::max(1, int(std::lround(zoom_)));
+}
+
+void FormWindow::takeDesktopPalette(const QPalette& desktop) {
+    QPalette own = desktop;
+    own.setColor(QPalette::Window, ToQColor(form_.backColor(), desktop));
+    GreyOut(own);
+    setPalette(own);
+}
+
+void FormWindow::setZoom(double zoom) {
+    if (zoom == zoom_ || zoom <= 0)
+        return;
+    zoom_ = zoom;
+    pixelsPerTwip_ = actualPixelsPerTwip_ * zoom;
+    for (const Control& control : form_.controls()) place(control);
+    restyle();
+    fitToControls();
+    update();
+}
+
+void FormWindow::place(const Control& control) {
+    QWidget* w = widgets_[size_t(control.id())];
+    const ControlRow& p = control.properties();
+    if (control.kind() == Kind::Line)
+        static_cast<LineWidget*>(w)->place(QPoint(toPixels(p.x1), toPixels(p.y1)),
+                                           QPoint(toPixels(p.x2), toPixels(p.y2)),
+                                           p.borderWidth * zoom_);
+    else
+        w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width), toPixels(p.height));
+}
+
+void FormWindow::restyle() {
+    const int line = lineWidth();
+    const int margin = int(std::lround(kFramedTextMargin * zoom_));
+    for (const Control& control : form_.controls()) {
+        QWidget* w = widgets_[size_t(control.id())];
+        switch (control.kind()) {
+            case Kind::Label:
+            case Kind::PictureBox: {
+                auto* label = static_cast<ClickLabel*>(w);
+                label->shown.set = false;
+                label->lineWidth = line;
+                if (label->framed)
+                    label->setContentsMargins(margin, 0, margin, 0);
+                break;
+            }
+            case Kind::CommandButton:
+                static_cast<FocusMarked<QPushButton>*>(w)->markWidth = 2 * line;
+                break;
+            case Kind::OptionButton:
+                static_cast<ModelChecked<QRadioButton>*>(w)->markWidth = 2 * line;
+                break;
+            case Kind::CheckBox:
+                static_cast<ModelChecked<QCheckBox>*>(w)->markWidth = 2 * line;
+                break;
+            case Kind::TextBox: {
+                auto* edit = static_cast<TextBox*>(w);
+                edit->setLineWidth(line);
+                // The frame stands out from the box and from the window around it.
+                edit->setFrameColor(ReadableLine(
+                    edit->palette().color(QPalette::Shadow),
+                    {edit->palette().color(QPalette::Base), palette().color(QPalette::Window)}));
+                break;
+            }
+            case Kind::Line:
+                break;
+        }
+        // Colours set for the old palette go; apply() sets them anew.
+        if (control.kind() != Kind::Line && w->testAttribute(Qt::WA_SetPalette))
+            w->setPalette(QPalette());
+        apply(control);
+    }
+    for (const Control& control : form_.controls())
+        if (control.kind() == Kind::Line)
+            apply(control);
+}
+
+void FormWindow::followDesktopPalette() {
+    takeDesktopPalette(QApplication::palette(this));
+    restyle();
+    update();
 }
 
 void FormWindow::build() {
@@ -355,13 +455,13 @@ QWidget* FormWindow::makeWidget(const Control& control) {
             w = makeTextBox(control);
             break;
         case Kind::Line:
-            w = makeLine(p);
+            w = makeLine();
             break;
     }
     // Before the widget gets its text, name or state, any of which makes Qt describe it.
     ExposeControl(w, control, [this, id] { deliverClick(id); });
-    if (control.kind() != Kind::Line)
-        w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width), toPixels(p.height));
+    widgets_[size_t(id)] = w;
+    place(control);
     if (!p.toolTip.empty())
         w->setToolTip(ToQString(p.toolTip));
     if (!p.accessibleName.empty())
@@ -436,6 +536,12 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     edit->startsNewEntry = [this, id] {
         return form_.startsNewEntry(form_.controls()[size_t(id)]);
     };
+    edit->pastedAs = [this, id](const QString& pasted) -> std::optional<QString> {
+        const auto instead = form_.pastedAs(form_.controls()[size_t(id)], pasted.toStdString());
+        if (!instead)
+            return std::nullopt;
+        return ToQString(*instead);
+    };
     // The model keeps a text box to the same length: a paste keeps its first part in both.
     edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
@@ -452,13 +558,8 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     return edit;
 }
 
-QWidget* FormWindow::makeLine(const ControlRow& p) {
-    const QPoint from(toPixels(p.x1), toPixels(p.y1));
-    const QPoint to(toPixels(p.x2), toPixels(p.y2));
-    auto* line = new LineWidget(this, from, to);
-    const int pad = p.borderWidth + 1;
-    line->setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
-    return line;
+QWidget* FormWindow::makeLine() {
+    return new LineWidget(this);
 }
 
 // The form's outer size less its frame and title bar, grown where a visible control would
@@ -499,7 +600,7 @@ bool HasColors(const QWidget* w,
 }
 
 // `window` is the palette the form's system colours come from.
-void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& window) {
+void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& window, double zoom) {
     const ControlRow& p = control.properties();
     const Form& form = control.form();
     ClickLabel::Shown& shown = label->shown;
@@ -547,10 +648,11 @@ void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& win
     if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
         label->pictogram = IsPictogramFamily(control.fontName());
         // Framed text narrows where it would otherwise run into its frame.
+        const FontStyle style = Zoomed(control.font(), zoom);
         SetFont(label, p.framed && !label->pictogram
-                           ? FittingFont(control.font(), control.fontName(), shown.text,
+                           ? FittingFont(style, control.fontName(), shown.text,
                                          label->contentsRect().width())
-                           : ToQFont(control.font(), control.fontName()));
+                           : ToQFont(style, control.fontName()));
         shown.family = control.fontName();
     }
     shown.set = true;
@@ -562,16 +664,16 @@ void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     const ControlRow& p = control.properties();
     if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) {
-        ApplyToLabel(static_cast<ClickLabel*>(w), control, palette());
+        ApplyToLabel(static_cast<ClickLabel*>(w), control, palette(), zoom_);
         return;
     }
     w->setEnabled(p.enabled);
     w->setVisible(p.visible);
     if (control.kind() == Kind::Line) {
-        static_cast<LineWidget*>(w)->setPen(lineColor(control), p.borderWidth);
+        static_cast<LineWidget*>(w)->setColor(lineColor(control));
         return;
     }
-    const QFont font = ToQFont(control.font(), control.fontName());
+    const QFont font = ToQFont(Zoomed(control.font(), zoom_), control.fontName());
     const QString text = ToQString(ShownText(control));
     switch (control.kind()) {
         case Kind::CommandButton:
@@ -626,7 +728,7 @@ void FormWindow::applyChanges(const std::vector<int>& changed) {
         for (const Control& control : form_.controls())
             if (control.kind() == Kind::Line && control.visible())
                 static_cast<LineWidget*>(widgets_[size_t(control.id())])
-                    ->setPen(lineColor(control), control.properties().borderWidth);
+                    ->setColor(lineColor(control));
     narrator_->changed(changed);
 }
 
@@ -711,8 +813,9 @@ bool FormWindow::paste(std::string_view textBox) {
     return box->text() != before;
 }
 
-void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys) {
-    for (const std::string& key : keptKeys) keys_->keep(widget, key);
+void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys,
+                             std::function<bool()> keeps) {
+    for (const std::string& key : keptKeys) keys_->keep(widget, key, keeps);
     widget->installEventFilter(keys_);
     widget->installEventFilter(windowKeys_);  // the review keys too, seen first
 }
@@ -758,6 +861,13 @@ void FormWindow::showMessage(const std::string& title, const std::string& text) 
 }
 
 bool FormWindow::event(QEvent* event) {
+    // The desktop's colours changed (light to dark, a high-contrast scheme): every colour
+    // worked out from the old ones is worked out again.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        const bool handled = QWidget::event(event);
+        followDesktopPalette();
+        return handled;
+    }
     // After the window's own events of its first activation: its title and focus come first.
     if (event->type() == QEvent::WindowActivate && !greeted_) {
         greeted_ = true;

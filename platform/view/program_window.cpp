@@ -31,8 +31,8 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QList<QKeySequence> Shortcuts(const MenuItem& item) {
-    switch (item.standardKey) {
+QList<QKeySequence> StandardShortcuts(StandardKey key) {
+    switch (key) {
         case StandardKey::New:
             return QKeySequence::keyBindings(QKeySequence::New);
         case StandardKey::Undo:
@@ -45,12 +45,25 @@ QList<QKeySequence> Shortcuts(const MenuItem& item) {
             return QKeySequence::keyBindings(QKeySequence::Copy);
         case StandardKey::Paste:
             return QKeySequence::keyBindings(QKeySequence::Paste);
+        case StandardKey::ZoomIn:
+            return QKeySequence::keyBindings(QKeySequence::ZoomIn);
+        case StandardKey::ZoomOut:
+            return QKeySequence::keyBindings(QKeySequence::ZoomOut);
         case StandardKey::None:
             break;
     }
-    if (item.keys.empty())
-        return {};
-    return {QKeySequence::fromString(ToQString(item.keys), QKeySequence::PortableText)};
+    return {};
+}
+
+// The desktop's own keys for the item first, then its explicit ones that the desktop's lack:
+// a theme may give a standard key no binding at all (Quit under some key schemes).
+QList<QKeySequence> Shortcuts(const MenuItem& item) {
+    QList<QKeySequence> keys = StandardShortcuts(item.standardKey);
+    for (const QKeySequence& key :
+         QKeySequence::listFromString(ToQString(item.keys), QKeySequence::PortableText))
+        if (!key.isEmpty() && !keys.contains(key))
+            keys.append(key);
+    return keys;
 }
 
 // A document's window: its text, read line by line with the caret keys (which a screen reader
@@ -104,14 +117,20 @@ QWidget* DialogParent(QWidget* window) {
 
 }  // namespace
 
-ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* parent)
-    : QMainWindow(parent), form_(form), menus_(std::move(menus)) {
+ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QWidget* parent)
+    : QMainWindow(parent), form_(form), menus_(std::move(menus)), zoom_(zoom) {
+    if (zoom_ != nullptr)
+        AddZoomItems(menus_, *zoom_);
     setWindowTitle(ToQString(form_.caption()));
     auto* central = new QWidget(this);
     layout_ = new QBoxLayout(QBoxLayout::TopToBottom, central);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     formWindow_ = new FormWindow(form_, central);
+    if (zoom_ != nullptr) {
+        formWindow_->setZoom(zoom_->factor());
+        zoom_->onChange([this] { formWindow_->setZoom(zoom_->factor()); });
+    }
     layout_->addWidget(formWindow_, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(central);
     // The window takes the size of the menu bar and what lies below it, and keeps it.
@@ -119,7 +138,10 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* paren
 
     form_.setMessageSink(formWindow_);
     form_.setDialogSink(this);
-    form_.setAfterInput([this] { refresh(); });
+    form_.setAfterInput([this] {
+        refresh();
+        for (const auto& work : afterInput_) work();
+    });
 
     for (const Menu& menu : menus_) buildMenu(menuBar()->addMenu(ToQString(menu.text)), menu.items);
     auto* f10 = new QAction(this);
@@ -131,6 +153,8 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* paren
 }
 
 ProgramWindow::~ProgramWindow() {
+    if (zoom_ != nullptr)
+        zoom_->onChange({});
     if (form_.dialogSink() == this)
         form_.setDialogSink(nullptr);
     form_.setAfterInput({});
@@ -206,7 +230,8 @@ void ProgramWindow::refresh() {
         panel_->setVisible(panelShown_());
 }
 
-void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown) {
+void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown,
+                             std::function<bool()> keepsEnter) {
     if (panel_ != nullptr)
         layout_->removeWidget(panel_);
     panel_ = panel;
@@ -217,8 +242,8 @@ void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<boo
         panel_->setParent(centralWidget());
         layout_->addWidget(panel_);
         // Keys typed there press the form's keys as anywhere in the window; Enter stays the
-        // panel's own, as in any list.
-        formWindow_->pressKeysIn(panel_, {"Enter"});
+        // panel's own while it keeps it, as in any list.
+        formWindow_->pressKeysIn(panel_, {"Enter"}, std::move(keepsEnter));
         panel_->setVisible(!panelShown_ || panelShown_());
     }
 }
