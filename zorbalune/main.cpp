@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "zorbalune/program.h"
 #include "platform/model/kept_apart.h"
 #include "platform/model/zoom.h"
 #include "platform/view/desktop_program.h"
 #include "platform/view/program_window.h"
 #include "platform/view/settings_file.h"
+#include "zorbalune/program.h"
 
 int main(int argc, char* argv[]) {
     platform::DesktopProgram program(argc, argv, zorbalune::kIdentity);

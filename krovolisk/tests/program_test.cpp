@@ -309,10 +309,31 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
     ASSERT_EQ(recorder.documents.size(), 1u);
     const std::string& help = recorder.documents[0].text;
     EXPECT_EQ(recorder.documents[0].title, "Krovolisk: keys and rules");
-    for (const char* words :
-         {"Ctrl+N", "Ctrl+Shift+N", "Ctrl+Q", "F1", "F10", "Alt+G", "Alt+H", "Tab", "Arrow keys",
-          "Space", "Escape", "Make With War", "against the computer", "give up", "Records"})
+    for (const char* words : {"Ctrl+N",
+                              "Ctrl+Shift+N",
+                              "Ctrl+Q",
+                              "Ctrl++",
+                              "Ctrl+-",
+                              "Ctrl+0",
+                              "F1",
+                              "F10",
+                              "Alt+G",
+                              "Alt+V",
+                              "Alt+H",
+                              "Tab",
+                              "Arrow keys",
+                              "Space",
+                              "Escape",
+                              "Make With War",
+                              "against the computer",
+                              "give up",
+                              "Records",
+                              "There is no undo."})
         EXPECT_NE(help.find(words), std::string::npos) << words;
+    // What "Start!" does during a game against the computer, which either new game does not.
+    EXPECT_NE(help.find("\"Start!\" instead abandons the game without showing them and begins "
+                        "laying a fleet for two players."),
+              std::string::npos);
     // Every review key, with what it says, as the form lists them.
     for (const platform::ReviewKey& key : program.form().reviewKeys())
         EXPECT_NE(help.find(key.key + ": " + key.tells + "\n"), std::string::npos) << key.key;

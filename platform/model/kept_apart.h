@@ -35,7 +35,8 @@ class KeptValuesApart {
         std::string location() const override { return apart_.file_.location(); }
 
         // This part's keys among `values`.
-        std::map<std::string, std::string> own(const std::map<std::string, std::string>& values) const;
+        std::map<std::string, std::string> own(
+            const std::map<std::string, std::string>& values) const;
 
       private:
         KeptValuesApart& apart_;

@@ -13,7 +13,8 @@ MenuItem Separator() {
 }
 
 MenuItem QuitItem() {
-    return {.text = "&Quit", .standardKey = StandardKey::Quit, .keys = "Ctrl+Q", .closesWindow = true};
+    return {
+        .text = "&Quit", .standardKey = StandardKey::Quit, .keys = "Ctrl+Q", .closesWindow = true};
 }
 
 Menu HelpMenu(std::string keysText, std::function<Document()> keys, Form& form,

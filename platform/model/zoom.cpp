@@ -61,18 +61,27 @@ void AddZoomItems(std::vector<Menu>& menus, Zoom& zoom) {
          .keys = "Ctrl++; Ctrl+=",
          .action = [&zoom] { zoom.zoomIn(); },
          .news = news,
-         .enabled = [&zoom] { return zoom.canZoomIn(); }},
+         .enabled =
+             [&zoom] {
+                 return zoom.canZoomIn();
+             }},
         {.text = "Zoom &out",
          .standardKey = StandardKey::ZoomOut,
          .keys = "Ctrl+-",
          .action = [&zoom] { zoom.zoomOut(); },
          .news = news,
-         .enabled = [&zoom] { return zoom.canZoomOut(); }},
+         .enabled =
+             [&zoom] {
+                 return zoom.canZoomOut();
+             }},
         {.text = "&Actual size",
          .keys = "Ctrl+0",
          .action = [&zoom] { zoom.actualSize(); },
          .news = news,
-         .enabled = [&zoom] { return zoom.canZoomOut(); }},
+         .enabled =
+             [&zoom] {
+                 return zoom.canZoomOut();
+             }},
     };
     const auto view = std::find_if(menus.begin(), menus.end(),
                                    [](const Menu& menu) { return PlainText(menu.text) == "View"; });

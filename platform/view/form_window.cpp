@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -52,7 +53,7 @@ class ClickLabel : public QLabel {
     std::function<void()> focused;
     bool framed = false;
     QColor frameColor = Qt::black;
-    qreal lineWidth = 1;  // of the frame; the focus mark is twice as wide
+    qreal lineWidth = 1;     // of the frame; the focus mark is twice as wide
     bool pictogram = false;  // the text is a pictogram, drawn to fill the box
     // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
     // the model takes its clicks.
@@ -122,8 +123,8 @@ class ClickLabel : public QLabel {
             QLabel::paintEvent(event);
         QPainter painter(this);
         if (pictogram && !text().isEmpty())
-            DrawPictogram(painter, framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()),
-                          text(),
+            DrawPictogram(painter,
+                          framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()), text(),
                           font(),
                           palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                           foregroundRole()));
@@ -131,7 +132,8 @@ class ClickLabel : public QLabel {
         if (framed)
             DrawFrame(painter, rect(), frameColor, lineWidth);
         if (hasFocus())
-            DrawFocusMark(painter, framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()),
+            DrawFocusMark(painter,
+                          framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()),
                           2 * lineWidth);
     }
 };
@@ -161,16 +163,44 @@ class ModelChecked : public FocusMarked<Button> {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, radio);
         painter.setBrush(Qt::NoBrush);
+        // As wide as a frame: one pixel, more in a zoomed window.
+        const qreal width = this->markWidth / 2;
         painter.setPen(QPen(
             ReadableLine(pal.color(group, QPalette::Dark),
                          {pal.color(group, QPalette::Window), pal.color(group, QPalette::Base)}),
-            1));
-        const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+            width));
+        const QRectF outline = QRectF(box).adjusted(width / 2, width / 2, -width / 2, -width / 2);
         if (radio)
             painter.drawEllipse(outline);
         else
             painter.drawRect(outline);
     }
+};
+
+// The desktop's style with the circles of option buttons and the boxes of check boxes, and the
+// room beside them, as large as a zoomed window draws the rest.
+class ZoomedStyle final : public QProxyStyle {
+  public:
+    explicit ZoomedStyle(double zoom) : zoom_(zoom) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int metre = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+                return int(std::lround(metre * zoom_));
+            default:
+                return metre;
+        }
+    }
+
+  private:
+    double zoom_;
 };
 
 // Keys seen before any widget or the keys that press controls: the review keys, which press
@@ -315,6 +345,13 @@ void FormWindow::setZoom(double zoom) {
         return;
     zoom_ = zoom;
     pixelsPerTwip_ = actualPixelsPerTwip_ * zoom;
+    std::unique_ptr<QStyle> style;
+    if (zoom != 1)
+        style = std::make_unique<ZoomedStyle>(zoom);
+    for (const Control& control : form_.controls())
+        if (control.kind() == Kind::OptionButton || control.kind() == Kind::CheckBox)
+            widgets_[size_t(control.id())]->setStyle(style.get());
+    zoomedStyle_ = std::move(style);  // the older one, no longer used, goes
     for (const Control& control : form_.controls()) place(control);
     restyle();
     fitToControls();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStyle>
 #include <QWidget>
 
 namespace platform {
@@ -102,7 +103,8 @@ class FormWindow : public QWidget, public MessageSink {
     double actualPixelsPerTwip_;
     double pixelsPerTwip_;
     double zoom_ = 1;
-    std::vector<QWidget*> widgets_;  // by control id
+    std::unique_ptr<QStyle> zoomedStyle_;  // of the option buttons and check boxes, zoomed
+    std::vector<QWidget*> widgets_;        // by control id
     QPixmap* background_ = nullptr;
     bool iconPending_ = false;  // the program's icon, set after the first frame
     std::unique_ptr<Narrator> narrator_;

@@ -233,9 +233,9 @@ QRgb Background(const QWidget* label) {
 }
 
 // Inside the single frame that a framed label draws on its edges, in one colour: one pixel wide
-// at this scale, rounded up (on a background of the frame's colour too).
+// at this scale and zoom, rounded up (on a background of the frame's colour too).
 QRect InsideFrame(const QImage& image) {
-    const int most = int(std::ceil(qApp->devicePixelRatio()));
+    const int most = int(std::ceil(qApp->devicePixelRatio() * std::lround(TestZoom())));
     const QRgb frame = image.pixel(0, image.height() / 2) & 0xFFFFFF;
     auto black = [&image, frame](int x0, int y0, int dx, int dy, int n) {
         for (int i = 0; i < n; ++i)
@@ -421,7 +421,7 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
         EXPECT_GE(ink.box.top() - inside.top(), 1);
         EXPECT_GE(inside.bottom() - ink.box.bottom(), 1);
         if (control.properties().align == platform::Align::Left) {
-            EXPECT_LE(left, std::ceil(2 * scale));
+            EXPECT_LE(left, std::ceil(2 * scale * TestZoom()));
         }
         ++measured;
     });
@@ -591,7 +591,7 @@ TEST(Look, WinLinesAlongRowsAndColumnsAreSharp) {
             }
         }
         EXPECT_EQ(blends, 0);
-        EXPECT_EQ(width, std::max(1L, std::lround(5 * scale)));
+        EXPECT_EQ(width, std::max(1L, std::lround(5 * TestZoom() * scale)));
         EXPECT_NEAR(centre / width, at, 1.0);
     }
 }

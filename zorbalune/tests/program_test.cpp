@@ -212,8 +212,9 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
     ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
     const std::string& help = recorder.documents.back().text;
     for (const char* words :
-         {"Ctrl+N", "Ctrl+Z", "Ctrl+Q", "F1", "F10", "Alt+G", "Alt+H", "Tab", "Arrow keys", "Space",
-          "Escape", "CAT!", "Who starts", "Stupid", "Careful", "Perfect", "Undo", "records"})
+         {"Ctrl+N",     "Ctrl+Z", "Ctrl+Q",  "Ctrl++",  "Ctrl+-",     "Ctrl+0", "F1",     "F10",
+          "Alt+G",      "Alt+V",  "Alt+H",   "Tab",     "Arrow keys", "Space",  "Escape", "CAT!",
+          "Who starts", "Stupid", "Careful", "Perfect", "Undo",       "records"})
         EXPECT_NE(help.find(words), std::string::npos) << words;
     for (const platform::ReviewKey& key : program.form().reviewKeys())
         EXPECT_NE(help.find(key.key + ": " + key.tells + "\n"), std::string::npos) << key.key;
