@@ -11,9 +11,10 @@
 
 namespace calculator {
 
-// The calculator's keys. All working state lives as text in the display `Calc` and the
+// The calculator's keys. The working state lives as text in the display `Calc` and the
 // hidden registers `Hidd1`, `Maththingy`, `store`, `Acted`, `Crunch`, `Repeat`, `CalcExact`,
 // the exact value of a result on the display, and `Taken`, "1" right after an operator key.
+// Beside them the class counts the keys that failed (errors()).
 class Calculator {
   public:
     Calculator();

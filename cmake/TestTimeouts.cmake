@@ -12,7 +12,7 @@
 #   TIMEOUT_SETUP   a fixture that builds a locale or gathers font sets (may download a package)
 # A test registered without a limit of its own gets TIMEOUT_TOOL (DART_TESTING_TIMEOUT, read by
 # include(CTest)), and the suite checks that none is left without one
-# (tests/every_test_has_a_timeout.cmake).
+# (tests/time_limits_test.cpp).
 if(KROVOLISK_SANITIZE)
     set(scale 6)
 elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")

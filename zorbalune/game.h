@@ -15,9 +15,11 @@
 
 namespace zorbalune {
 
-// Three in a row for two players, or one player against a computer O. All game state lives in
-// the form's controls: the cells' captions, `Counter` (who moves next), `Turns` (moves made) and
-// the hidden palette labels whose colours are copied onto the cells.
+// Three in a row for two players, or one player against a computer O. The described game keeps
+// its state in the form's controls: the cells' captions, `Counter` (who moves next), `Turns`
+// (moves made) and the hidden palette labels whose colours are copied onto the cells. What goes
+// beyond it lives in this class: the opponent and the first mark chosen, whether a game has
+// begun, the moves that can be taken back, and how the last game ended.
 class Game {
   public:
     // The opponents other than the described computer draw from a generator of their own,

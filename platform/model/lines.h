@@ -9,7 +9,8 @@
 namespace platform {
 
 // Lines of text a program keeps in order and a panel shows (a calculator's tape). Whoever
-// shows them listens: it is told before and after every change, as a list view must be.
+// follows them listens (the panel that shows them, the program that keeps them between
+// sessions): each is told before and after every change, as a list view must be.
 class Lines {
   public:
     enum class Change {

@@ -67,12 +67,7 @@ std::string Failure(std::uint64_t seed, std::uint64_t step, const std::vector<st
 }
 
 Snapshot SnapshotOf(const platform::Form& form) {
-    Snapshot all;
-    all.reserve(form.controls().size());
-    for (const auto& c : form.controls())
-        all.push_back({c.caption(), c.fontName(), c.enabled(), c.visible(), c.foreColor(),
-                       c.backColor(), c.borderColor(), c.value()});
-    return all;
+    return form.state().controls;
 }
 
 std::string Label(const platform::Control& control) {

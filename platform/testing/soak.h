@@ -44,14 +44,8 @@ class Trail {
 std::string Failure(std::uint64_t seed, std::uint64_t step, const std::vector<std::string>& broken,
                     const Trail& trail);
 
-// What a control shows and holds, to see what a step changed.
-struct ControlState {
-    std::string caption, font;
-    bool enabled, visible;
-    platform::Color fore, back, border;
-    int value;
-    bool operator==(const ControlState&) const = default;
-};
+// What a control shows and holds, to see what a step changed: what the logic can change of it.
+using ControlState = platform::ControlState;
 // Every control of a form, in the form's order (a control's id is its place).
 using Snapshot = std::vector<ControlState>;
 Snapshot SnapshotOf(const platform::Form& form);

@@ -4,286 +4,30 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <type_traits>
 
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/focus_mark.h"
+#include "platform/view/form_widgets.h"
 #include "platform/view/key_presses.h"
 #include "platform/view/modal.h"
 #include "platform/view/narrator.h"
-#include "platform/view/painting.h"
 #include "platform/view/qt_look.h"
 #include "platform/view/text_box.h"
 
 namespace platform {
-
-namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// A label or picture that answers clicks: by mouse, or with Space once it has the focus. The
-// arrow keys move the focus to the nearest such control in their direction (across a board).
-class ClickLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-    std::function<void()> clicked;
-    std::function<void(ClickLabel*, int dx, int dy)> arrow;  // a board cell's
-    std::function<void()> focused;
-    bool framed = false;
-    QColor frameColor = Qt::black;
-    qreal lineWidth = 1;     // of the frame; the focus mark is twice as wide
-    bool pictogram = false;  // the text is a pictogram, drawn to fill the box
-    // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
-    // the model takes its clicks.
-    bool keepsFocus = false;
-
-    // What the label was last given, so that an update of a board sets only what changed.
-    struct Shown {
-        bool set = false;
-        Color fore = 0, back = 0;
-        std::string family, text;
-    } shown;
-
-    // QLabel keeps the text of a label that can take the focus in a text document, laid out
-    // again on every change of text or font and costly to build. Only the label that has the
-    // focus needs one (QLabel makes it on focus-in), so the others take their text as labels
-    // without focus would.
-    void setCaption(const QString& text) {
-        const Qt::FocusPolicy policy = focusPolicy();
-        if (policy == Qt::NoFocus || hasFocus())
-            return setText(text);
-        setFocusPolicy(Qt::NoFocus);
-        setText(text);
-        setFocusPolicy(policy);
-    }
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        if (focused)
-            focused();
-        QLabel::focusInEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            clicked)
-            clicked();
-        QLabel::mouseReleaseEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!keepsFocus)
-            return QLabel::keyPressEvent(event);
-        switch (event->key()) {
-            case Qt::Key_Space:
-                clicked();
-                return;
-            case Qt::Key_Left:
-                return arrowTo(-1, 0);
-            case Qt::Key_Right:
-                return arrowTo(1, 0);
-            case Qt::Key_Up:
-                return arrowTo(0, -1);
-            case Qt::Key_Down:
-                return arrowTo(0, 1);
-            default:
-                QLabel::keyPressEvent(event);
-        }
-    }
-
-    void arrowTo(int dx, int dy) {
-        if (arrow)
-            arrow(this, dx, dy);
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        if (!pictogram || text().isEmpty())
-            QLabel::paintEvent(event);
-        QPainter painter(this);
-        if (pictogram && !text().isEmpty())
-            DrawPictogram(painter,
-                          framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()), text(),
-                          font(),
-                          palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                          foregroundRole()));
-        // A single border, whatever the text colour (cells draw text in their background).
-        if (framed)
-            DrawFrame(painter, rect(), frameColor, lineWidth);
-        if (hasFocus())
-            DrawFocusMark(painter,
-                          framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect()),
-                          2 * lineWidth);
-    }
-};
-
-// An option button or a check box that the model selects or ticks: a click leaves it as it is,
-// and the window shows what the model made of the click. Its circle or box is outlined in a
-// colour that stands out from what lies around and inside it, which the style's own outline
-// does not on every desktop.
-template <class Button>
-class ModelChecked : public FocusMarked<Button> {
-  public:
-    using FocusMarked<Button>::FocusMarked;
-
-  protected:
-    void nextCheckState() override {}
-
-    void paintEvent(QPaintEvent* event) override {
-        FocusMarked<Button>::paintEvent(event);
-        constexpr bool radio = std::is_same_v<Button, QRadioButton>;
-        QStyleOptionButton option;
-        this->initStyleOption(&option);
-        const QRect box = this->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
-        const QPalette& pal = this->palette();
-        const QPalette::ColorGroup group =
-            this->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, radio);
-        painter.setBrush(Qt::NoBrush);
-        // As wide as a frame: one pixel, more in a zoomed window.
-        const qreal width = this->markWidth / 2;
-        painter.setPen(QPen(
-            ReadableLine(pal.color(group, QPalette::Dark),
-                         {pal.color(group, QPalette::Window), pal.color(group, QPalette::Base)}),
-            width));
-        const QRectF outline = QRectF(box).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-        if (radio)
-            painter.drawEllipse(outline);
-        else
-            painter.drawRect(outline);
-    }
-};
-
-// The desktop's style with the circles of option buttons and the boxes of check boxes, and the
-// room beside them, as large as a zoomed window draws the rest.
-class ZoomedStyle final : public QProxyStyle {
-  public:
-    explicit ZoomedStyle(double zoom) : zoom_(zoom) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int metre = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-            case PM_IndicatorWidth:
-            case PM_IndicatorHeight:
-            case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight:
-            case PM_CheckBoxLabelSpacing:
-            case PM_RadioButtonLabelSpacing:
-                return int(std::lround(metre * zoom_));
-            default:
-                return metre;
-        }
-    }
-
-  private:
-    double zoom_;
-};
-
-// Keys seen before any widget or the keys that press controls: the review keys, which press
-// nothing, and Enter typed into the text box that has the focus, which a screen reader takes as
-// the cue to read what the program then writes there.
-class WindowKeys : public QObject {
-  public:
-    using QObject::QObject;
-
-    std::function<bool(int key, bool repeated)> review;
-    std::function<void(QWidget* textBox)> enterIntoTextBox;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers chords =
-            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            qobject_cast<QLineEdit*>(watched) != nullptr &&
-            static_cast<QWidget*>(watched)->hasFocus())
-            enterIntoTextBox(static_cast<QWidget*>(watched));
-        // In a text box a key that types text is text.
-        if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
-            key->text().at(0).isPrint())
-            return false;
-        return (key->modifiers() & chords) == 0 && review(key->key(), key->isAutoRepeat());
-    }
-};
-
-class LineWidget : public QWidget {
-  public:
-    explicit LineWidget(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    // From one end to the other in the parent's pixels, `width` pixels wide.
-    void place(QPoint from, QPoint to, qreal width) {
-        from_ = from;
-        to_ = to;
-        width_ = width;
-        const int pad = int(std::ceil(width)) + 1;
-        setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
-        update();
-    }
-    void setColor(QColor color) {
-        if (color == color_)
-            return;
-        color_ = color;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        DrawStraightLine(painter, from_ - pos(), to_ - pos(), width_, color_);
-    }
-
-  private:
-    QPoint from_, to_;
-    QColor color_ = Qt::black;
-    qreal width_ = 1;
-};
-
-// A control's font at a zoom: its size multiplied, as the window's lengths are.
-FontStyle Zoomed(FontStyle style, double zoom) {
-    style.points *= zoom;
-    return style;
-}
-
-Qt::Alignment ToQtAlignment(Align align) {
-    switch (align) {
-        case Align::Center:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-        case Align::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
-}  // namespace
 
 namespace {
 
@@ -301,9 +45,6 @@ constexpr int kFramedTextMargin = 2;
 // The arrow keys move the focus to the nearest control in their direction; a step across the
 // direction counts as much as this many steps along it, so the control in line wins.
 constexpr int kAcrossWeight = 4;
-// The palette role of the greyed text of a label that keeps the focus while the model refuses
-// its clicks: it stays enabled for Qt, which moves the focus away from disabled widgets.
-constexpr QPalette::ColorRole kUnavailableText = QPalette::PlaceholderText;
 
 }  // namespace
 
@@ -378,7 +119,7 @@ void FormWindow::restyle() {
             case Kind::Label:
             case Kind::PictureBox: {
                 auto* label = static_cast<ClickLabel*>(w);
-                label->shown.set = false;
+                label->forgetShown();
                 label->lineWidth = line;
                 if (label->framed)
                     label->setContentsMargins(margin, 0, margin, 0);
@@ -616,92 +357,11 @@ void FormWindow::fitToControls() {
                  std::max(toPixels(form_.height() - kFrameAndTitleHeight), bottom + margin));
 }
 
-namespace {
-
-// Setting a font or a palette costs a resolve against the parent even when nothing changes: only
-// what differs is set.
-void SetFont(QWidget* w, const QFont& font) {
-    if (!w->testAttribute(Qt::WA_SetFont) || w->font() != font)
-        w->setFont(font);
-}
-
-bool HasColors(const QWidget* w,
-               std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
-    if (!w->testAttribute(Qt::WA_SetPalette))
-        return false;
-    const QPalette& pal = w->palette();
-    for (const auto& [role, color] : roles)
-        if (pal.color(QPalette::Active, role) != color)
-            return false;
-    return true;
-}
-
-// `window` is the palette the form's system colours come from.
-void ApplyToLabel(ClickLabel* label, const Control& control, const QPalette& window, double zoom) {
-    const ControlRow& p = control.properties();
-    const Form& form = control.form();
-    ClickLabel::Shown& shown = label->shown;
-    const bool keepsFocus = label->keepsFocus;
-    label->setEnabled(p.enabled || keepsFocus);
-    label->setVisible(p.visible);
-    if (!shown.set || shown.fore != p.foreColor || shown.back != p.backColor) {
-        QPalette pal = label->palette();
-        const QColor back = ToQColor(p.backColor, window);
-        pal.setColor(QPalette::Window, back);
-        const QColor behind = p.transparent ? window.color(QPalette::Window) : back;
-        const QColor fore =
-            TextColor(p.foreColor, p.transparent ? form.backColor() : p.backColor, behind, window);
-        // Disabled labels show their caption greyed, whatever their text colour, in a grey
-        // that stays readable on what lies behind it.
-        const QColor greyed = GreyedText(behind, fore);
-        // A label that takes the focus draws through a text document, which reads Text
-        // instead of WindowText: both roles get the same colours.
-        for (auto role : {QPalette::WindowText, QPalette::Text}) {
-            pal.setColor(QPalette::Active, role, fore);
-            pal.setColor(QPalette::Inactive, role, fore);
-            pal.setColor(QPalette::Disabled, role, greyed);
-        }
-        pal.setColor(QPalette::All, kUnavailableText, greyed);
-        label->setPalette(pal);
-        // The frame stands out from the label and from the window around it, black where it
-        // can, as the forms draw it.
-        label->frameColor = ReadableLine(Qt::black, {behind, window.color(QPalette::Window)});
-        shown.fore = p.foreColor;
-        shown.back = p.backColor;
-    }
-    if (keepsFocus) {
-        const QPalette::ColorRole role = p.enabled ? QPalette::WindowText : kUnavailableText;
-        if (label->foregroundRole() != role)
-            label->setForegroundRole(role);
-    }
-    // The text before the font: the focused label keeps its text in a document that a font
-    // change lays out again.
-    std::string text = ShownText(control);
-    const bool textChanged = p.picture.empty() && (!shown.set || text != shown.text);
-    if (textChanged) {
-        label->setCaption(ToQString(text));
-        shown.text = std::move(text);
-    }
-    if (!shown.set || control.fontName() != shown.family || (p.framed && textChanged)) {
-        label->pictogram = IsPictogramFamily(control.fontName());
-        // Framed text narrows where it would otherwise run into its frame.
-        const FontStyle style = Zoomed(control.font(), zoom);
-        SetFont(label, p.framed && !label->pictogram
-                           ? FittingFont(style, control.fontName(), shown.text,
-                                         label->contentsRect().width())
-                           : ToQFont(style, control.fontName()));
-        shown.family = control.fontName();
-    }
-    shown.set = true;
-}
-
-}  // namespace
-
 void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     const ControlRow& p = control.properties();
     if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) {
-        ApplyToLabel(static_cast<ClickLabel*>(w), control, palette(), zoom_);
+        static_cast<ClickLabel*>(w)->showState(control, palette(), zoom_);
         return;
     }
     w->setEnabled(p.enabled);

@@ -67,4 +67,19 @@ bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        qobject_cast<QLineEdit*>(watched) != nullptr && static_cast<QWidget*>(watched)->hasFocus())
+        enterIntoTextBox(static_cast<QWidget*>(watched));
+    // In a text box a key that types text is text.
+    if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
+        key->text().at(0).isPrint())
+        return false;
+    return (key->modifiers() & chords) == 0 && review(key->key(), key->isAutoRepeat());
+}
+
 }  // namespace platform

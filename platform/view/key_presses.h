@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 class QKeyEvent;
+class QWidget;
 
 namespace platform {
 
@@ -51,6 +52,21 @@ class KeyPresses : public QObject {
     std::unordered_map<const QObject*, std::unordered_set<std::string>> ignored_;
     std::unordered_map<const QObject*, std::unordered_map<std::string, std::function<bool()>>>
         kept_;
+};
+
+// Keys seen before any widget or the keys that press controls: the review keys, which press
+// nothing, and Enter typed into the text box that has the focus, which a screen reader takes as
+// the cue to read what the program then writes there.
+class WindowKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+    // Whether `key` is a review key; it has the answer spoken, once for a key held down.
+    std::function<bool(int key, bool repeated)> review;
+    std::function<void(QWidget* textBox)> enterIntoTextBox;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace platform

@@ -21,13 +21,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/view/qt_look.h"
+
 namespace platform {
 
 namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Text is kept this far from the edges of its line, across and along.
 constexpr int kPadding = 2;

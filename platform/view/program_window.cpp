@@ -22,14 +22,11 @@
 #include <utility>
 
 #include "platform/view/form_window.h"
+#include "platform/view/qt_look.h"
 
 namespace platform {
 
 namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QList<QKeySequence> StandardShortcuts(StandardKey key) {
     switch (key) {

@@ -18,6 +18,18 @@
 
 namespace platform {
 
+Qt::Alignment ToQtAlignment(Align align) {
+    switch (align) {
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
 QColor ToQColor(Color color, const QPalette& palette) {
     if (!colors::IsSystem(color))
         return QColor(colors::Red8(color), colors::Green8(color), colors::Blue8(color));

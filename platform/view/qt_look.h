@@ -5,12 +5,22 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QString>
 
+#include <string>
 #include <vector>
 
 #include "platform/model/form.h"
 
 namespace platform {
+
+// The model's text (UTF-8) as Qt holds it.
+inline QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// How a form table aligns a control's text, as Qt aligns it across.
+Qt::Alignment ToQtAlignment(Align align);
 
 // A colour of the form tables on this desktop: plain 0x00BBGGRR values as they are, the
 // system colours from the palette.
