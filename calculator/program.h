@@ -17,7 +17,7 @@
 namespace calculator {
 
 inline constexpr platform::ProgramIdentity kIdentity{
-    "calculator", "org.krovolisk.calculator",
+    "krovolisk-calculator", "org.krovolisk.calculator",
     "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
     "roots, and trigonometry in degrees or radians, with a tape of every calculation.",
     "Krovolisk Calculator"};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "krovolisk/vocabulary.h"
+#include "platform/services/numbers.h"
 
 namespace krovolisk {
 
@@ -67,17 +68,32 @@ void Program::NewGame(bool againstComputer) {
         form().click(control::Reset);
 }
 
+namespace {
+
+// What a reset of the records loses, in the question that asks for it.
+std::string ResetQuestion(const Records& records) {
+    const std::string games = platform::IntegerToText(records.games());
+    return "Reset the records? " +
+           (records.games() == 1
+                ? "The one game against the computer played to the end, "
+                : "The " + games + " games against the computer played to the end, ") +
+           "with the fewest shots (" + platform::IntegerToText(records.fewest()) +
+           ") and the average (" + records.average() +
+           " shots), will be forgotten. This cannot be undone.";
+}
+
+}  // namespace
+
 void Program::ShowRecords() {
     Records& records = LoadedRecords();
     platform::Document document{.title = "Records", .text = records.text()};
     if (records.games() > 0) {
         document.buttons.push_back({"&Reset", [this, &records] {
                                         if (form().Ask({.title = "Reset the records",
-                                                        .text = "Forget every game against the "
-                                                                "computer kept in the records? "
-                                                                "This cannot be undone.",
+                                                        .text = ResetQuestion(records),
                                                         .yes = "&Reset",
-                                                        .no = "&Cancel"}) &&
+                                                        .no = "&Cancel",
+                                                        .destructive = true}) &&
                                             !records.reset())
                                             form().ShowMessage(
                                                 "The records could not be written to " +

@@ -219,7 +219,9 @@ class Desktop:
 
 def launch(desktop, build, program):
     env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    binary = os.path.join(build, program, program)
+    # The calculator's command is named apart from other calculators.
+    command = "krovolisk-calculator" if program == "calculator" else program
+    binary = os.path.join(build, program, command)
     process = desktop.start(binary, [], program, env=env)
     desktop.settle(quiet=1.5, longest=20)
     return process

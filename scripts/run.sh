@@ -17,4 +17,7 @@ esac
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target "$program"
-exec "build/$program/$program"
+# The calculator's command is named apart from other calculators.
+command=$program
+if [[ $program == calculator ]]; then command=krovolisk-calculator; fi
+exec "build/$program/$command"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -26,7 +27,7 @@ struct Program {
 const Program kPrograms[] = {
     {"krovolisk", KROVOLISK_PATH},
     {"zorbalune", ZORBALUNE_PATH},
-    {"calculator", CALCULATOR_PATH},
+    {"krovolisk-calculator", CALCULATOR_PATH},
 };
 
 struct Outcome {
@@ -163,6 +164,11 @@ TEST_P(CommandLine, UnknownOptionsAndArgumentsAreRefusedWhileQtsOwnReachQt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, CommandLine, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(info.param.command); });
+                         [](const auto& info) {
+                             // A test's name takes letters, digits and "_" only.
+                             std::string name = info.param.command;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace

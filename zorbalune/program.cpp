@@ -76,15 +76,20 @@ void Program::ShowRecords() {
         records_.load();
     platform::Document document{.title = "Records", .text = records_.text()};
     if (!records_.empty()) {
-        document.buttons.push_back({"&Reset", [this] {
-                                        if (form().Ask({.title = "Reset the records",
-                                                        .text = "Forget every game kept in the "
-                                                                "records? This cannot be undone.",
-                                                        .yes = "&Reset",
-                                                        .no = "&Cancel"}))
-                                            Kept(records_.reset());
-                                        return records_.text();
-                                    }});
+        document.buttons.push_back(
+            {"&Reset", [this] {
+                 if (form().Ask({.title = "Reset the records",
+                                 .text = "Reset the records? The wins, losses and "
+                                         "draws of every game played to the end, "
+                                         "against each computer and between two "
+                                         "players, will be forgotten. This cannot "
+                                         "be undone.",
+                                 .yes = "&Reset",
+                                 .no = "&Cancel",
+                                 .destructive = true}))
+                     Kept(records_.reset());
+                 return records_.text();
+             }});
     }
     form().ShowDocument(document);
 }

@@ -12,6 +12,7 @@
 #include "krovolisk/records.h"
 #include "krovolisk/vocabulary.h"
 #include "platform/model/menus.h"
+#include "platform/services/numbers.h"
 #include "platform/testing/recording_messages.h"
 
 namespace krovolisk {
@@ -252,6 +253,14 @@ TEST_F(ProgramTest, ResetAsksFirstAndEmptiesTheRecordsOnlyWhenTold) {
     Choose(program, {"Game", "Records\u2026"});
     ASSERT_EQ(recorder.questions.size(), 1u);
     EXPECT_EQ(recorder.questions[0].yes, "&Reset");
+    // Asked as what it is, with what it loses.
+    EXPECT_TRUE(recorder.questions[0].destructive);
+    EXPECT_EQ(recorder.questions[0].text,
+              "Reset the records? The one game against the computer played to the end, with the "
+              "fewest shots (" +
+                  platform::IntegerToText(program.records().fewest()) + ") and the average (" +
+                  program.records().average() +
+                  " shots), will be forgotten. This cannot be undone.");
     EXPECT_EQ(program.records().games(), 1);
     EXPECT_NE(afterReset.find("played to the end: 1"), std::string::npos);
 

@@ -274,7 +274,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
 TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     ProgramWindow window(form, Menus());
     Show(window);
-    const Question question{.title = "shell", .text = "Reset?", .yes = "&Reset"};
+    Question question{.title = "shell", .text = "Reset?", .yes = "&Reset"};
     auto answer = [&](std::function<void(QMessageBox*)> act) {
         QTimer::singleShot(0, [act] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -285,6 +285,7 @@ TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     };
     EXPECT_TRUE(answer([](QMessageBox* box) {
         EXPECT_EQ(box->text(), "Reset?");
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
         ASSERT_EQ(box->buttons().size(), 2);
         for (auto* b : box->buttons())
             if (b->text() == "&Reset")
@@ -292,6 +293,13 @@ TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     }));
     EXPECT_FALSE(answer([](QMessageBox* box) {
         EXPECT_EQ(box->defaultButton()->text(), "&Cancel") << "Enter does not reset";
+        QTest::keyClick(box, Qt::Key_Escape);
+    }));
+    // A question whose yes loses something wears the desktop's warning icon.
+    question.destructive = true;
+    EXPECT_FALSE(answer([](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->defaultButton()->text(), "&Cancel");
         QTest::keyClick(box, Qt::Key_Escape);
     }));
 }

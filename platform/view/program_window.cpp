@@ -279,8 +279,9 @@ void ProgramWindow::showDocument(const Document& document) {
 
 bool ProgramWindow::ask(const Question& question) {
     formWindow_->sync();
-    QMessageBox box(QMessageBox::Question, ToQString(question.title), ToQString(question.text),
-                    QMessageBox::NoButton, DialogParent(this));
+    QMessageBox box(question.destructive ? QMessageBox::Warning : QMessageBox::Question,
+                    ToQString(question.title), ToQString(question.text), QMessageBox::NoButton,
+                    DialogParent(this));
     QPushButton* yes = box.addButton(ToQString(question.yes), QMessageBox::AcceptRole);
     QPushButton* no =
         box.addButton(question.no.empty() ? QStringLiteral("&Cancel") : ToQString(question.no),

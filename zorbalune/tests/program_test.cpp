@@ -201,6 +201,13 @@ TEST_F(ProgramTest, ResetAsksFirst) {
     recorder.answer = false;
     Choose(program, {"Game", "Records\u2026"});
     EXPECT_FALSE(program.records().empty());
+    // Asked as what it is, with what it loses.
+    ASSERT_EQ(recorder.questions.size(), 1u);
+    EXPECT_TRUE(recorder.questions[0].destructive);
+    EXPECT_EQ(recorder.questions[0].text,
+              "Reset the records? The wins, losses and draws of every game played to the end, "
+              "against each computer and between two players, will be forgotten. This cannot be "
+              "undone.");
     recorder.answer = true;
     Choose(program, {"Game", "Records\u2026"});
     EXPECT_TRUE(program.records().empty());
