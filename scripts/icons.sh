@@ -3,7 +3,9 @@
 # Draws the PNG icons kept beside each program's SVG icon, at the sizes desktops ask for, into
 # <program>/desktop/icons/<size>/<id>.png, with Qt's SVG icon engine (tools/draw_icon). An icon
 # with a small version (<id>-small.svg, drawn on whole pixels of a 16-pixel grid) takes it at
-# 16 pixels, where the full drawing would blur. Look at the results before committing them.
+# 16 pixels, where the full drawing would blur. docs/screenshots/icons-small.png shows the three
+# at 16, 22 and 24 pixels, magnified eight times, on a light and a dark desktop: look at it
+# before committing them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +23,11 @@ for program in krovolisk zorbalune calculator; do
     done
     echo "$program: ${sizes[*]}"
 done
+small=()
+for size in 16 22 24; do
+    for program in krovolisk zorbalune calculator; do
+        small+=("$program/desktop/icons/$size/org.krovolisk.$program.png")
+    done
+done
+QT_QPA_PLATFORM=offscreen build/tools/draw_icon --sheet docs/screenshots/icons-small.png 8 "${small[@]}"
+echo "docs/screenshots/icons-small.png"
