@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculator/form_table.h"
+#include "platform/model/fill_in.h"
 #include "platform/services/numbers.h"
 
 namespace calculator {
@@ -58,27 +59,34 @@ Program::~Program() {
 }
 
 void Program::Opened() {
+    opened_ = true;
     if (!kept_.load()) {
         // A file this program wrote was there: keeping was on.
         keepsTape_ = true;
-        form().ShowMessage("The tape kept in " + kept_.location() +
-                           " could not be read. The tape starts empty, and that file stays as "
-                           "it is until the next calculation.");
+        unkept_ = tape_.newest(Tape::kMostKeptLines);
+        form().ShowMessage(platform::FillIn(
+            "The tape kept in {path} could not be read. The tape starts empty, and that file "
+            "stays as it is until the next calculation.",
+            {{"path", kept_.location()}}));
         return;
     }
     const auto values = kept_.values();
     const auto lines = KeptLines(values);
     if (!lines) {
         keepsTape_ = true;
-        form().ShowMessage("The tape kept in " + kept_.location() +
-                           " is not a tape this calculator wrote. The tape starts empty, and "
-                           "that file stays as it is until the next calculation.");
+        unkept_ = tape_.newest(Tape::kMostKeptLines);
+        form().ShowMessage(platform::FillIn(
+            "The tape kept in {path} is not a tape this calculator wrote. The tape starts empty, "
+            "and that file stays as it is until the next calculation.",
+            {{"path", kept_.location()}}));
         return;
     }
     keepsTape_ = values.contains(std::string(kKeepKey));
+    // Lines written before the window was up come after the kept ones, and are kept next.
+    if (keepsTape_)
+        unkept_ = tape_.newest(Tape::kMostKeptLines);
     if (lines->empty())
         return;
-    // Lines written before the window was up come after the kept ones.
     std::vector<std::string> all = std::move(*lines);
     for (size_t i = 0; i < tape_.size(); ++i) all.push_back(tape_[i]);
     reading_ = true;
@@ -87,8 +95,17 @@ void Program::Opened() {
 }
 
 void Program::afterChange(platform::Lines::Change change) {
-    if (!keepsTape_ || reading_ || change == platform::Lines::Change::OldestDropped)
+    if (reading_ || change == platform::Lines::Change::OldestDropped)
         return;
+    if (keepsTape_ && change == platform::Lines::Change::Added) {
+        unkept_.push_back(tape_[tape_.size() - 1]);
+        if (unkept_.size() > Tape::kMostKeptLines)
+            unkept_.erase(unkept_.begin());
+    } else if (keepsTape_ && change == platform::Lines::Change::Cleared) {
+        unkept_.clear();
+        clearWaits_ = true;
+    }
+    // Even while this window does not keep the tape, another may have chosen to since.
     if (!scheduleKeeping_)
         return Keep();
     waiting_ = true;
@@ -103,28 +120,71 @@ void Program::KeepNow() {
 }
 
 void Program::Keep() {
-    std::map<std::string, std::string> values;
-    if (keepsTape_) {
-        values[std::string(kKeepKey)] = kKept;
-        size_t number = 0;
-        for (std::string& line : tape_.newest(Tape::kMostKeptLines))
-            values[LineKey(++number)] = std::move(line);
+    using Values = platform::KeptValues::Values;
+    if (!keepsTape_ && !choiceWaits_) {
+        // Kept from another window since this one read the file: the last choice counts, and
+        // this window's tape is kept from now on too. Before the window is up, the file is
+        // not read yet.
+        if (!opened_ || !kept_.load() || !kept_.values().contains(std::string(kKeepKey)))
+            return;
+        keepsTape_ = true;
+        unkept_ = tape_.newest(Tape::kMostKeptLines);
     }
-    if (kept_.save(values)) {
+    const platform::Written written =
+        kept_.update([this](const std::optional<Values>& now) -> std::optional<Values> {
+            const auto kept = now ? KeptLines(*now) : std::nullopt;
+            if (kept && !choiceWaits_) {
+                // The last choice in any window counts: another window may have stopped keeping it.
+                keepsTape_ = now->contains(std::string(kKeepKey));
+                if (!keepsTape_)
+                    return std::nullopt;
+            }
+            Values next;
+            if (now)
+                for (const auto& [key, value] : *now)
+                    if (!key.starts_with("tape/"))
+                        next.emplace(key, value);  // not the tape's
+            if (!keepsTape_)
+                return next;
+            // What the file holds now (other windows' lines among them) with this window's new ones
+            // after it; a file that is no kept tape is replaced by this window's tape.
+            std::vector<std::string> lines;
+            if (!kept)
+                lines = tape_.newest(Tape::kMostKeptLines);
+            else if (!clearWaits_)
+                lines = *kept;
+            if (kept)
+                lines.insert(lines.end(), unkept_.begin(), unkept_.end());
+            if (lines.size() > Tape::kMostKeptLines)
+                lines.erase(lines.begin(), lines.end() - Tape::kMostKeptLines);
+            next[std::string(kKeepKey)] = kKept;
+            size_t number = 0;
+            for (std::string& line : lines) next[LineKey(++number)] = std::move(line);
+            return next;
+        });
+    if (written) {
+        unkept_.clear();
+        clearWaits_ = choiceWaits_ = false;
         keepFailed_ = false;
         return;
     }
     if (keepFailed_)
         return;
     keepFailed_ = true;
-    form().ShowMessage("The tape could not be kept in " + kept_.location() +
-                       ". It is still here, and will be kept once that file can be written.");
+    form().ShowMessage(platform::FillIn(
+        "The tape could not be kept in {path}: {reason}. It is still here, and will be kept once "
+        "that file can be written.",
+        {{"path", kept_.location()}, {"reason", written.failure}}));
 }
 
 void Program::KeepTape(bool keep) {
     keepsTape_ = keep;
+    choiceWaits_ = true;
     waiting_ = false;
-    Keep();  // the tape as it stands, or nothing left of it there
+    clearWaits_ = false;
+    // The tape as it stands, or nothing left of it there.
+    unkept_ = keep ? tape_.newest(Tape::kMostKeptLines) : std::vector<std::string>();
+    Keep();
 }
 
 void Program::ClearTape() {

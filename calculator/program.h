@@ -29,6 +29,11 @@ inline constexpr platform::ProgramIdentity kIdentity{
 // "line1000" hold its newest lines, oldest first. Anything else there, or lines that are no tape
 // lines, make a damaged file: the tape then starts empty, a message says so, the keeping goes on
 // and the file stays as it is until the next line replaces it.
+//
+// Two windows keep one tape: each adds the lines it wrote since it last wrote to what the file
+// holds then, so that both windows' lines are kept, in the order they were kept. Keeping the
+// tape or not is the last choice made in any window; a window learns of another's at its next
+// line. What could not be written waits for the next write.
 class Program final : private platform::Lines::Listener {
   public:
     explicit Program(platform::KeptValues& kept);
@@ -75,9 +80,15 @@ class Program final : private platform::Lines::Listener {
     bool tapeShown_ = false;
     bool keepsTape_ = false;
     bool reading_ = false;
+    bool opened_ = false;
     bool keepFailed_ = false;  // said once, until keeping works again
     std::function<void()> scheduleKeeping_;
     bool waiting_ = false;  // lines wait to be kept
+    // What this window has not written yet: its new lines (the newest kMostKeptLines), a
+    // clearing of the tape, a choice of keeping it or not.
+    std::vector<std::string> unkept_;
+    bool clearWaits_ = false;
+    bool choiceWaits_ = false;
 };
 
 // A line of the tape pasted into the display, as Enter on the line puts it there: its result as a

@@ -4,15 +4,21 @@
 #include <string>
 
 #include "krovolisk/vocabulary.h"
+#include "platform/model/fill_in.h"
 #include "platform/services/numbers.h"
 
 namespace krovolisk {
 
 Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
-    game_.onComputerBeaten([this](int shots) {
-        if (!records_.add(shots))
-            form().ShowMessage("The records could not be written to " + records_.location() + ".");
-    });
+    game_.onComputerBeaten([this](int shots) { Kept(records_.add(shots)); });
+}
+
+void Program::Kept(const platform::Written& written) {
+    if (!written)
+        form().ShowMessage(platform::FillIn(
+            "The records could not be written to {path}: {reason}. That file stays as it was; "
+            "this window still counts every game and tries again when the next one ends.",
+            {{"path", records_.location()}, {"reason", written.failure}}));
 }
 
 std::vector<platform::Menu> Program::menus() {
@@ -51,12 +57,6 @@ void Program::Opened() {
                            "until the next game against the computer ends.");
 }
 
-Records& Program::LoadedRecords() {
-    if (!records_.loaded())
-        records_.load();
-    return records_;
-}
-
 void Program::NewGame(bool againstComputer) {
     if (game_.AgainstComputer()) {
         game_.GiveUp();
@@ -85,20 +85,18 @@ std::string ResetQuestion(const Records& records) {
 }  // namespace
 
 void Program::ShowRecords() {
-    Records& records = LoadedRecords();
-    platform::Document document{.title = "Records", .text = records.text()};
-    if (records.games() > 0) {
-        document.buttons.push_back({"&Reset", [this, &records] {
+    // Read again: another window of the program may have added games since.
+    records_.load();
+    platform::Document document{.title = "Records", .text = records_.text()};
+    if (records_.games() > 0) {
+        document.buttons.push_back({"&Reset", [this] {
                                         if (form().Ask({.title = "Reset the records",
-                                                        .text = ResetQuestion(records),
+                                                        .text = ResetQuestion(records_),
                                                         .yes = "&Reset",
                                                         .no = "&Cancel",
-                                                        .destructive = true}) &&
-                                            !records.reset())
-                                            form().ShowMessage(
-                                                "The records could not be written to " +
-                                                records.location() + ".");
-                                        return records.text();
+                                                        .destructive = true}))
+                                            Kept(records_.reset());
+                                        return records_.text();
                                     }});
     }
     form().ShowDocument(document);

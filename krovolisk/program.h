@@ -41,7 +41,8 @@ class Program {
     // it up comes first, and the next new game begins one.
     void NewGame(bool againstComputer);
     void ShowRecords();
-    Records& LoadedRecords();
+    // Says where the records could not be written, and why.
+    void Kept(const platform::Written& written);
 
     Game game_;
     Records records_;

@@ -17,20 +17,11 @@ const std::string kFewest = "computer/fewest";
 // More games than anyone plays, and few enough that their shots stay an int.
 constexpr int kMostGames = 1'000'000;
 
-}  // namespace
-
-bool Records::load() {
-    loaded_ = true;
-    games_ = shots_ = fewest_ = 0;
-    damaged_ = !kept_.load();
-    if (damaged_)
-        return false;
-    const auto counts =
-        platform::KeptCounts(kept_.values(), {kGames, kShots, kFewest}, kMostGames * kCells);
-    if (!counts) {
-        damaged_ = true;
-        return false;
-    }
+// The records kept, or none where they are not records this program wrote.
+std::optional<platform::KeptTally::Counts> Read(const platform::KeptValues::Values& values) {
+    auto counts = platform::KeptCounts(values, {kGames, kShots, kFewest}, kMostGames * kCells);
+    if (!counts)
+        return std::nullopt;
     const int games = counts->at(kGames);
     const int shots = counts->at(kShots);
     const int fewest = counts->at(kFewest);
@@ -39,57 +30,53 @@ bool Records::load() {
                                      : games <= kMostGames && fewest >= 18 && fewest <= kCells &&
                                            shots >= fewest + 18 * (games - 1) &&
                                            shots <= fewest + kCells * (games - 1);
-    if (!possible) {
-        damaged_ = true;
-        return false;
-    }
-    games_ = games;
-    shots_ = shots;
-    fewest_ = fewest;
-    return true;
+    if (!possible)
+        return std::nullopt;
+    return counts;
+}
+
+}  // namespace
+
+Records::Records(platform::KeptValues& kept) : tally_(kept, {kGames, kShots, kFewest}, Read) {}
+
+int Records::games() const {
+    return tally_.count(kGames);
+}
+
+int Records::shots() const {
+    return tally_.count(kShots);
+}
+
+int Records::fewest() const {
+    return tally_.count(kFewest);
 }
 
 std::string Records::average() const {
-    if (games_ == 0)
+    if (games() == 0)
         return {};
     // Tenths, rounded half up, in whole numbers: no floating point in what is shown.
-    const long long tenths = (20LL * shots_ + games_) / (2LL * games_);
+    const long long tenths = (20LL * shots() + games()) / (2LL * games());
     return platform::IntegerToText(int(tenths / 10)) + "." +
            platform::IntegerToText(int(tenths % 10));
 }
 
-bool Records::add(int shots) {
-    if (!loaded_)
-        load();
-    fewest_ = games_ == 0 ? shots : std::min(fewest_, shots);
-    ++games_;
-    shots_ += shots;
-    return save();
-}
-
-bool Records::reset() {
-    loaded_ = true;
-    games_ = shots_ = fewest_ = 0;
-    return save();
-}
-
-bool Records::save() {
-    const bool saved = kept_.save({{kGames, platform::IntegerToText(games_)},
-                                   {kShots, platform::IntegerToText(shots_)},
-                                   {kFewest, platform::IntegerToText(fewest_)}});
-    if (saved)
-        damaged_ = false;
-    return saved;
+platform::Written Records::add(int shots) {
+    return tally_.change([shots](platform::KeptTally::Counts& counts) {
+        int& fewest = counts[kFewest];
+        fewest = counts[kGames] == 0 ? shots : std::min(fewest, shots);
+        ++counts[kGames];
+        counts[kShots] += shots;
+    });
 }
 
 std::string Records::text() const {
     std::string text =
-        "Games against the computer played to the end: " + platform::IntegerToText(games_) + "\n";
-    if (games_ > 0) {
-        text += "Fewest shots: " + platform::IntegerToText(fewest_) + "\n";
+        "Games against the computer played to the end: " + platform::IntegerToText(games()) + "\n";
+    if (games() > 0) {
+        text += "Fewest shots: " + platform::IntegerToText(fewest()) + "\n";
         text += "Average: " + average() + " shots\n";
     }
-    if (damaged_)
+    if (damaged())
         text += "\nThe records kept in " + location() +
                 " could not be read, so these start afresh. That file stays as it is until "
                 "the next game against the computer ends.\n";

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/model/fill_in.h"
+
 namespace zorbalune {
 
 Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), records_(kept) {
@@ -10,9 +12,12 @@ Program::Program(platform::KeptValues& kept, std::uint64_t seed) : game_(seed), 
     game_.onGameReopened([this](const Game::Outcome& outcome) { Kept(records_.remove(outcome)); });
 }
 
-void Program::Kept(bool written) {
+void Program::Kept(const platform::Written& written) {
     if (!written)
-        form().ShowMessage("The records could not be written to " + records_.location() + ".");
+        form().ShowMessage(platform::FillIn(
+            "The records could not be written to {path}: {reason}. That file stays as it was; "
+            "this window still counts every game and tries again when the next one ends.",
+            {{"path", records_.location()}, {"reason", written.failure}}));
 }
 
 platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
@@ -72,8 +77,8 @@ void Program::Opened() {
 }
 
 void Program::ShowRecords() {
-    if (!records_.loaded())
-        records_.load();
+    // Read again: another window of the program may have added games since.
+    records_.load();
     platform::Document document{.title = "Records", .text = records_.text()};
     if (!records_.empty()) {
         document.buttons.push_back(

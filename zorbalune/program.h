@@ -36,7 +36,8 @@ class Program {
 
   private:
     void ShowRecords();
-    void Kept(bool written);
+    // Says where the records could not be written, and why.
+    void Kept(const platform::Written& written);
     platform::MenuItem OpponentItem(const char* text, Opponent opponent);
     platform::MenuItem FirstMarkItem(const char* text, char mark);
 

@@ -24,29 +24,34 @@ std::string Key(size_t kind, size_t way) {
            std::string(kind < 3 ? kAgainstComputer[way] : kBetweenPlayers[way]);
 }
 
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (size_t kind = 0; kind < std::size(kGroups); ++kind)
+        for (size_t way = 0; way < 3; ++way) keys.push_back(Key(kind, way));
+    return keys;
+}
+
 }  // namespace
+
+Records::Records(platform::KeptValues& kept)
+    : tally_(kept, Keys(), [](const platform::KeptValues::Values& values) {
+          return platform::KeptCounts(values, Keys(), kMostGames);
+      }) {}
 
 size_t Records::Kind(const Game::Outcome& outcome) {
     return outcome.against ? size_t(*outcome.against) : 3;
 }
 
+platform::Written Records::Tallied(platform::Written written) {
+    for (size_t kind = 0; kind < tallies_.size(); ++kind)
+        for (size_t way = 0; way < 3; ++way) tallies_[kind][way] = tally_.count(Key(kind, way));
+    return written;
+}
+
 bool Records::load() {
-    loaded_ = true;
-    tallies_ = {};
-    damaged_ = !kept_.load();
-    if (damaged_)
-        return false;
-    std::vector<std::string> keys;
-    for (size_t kind = 0; kind < tallies_.size(); ++kind)
-        for (size_t way = 0; way < 3; ++way) keys.push_back(Key(kind, way));
-    const auto counts = platform::KeptCounts(kept_.values(), keys, kMostGames);
-    if (!counts) {
-        damaged_ = true;
-        return false;
-    }
-    for (size_t kind = 0; kind < tallies_.size(); ++kind)
-        for (size_t way = 0; way < 3; ++way) tallies_[kind][way] = counts->at(Key(kind, way));
-    return true;
+    const bool read = tally_.load();
+    Tallied({});
+    return read;
 }
 
 const Records::Tally& Records::tally(const Game::Outcome& kind) const {
@@ -61,37 +66,24 @@ bool Records::empty() const {
     return true;
 }
 
-bool Records::change(const Game::Outcome& outcome, int by) {
-    if (!loaded_)
-        load();
-    int& n = tallies_[Kind(outcome)][size_t(outcome.result)];
-    n = std::max(0, std::min(kMostGames, n + by));
-    return save();
+platform::Written Records::change(const Game::Outcome& outcome, int by) {
+    const std::string key = Key(Kind(outcome), size_t(outcome.result));
+    return Tallied(tally_.change([key, by](platform::KeptTally::Counts& counts) {
+        int& n = counts[key];
+        n = std::max(0, std::min(kMostGames, n + by));
+    }));
 }
 
-bool Records::add(const Game::Outcome& outcome) {
+platform::Written Records::add(const Game::Outcome& outcome) {
     return change(outcome, 1);
 }
 
-bool Records::remove(const Game::Outcome& outcome) {
+platform::Written Records::remove(const Game::Outcome& outcome) {
     return change(outcome, -1);
 }
 
-bool Records::reset() {
-    loaded_ = true;
-    tallies_ = {};
-    return save();
-}
-
-bool Records::save() {
-    std::map<std::string, std::string> values;
-    for (size_t kind = 0; kind < tallies_.size(); ++kind)
-        for (size_t way = 0; way < 3; ++way)
-            values[Key(kind, way)] = platform::IntegerToText(tallies_[kind][way]);
-    const bool saved = kept_.save(values);
-    if (saved)
-        damaged_ = false;
-    return saved;
+platform::Written Records::reset() {
+    return Tallied(tally_.reset());
 }
 
 std::string Records::text() const {
@@ -108,7 +100,7 @@ std::string Records::text() const {
     const Tally& players = tallies_[3];
     text += "Between two players: X won " + IntegerToText(players[0]) + ", O won " +
             IntegerToText(players[1]) + ", " + IntegerToText(players[2]) + " drawn\n";
-    if (damaged_)
+    if (damaged())
         text += "\nThe records kept in " + location() +
                 " could not be read, so these start afresh. That file stays as it is until the "
                 "next game ends.\n";

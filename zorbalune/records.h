@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/model/kept_tally.h"
 #include "platform/model/kept_values.h"
 #include "zorbalune/game.h"
 
@@ -11,16 +12,17 @@ namespace zorbalune {
 
 // Games played to the end, kept between sessions: against each computer opponent, the games
 // the player (X) won, lost and drew; between two players, X's wins, O's wins and the draws.
+// Every window of the program adds its games to what the file holds (platform::KeptTally).
 class Records {
   public:
-    explicit Records(platform::KeptValues& kept) : kept_(kept) {}
+    explicit Records(platform::KeptValues& kept);
 
-    // Reads what was kept. False where it could not be read, or does not hold records as this
-    // program writes them: the records then start empty, and the file is left as it is until
-    // the next game ends.
+    // Reads what was kept, again at every call. False where it could not be read, or does not
+    // hold records as this program writes them: the records then start empty, and the file is
+    // left as it is until the next game ends.
     bool load();
-    bool loaded() const { return loaded_; }
-    bool damaged() const { return damaged_; }
+    bool loaded() const { return tally_.loaded(); }
+    bool damaged() const { return tally_.damaged(); }
 
     // The games of one kind ending each way: X won, O won, drawn. Kinds: the opponents in order,
     // then two players.
@@ -29,26 +31,25 @@ class Records {
     bool empty() const;
 
     // A game ended, kept at once (read first, if they were not yet); and taken back, when an
-    // undo opens it again. False where they could not be written; the records of this session
-    // hold the change all the same.
-    bool add(const Game::Outcome& outcome);
-    bool remove(const Game::Outcome& outcome);
+    // undo opens it again. Where they could not be written, the records of this session hold
+    // the change all the same, and the next write takes it along.
+    platform::Written add(const Game::Outcome& outcome);
+    platform::Written remove(const Game::Outcome& outcome);
     // Empty records, kept at once.
-    bool reset();
+    platform::Written reset();
 
     // What the Records window says.
     std::string text() const;
-    std::string location() const { return kept_.location(); }
+    std::string location() const { return tally_.location(); }
 
   private:
     static size_t Kind(const Game::Outcome& outcome);
-    bool change(const Game::Outcome& outcome, int by);
-    bool save();
+    platform::Written change(const Game::Outcome& outcome, int by);
+    // The tallies from the counts, after every read and change.
+    platform::Written Tallied(platform::Written written);
 
-    platform::KeptValues& kept_;
+    platform::KeptTally tally_;
     std::array<Tally, 4> tallies_{};
-    bool loaded_ = false;
-    bool damaged_ = false;
 };
 
 }  // namespace zorbalune

@@ -306,8 +306,8 @@ TEST(CalculatorProgram, ATapeThatCannotBeWrittenIsSaidOnceAndStaysInTheSession) 
     Press(run.program.calculator(), "2 + 3 = = =");
     ASSERT_EQ(run.messages.shown.size(), 1u);
     EXPECT_EQ(run.messages.shown[0].text,
-              "The tape could not be kept in memory. It is still here, and will be kept once "
-              "that file can be written.");
+              "The tape could not be kept in memory: No space left on device. It is still here, "
+              "and will be kept once that file can be written.");
     EXPECT_EQ(run.program.tape().size(), 3u);
     full.writable = true;
     Press(run.program.calculator(), "=");
@@ -315,6 +315,78 @@ TEST(CalculatorProgram, ATapeThatCannotBeWrittenIsSaidOnceAndStaysInTheSession) 
     full.writable = false;
     Press(run.program.calculator(), "=");
     EXPECT_EQ(run.messages.shown.size(), 2u) << "said again after it had worked";
+}
+
+// Two calculators keeping one tape: each adds its new lines to what the file holds when it
+// writes, so that every line is kept, in the order they were written.
+TEST(CalculatorProgram, TwoWindowsKeepEachOthersLines) {
+    platform::MemoryKeptValues kept;
+    Running first(kept), second(kept);
+    first.program.Opened();
+    first.program.KeepTape(true);
+    second.program.Opened();
+    EXPECT_TRUE(second.program.KeepsTape()) << "read from the file";
+    Press(first.program.calculator(), "1 + 1 =");
+    Press(second.program.calculator(), "2 + 2 =");
+    Press(first.program.calculator(), "3 + 3 =");
+    Press(second.program.calculator(), "4 + 4 = C");
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                             {"tape/line0001", "1 + 1 = 2"},
+                                                             {"tape/line0002", "2 + 2 = 4"},
+                                                             {"tape/line0003", "3 + 3 = 6"},
+                                                             {"tape/line0004", "4 + 4 = 8"}}));
+    EXPECT_EQ(first.program.tape().size(), 2u) << "each window's tape stays its own";
+    EXPECT_TRUE(first.messages.shown.empty());
+    EXPECT_TRUE(second.messages.shown.empty());
+}
+
+// Keeping the tape or not is the last choice made in any window; a window learns of it at its
+// next line.
+TEST(CalculatorProgram, KeepingTheTapeIsTheLastChoiceInAnyWindow) {
+    platform::MemoryKeptValues kept;
+    Running first(kept), second(kept);
+    first.program.Opened();
+    second.program.Opened();
+    Press(first.program.calculator(), "1 + 1 =");
+    second.program.KeepTape(true);
+    Press(first.program.calculator(), "2 + 2 =");
+    EXPECT_TRUE(first.program.KeepsTape()) << "chosen in the other window";
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                             {"tape/line0001", "1 + 1 = 2"},
+                                                             {"tape/line0002", "2 + 2 = 4"}}));
+    first.program.KeepTape(false);
+    Press(second.program.calculator(), "3 + 3 =");
+    EXPECT_FALSE(second.program.KeepsTape());
+    EXPECT_TRUE(kept.kept.empty());
+    second.program.KeepTape(true);
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                             {"tape/line0001", "3 + 3 = 6"}}));
+}
+
+// Lines that could not be written wait for the next write, which adds them to what the file
+// holds then; a clearing that could not be written still takes the older lines away.
+TEST(CalculatorProgram, WhatCouldNotBeKeptIsKeptWithTheNextWrite) {
+    platform::MemoryKeptValues kept;
+    Running other(kept), run(kept);
+    other.program.KeepTape(true);
+    Press(other.program.calculator(), "1 + 1 =");
+    run.program.Opened();
+    kept.writable = false;
+    Press(run.program.calculator(), "2 + 2 =");
+    kept.writable = true;
+    Press(run.program.calculator(), "3 + 3 =");
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                             {"tape/line0001", "1 + 1 = 2"},
+                                                             {"tape/line0002", "2 + 2 = 4"},
+                                                             {"tape/line0003", "3 + 3 = 6"}}));
+    kept.writable = false;
+    run.program.ClearTape();
+    Press(other.program.calculator(), "4 + 4 =");
+    kept.writable = true;
+    Press(run.program.calculator(), "5 + 5 =");
+    EXPECT_EQ(kept.kept, (std::map<std::string, std::string>{{"tape/keep", "true"},
+                                                             {"tape/line0001", "5 + 5 = 10"}}));
+    EXPECT_EQ(run.messages.shown.size(), 2u) << "said at each failure after a write that worked";
 }
 
 }  // namespace

@@ -303,14 +303,102 @@ TEST_F(ProgramTest, ADamagedFileIsSaidAtOnceAndReplacedOnlyWhenAGameEnds) {
     EXPECT_EQ(kept.kept.at("computer/games"), "1");
 }
 
-TEST_F(ProgramTest, ARecordThatCannotBeWrittenIsSaid) {
+TEST_F(ProgramTest, ARecordThatCannotBeWrittenIsSaidCountedAndWrittenWithTheNextGame) {
     kept.writable = false;
     program.Opened();
     Choose(program, {"Game", "New game against the computer"});
     SinkTheFleet(program, 0);
     ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].text, "The records could not be written to memory.");
+    EXPECT_EQ(recorder.shown[0].text,
+              "The records could not be written to memory: No space left on device. That file "
+              "stays as it was; this window still counts every game and tries again when the "
+              "next one ends.");
     EXPECT_EQ(program.records().games(), 1) << "this session keeps it";
+    EXPECT_TRUE(kept.kept.empty());
+    // The Records window reads the file again, and still counts the game it could not write.
+    ASSERT_TRUE(Choose(program, {"Game", "Records\u2026"}));
+    EXPECT_EQ(recorder.documents.back().text,
+              "Games against the computer played to the end: 1\nFewest shots: 18\n"
+              "Average: 18.0 shots\n");
+
+    kept.writable = true;
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 2);
+    EXPECT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(
+        kept.kept,
+        (Values{{"computer/fewest", "18"}, {"computer/games", "2"}, {"computer/shots", "38"}}))
+        << "both games";
+}
+
+// A reset that could not be written still comes before the games after it, though the file
+// read again at their end holds the games before it.
+TEST_F(ProgramTest, AResetThatCannotBeWrittenIsKeptWithTheNextGame) {
+    for (int misses : {0, 5}) {
+        Choose(program, {"Game", "New game against the computer"});
+        SinkTheFleet(program, misses);
+    }
+    ASSERT_EQ(kept.kept.at("computer/games"), "2");
+    kept.writable = false;
+    recorder.whileShown = [](platform::Document& document) {
+        document.buttons[0].press();
+    };
+    Choose(program, {"Game", "Records\u2026"});
+    recorder.whileShown = nullptr;
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_NE(recorder.shown[0].text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(program.records().games(), 0);
+    EXPECT_EQ(kept.kept.at("computer/games"), "2") << "the file as it was";
+    Choose(program, {"Game", "Records\u2026"});
+    EXPECT_EQ(recorder.documents.back().text, "Games against the computer played to the end: 0\n");
+
+    kept.writable = true;
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 10);
+    EXPECT_EQ(
+        kept.kept,
+        (Values{{"computer/fewest", "28"}, {"computer/games", "1"}, {"computer/shots", "28"}}));
+    Program restarted(kept, 4);
+    restarted.Opened();
+    EXPECT_EQ(restarted.records().games(), 1);
+}
+
+// One game against the computer: its shots are the fewest, and read back as possible records.
+TEST_F(ProgramTest, TheRecordsOfOneGameAreReadBackAfterARestart) {
+    Choose(program, {"Game", "New game against the computer"});
+    SinkTheFleet(program, 7);
+    Program restarted(kept, 2);
+    Watch(restarted);
+    restarted.Opened();
+    EXPECT_TRUE(recorder.shown.empty());
+    EXPECT_FALSE(restarted.records().damaged());
+    EXPECT_EQ(restarted.records().games(), 1);
+    EXPECT_EQ(restarted.records().shots(), 25);
+    EXPECT_EQ(restarted.records().fewest(), 25);
+}
+
+// Two windows of the program on one file: each game is added to what the file holds when it
+// ends, whatever the other window wrote since.
+TEST_F(ProgramTest, TheGamesOfTwoWindowsAddUp) {
+    program.Opened();
+    Program other(kept, 2);
+    Watch(other);
+    other.Opened();
+    const std::pair<Program*, int> games[] = {
+        {&other, 0}, {&other, 3}, {&program, 9}, {&other, 1}, {&program, 2}};
+    int shots = 0;
+    for (const auto& [window, misses] : games) {
+        Choose(*window, {"Game", "New game against the computer"});
+        SinkTheFleet(*window, misses);
+        shots += 18 + misses;
+    }
+    EXPECT_EQ(kept.kept, (Values{{"computer/fewest", "18"},
+                                 {"computer/games", "5"},
+                                 {"computer/shots", platform::IntegerToText(shots)}}));
+    EXPECT_EQ(program.records().games(), 5) << "each window reads the other's games at its own";
+    Choose(other, {"Game", "Records\u2026"});
+    EXPECT_NE(recorder.documents.back().text.find("played to the end: 5\n"), std::string::npos);
+    EXPECT_TRUE(recorder.shown.empty());
 }
 
 TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence) {

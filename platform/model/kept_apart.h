@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "platform/model/kept_values.h"
@@ -10,12 +9,12 @@ namespace platform {
 
 // One file of kept values shared by two parts of a program that know nothing of each other: the
 // values whose keys start with `prefix` ("view/": the window's zoom) and all the others (the
-// records, the tape). Each part reads only its own keys and writes only its own: writing one
-// reads the file again first and leaves the other's keys as they are there.
+// records, the tape). Each part reads only its own keys and changes only its own: a change reads
+// the file again, under its lock, and leaves the other's keys as they are there.
 //
 // A file that cannot be read belongs to the others, who say so and replace it with their next
 // result: the prefixed part never writes over it. What it was given to keep meanwhile is
-// written with the others' next save.
+// written with the others' next change.
 class KeptValuesApart {
   public:
     KeptValuesApart(KeptValues& file, std::string prefix);
@@ -30,18 +29,17 @@ class KeptValuesApart {
       public:
         Part(KeptValuesApart& apart, bool prefixed) : apart_(apart), prefixed_(prefixed) {}
         bool load() override;
-        std::map<std::string, std::string> values() const override { return values_; }
-        bool save(const std::map<std::string, std::string>& values) override;
+        Values values() const override { return values_; }
+        Written update(const Change& change) override;
         std::string location() const override { return apart_.file_.location(); }
 
         // This part's keys among `values`.
-        std::map<std::string, std::string> own(
-            const std::map<std::string, std::string>& values) const;
+        Values own(const Values& values) const;
 
       private:
         KeptValuesApart& apart_;
         bool prefixed_;
-        std::map<std::string, std::string> values_;
+        Values values_;  // as last read or written
     };
 
     KeptValues& file_;

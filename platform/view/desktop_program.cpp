@@ -4,8 +4,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -61,6 +68,44 @@ void HoldBackWhileOpening(QtMsgType type, const QMessageLogContext& context, con
     std::_Exit(EXIT_FAILURE);
 }
 
+// The signals that end a program from outside: the end of a desktop session, kill and timeout
+// (SIGTERM), a closed terminal (SIGHUP), Ctrl+C in one (SIGINT).
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// A handler may only write to a file: it writes a byte here, which the event loop reads.
+int signalSocket[2] = {-1, -1};
+
+void OnEndingSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalSocket[0], &byte, 1);
+    errno = saved;
+}
+
+// An ending signal ends the program as Quit does: its windows close and the event loop ends,
+// so that what closing and quitting keep is kept. A signal ignored when the program started
+// (nohup) stays ignored.
+void QuitOnEndingSignals(QObject* application) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSocket) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, application);
+    QObject::connect(notifier, &QSocketNotifier::activated, application, [] {
+        char bytes[16];
+        while (::read(signalSocket[1], bytes, sizeof bytes) > 0) {
+        }
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+    struct sigaction ending {};
+    ending.sa_handler = OnEndingSignal;
+    sigemptyset(&ending.sa_mask);
+    ending.sa_flags = SA_RESTART;
+    for (const int signal : kEndingSignals) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            ::sigaction(signal, &ending, nullptr);
+    }
+}
+
 QStringList Arguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -105,6 +150,7 @@ DesktopProgram::DesktopProgram(int& argc, char** argv, const ProgramIdentity& id
         qtHandler(m.type, held, m.text);
     }
 
+    QuitOnEndingSignals(&*application_);
     QGuiApplication::setDesktopFileName(
         QString::fromLatin1(identity.id));  // ties the windows to the entry and its icon
     parser.process(*application_);          // refuses unknown options; --help-all lists Qt's

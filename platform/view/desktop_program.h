@@ -13,7 +13,8 @@ namespace platform {
 // should be: --help and --version answer without a display; Qt's own options (-platform,
 // -style, ...) go to Qt, anything else is refused with status 1; and where no display can be
 // opened, one line on standard error says so and the process ends with status 1 instead of
-// Qt's abort.
+// Qt's abort. SIGTERM, SIGHUP and SIGINT end the program as Quit does: its windows close, and
+// what closing keeps is kept.
 class DesktopProgram {
   public:
     DesktopProgram(int& argc, char** argv, const ProgramIdentity& identity);

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
@@ -21,6 +20,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/model/fill_in.h"
+#include "platform/view/kept_file.h"
 #include "platform/view/qt_look.h"
 
 namespace platform {
@@ -460,27 +461,27 @@ void LinesPanel::contextMenuEvent(QContextMenuEvent* event) {
     menu->exec(at);
 }
 
+QString LinesPanel::SaveFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void LinesPanel::saveAs() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save the %1").arg(ToQString(commands_.what)),
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(commands_.fileName)),
-        tr("Text files (*.txt);;All files (*)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save the %1").arg(ToQString(commands_.what)),
+                                     QDir(SaveFolder()).filePath(ToQString(commands_.fileName)),
+                                     tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         saveTo(path);
 }
 
 bool LinesPanel::saveTo(const QString& path) {
-    // Written beside the file and put in its place only once whole: a failure leaves an older
-    // file as it was.
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray::fromStdString(lines_.text());
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (commands_.message)
-        commands_.message("The " + commands_.what + " could not be saved to " + path.toStdString() +
-                          ": " + file.errorString().toStdString() + ".");
-    return false;
+    const Written written = WriteWholeFile(path, QByteArray::fromStdString(lines_.text()));
+    if (!written && commands_.message)
+        commands_.message(FillIn(
+            "The {what} could not be saved to {path}: {reason}.",
+            {{"what", commands_.what}, {"path", path.toStdString()}, {"reason", written.failure}}));
+    return written.done();
 }
 
 }  // namespace platform

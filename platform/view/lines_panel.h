@@ -62,11 +62,13 @@ class LinesPanel : public QAbstractScrollArea, private Lines::Listener {
     QRect rowRect(int row) const;
     int rowAt(int y) const;
 
-    // Writes every line to a text file; a file that cannot be written is left as it was, the
-    // lines too, and a message says why. Returns whether it was written.
+    // Writes every line to a text file (WriteWholeFile); a file that cannot be written is left
+    // as it was, the lines too, and a message says why. Returns whether it was written.
     bool saveTo(const QString& path);
     // Asks where to save, then saves there.
     void saveAs();
+    // Where saveAs begins: the user's documents folder where there is one, else home.
+    static QString SaveFolder();
     void copyCurrent();
     void copyAll();
     // What its context menu offers now: copy the current line, copy all, clear, save as.

@@ -215,6 +215,50 @@ TEST_F(ProgramTest, ResetAsksFirst) {
     EXPECT_EQ(kept.kept.at("players/x"), "0");
 }
 
+TEST_F(ProgramTest, RecordsThatCannotBeWrittenAreSaidCountedAndWrittenWithTheNextGame) {
+    kept.writable = false;
+    program.Opened();
+    PlayToTheEnd(program, std::nullopt, "14253");  // X wins
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].title, "zorbalune");
+    EXPECT_EQ(recorder.shown[0].text,
+              "The records could not be written to memory: No space left on device. That file "
+              "stays as it was; this window still counts every game and tries again when the "
+              "next one ends.");
+    ASSERT_TRUE(Choose(program, {"Game", "Records\u2026"}));
+    EXPECT_NE(recorder.documents.back().text.find("Between two players: X won 1, O won 0"),
+              std::string::npos)
+        << "the Records window still counts it";
+
+    kept.writable = true;
+    PlayToTheEnd(program, std::nullopt, "159287364");  // a draw
+    EXPECT_EQ(kept.kept.at("players/x"), "1");
+    EXPECT_EQ(kept.kept.at("players/drawn"), "1");
+    EXPECT_EQ(recorder.shown.size(), 1u);
+}
+
+// Two windows on one file: every game ended in either counts, and an undo in one takes back
+// only its own game.
+TEST_F(ProgramTest, TheGamesOfTwoWindowsAddUp) {
+    program.Opened();
+    Program other(kept, 2);
+    Watch(other);
+    other.Opened();
+    PlayToTheEnd(other, std::nullopt, "14253");  // X wins
+    PlayToTheEnd(other, std::nullopt, "14253");
+    PlayToTheEnd(other, std::nullopt, "14253");
+    PlayToTheEnd(program, std::nullopt, "14253");
+    EXPECT_EQ(kept.kept.at("players/x"), "4");
+    PlayToTheEnd(program, std::nullopt, "159287364");  // a draw
+    ASSERT_TRUE(Choose(program, {"Game", "Undo"}));
+    EXPECT_EQ(kept.kept.at("players/drawn"), "0");
+    EXPECT_EQ(kept.kept.at("players/x"), "4");
+    ASSERT_TRUE(Choose(other, {"Game", "Records\u2026"}));
+    EXPECT_NE(recorder.documents.back().text.find("Between two players: X won 4, O won 0, 0 drawn"),
+              std::string::npos);
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
 TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence) {
     ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
     const std::string& help = recorder.documents.back().text;
