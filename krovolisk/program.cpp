@@ -72,14 +72,20 @@ namespace {
 
 // What a reset of the records loses, in the question that asks for it.
 std::string ResetQuestion(const Records& records) {
+    const std::string fewest = platform::IntegerToText(records.fewest());
+    const std::string average = records.average();
+    if (records.games() == 1)
+        return platform::FillIn(
+            "Reset the records? The one game against the computer played to the end, with the "
+            "fewest shots ({fewest}) and the average ({average} shots), will be forgotten. This "
+            "cannot be undone.",
+            {{"fewest", fewest}, {"average", average}});
     const std::string games = platform::IntegerToText(records.games());
-    return "Reset the records? " +
-           (records.games() == 1
-                ? "The one game against the computer played to the end, "
-                : "The " + games + " games against the computer played to the end, ") +
-           "with the fewest shots (" + platform::IntegerToText(records.fewest()) +
-           ") and the average (" + records.average() +
-           " shots), will be forgotten. This cannot be undone.";
+    return platform::FillIn(
+        "Reset the records? The {games} games against the computer played to the end, with the "
+        "fewest shots ({fewest}) and the average ({average} shots), will be forgotten. This "
+        "cannot be undone.",
+        {{"games", games}, {"fewest", fewest}, {"average", average}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/model/fill_in.h"
 #include "platform/services/numbers.h"
 
 namespace platform {
@@ -52,7 +53,7 @@ void Zoom::actualSize() {
 
 void AddZoomItems(std::vector<Menu>& menus, Zoom& zoom) {
     const auto news = [&zoom] {
-        return "Zoom " + IntegerToText(zoom.percent()) + " %";
+        return FillIn("Zoom {percent} %", {{"percent", IntegerToText(zoom.percent())}});
     };
     std::vector<MenuItem> items{
         {.text = "Zoom &in",
