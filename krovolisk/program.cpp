@@ -33,10 +33,9 @@ std::vector<platform::Menu> Program::menus() {
                }},
           {.text = "New game against the &computer",
            .keys = "Ctrl+Shift+N",
-           .action =
-               [this] {
-                   NewGame(true);
-               }},
+           .action = [this] { NewGame(true); },
+           .focuses = std::string(control::Abox),
+           .focusesIndex = 0},
           platform::Separator(),
           {.text = "&Records\u2026",
            .action =
@@ -95,14 +94,17 @@ void Program::ShowRecords() {
     records_.load();
     platform::Document document{.title = "Records", .text = records_.text()};
     if (records_.games() > 0) {
-        document.buttons.push_back({"&Reset", [this] {
-                                        if (form().Ask({.title = "Reset the records",
-                                                        .text = ResetQuestion(records_),
-                                                        .yes = "&Reset",
-                                                        .no = "&Cancel",
-                                                        .destructive = true}))
-                                            Kept(records_.reset());
-                                        return records_.text();
+        document.buttons.push_back({"&Reset", [this](const platform::Document::Button::Show& show) {
+                                        form().Ask({.title = "Reset the records",
+                                                    .text = ResetQuestion(records_),
+                                                    .yes = "&Reset",
+                                                    .no = "&Cancel",
+                                                    .destructive = true},
+                                                   [this, show](bool yes) {
+                                                       if (yes)
+                                                           Kept(records_.reset());
+                                                       show(records_.text());
+                                                   });
                                     }});
     }
     form().ShowDocument(document);

@@ -47,6 +47,25 @@ sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
 
+# A listener beside Orca that writes down every object event the program sends, one a line:
+# the event, the role and the name of its object. It counts what a change costs a screen reader.
+EVENT_LISTENER = r"""
+import sys, gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib
+out = open(sys.argv[1], "w", buffering=1)
+def heard(event):
+    try:
+        role, name = event.source.get_role_name(), event.source.get_name()
+    except Exception:
+        role, name = "?", "?"
+    out.write("%s\t%s\t%s\n" % (event.type, role, name))
+listener = Atspi.EventListener.new(heard)
+for kind in ("object:", "focus:", "window:"):
+    listener.register(kind)
+Atspi.event_main()
+"""
+
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'( voice=\S+)?$")
 NOTIFICATION = "notification "
 # What Orca says of a control: its name, role and state in one utterance.
@@ -144,6 +163,8 @@ class Desktop:
         self.orca = self.start("/usr/bin/python3", ["-c", ORCA_RUNNER, prefs, self.speech_log],
                                "orca")
         self.wait_for(lambda: "Screen reader on." in " ".join(self.spoken_lines()), 60, "Orca")
+        self.events_log = os.path.join(self.work, "events.log")
+        self.start("/usr/bin/python3", ["-c", EVENT_LISTENER, self.events_log], "events")
         time.sleep(1)
         self.mark()
 
@@ -163,6 +184,19 @@ class Desktop:
 
     def mark(self):
         self.read_at = len(self.spoken_lines())
+        self.events_at = len(self.events())
+
+    def events(self):
+        """Every object event the listener wrote down, as (event, role, name)."""
+        try:
+            with open(self.events_log, encoding="utf-8") as f:
+                return [tuple((line.rstrip("\n").split("\t") + ["", "", ""])[:3])
+                        for line in f if line.strip()]
+        except (AttributeError, FileNotFoundError):
+            return []
+
+    def events_since_mark(self):
+        return self.events()[self.events_at:]
 
     def heard(self, with_keys=False):
         """What Orca said since the last mark, as utterances."""
@@ -190,8 +224,8 @@ class Desktop:
             elif time.monotonic() - still_since >= quiet:
                 return
 
-    def key(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), env=self.env,
+    def key(self, *keys, delay=60):
+        subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(keys), env=self.env,
                        check=True)
 
     def down(self):
@@ -496,9 +530,10 @@ def play_krovolisk_against_computer(player):
     by row until every ship is sunk; then the records after a restart, and the help."""
     p = player
     heard = p.press("ctrl+shift+n", until="Start guessing!")
+    # The focus goes to the field's first cell, and is said there.
     p.expect("New game against the computer", heard,
-             ["Comrade Computer has hidden its fleet.", "No one else needed. Start guessing!"],
-             absent=["laid on"])
+             ["A1 empty push button", "Comrade Computer has hidden its fleet.",
+              "No one else needed. Start guessing!"], absent=["laid on"])
     sweep = [r * 10 + (c if r % 2 == 0 else 9 - c) for r in range(10) for c in range(10)]
     quips = tuple(SUNK.values()) + ("lol", "Way to hit something.", "You did well.",
                                     "You did ok.", "You sucked!")
@@ -612,6 +647,8 @@ def play_zorbalune(player, opened):
     for letter, opponent in (("c", "careful"), ("p", "perfect")):
         heard = p.press("ctrl+n", until="X's Turn!")
         p.expect("New game", heard, ["X's Turn!"])
+        if opponent == "careful":
+            walk_zorbalune_menus(p)
         p.press("alt+g", until="New game")
         p.press("o", until="Stupid")
         p.press(letter, quiet=0.8)
@@ -623,6 +660,22 @@ def play_zorbalune(player, opened):
         heard = p.press("ctrl+z", until="Taken back")
         p.expect("undo", heard, ["Taken back: X at the top left, O at the centre."])
         results[opponent] = play_zorbalune_against_computer(p, list(places), position)
+
+    # O to begin, the computer plays O: it opens the game, and the opponent can no longer be
+    # chosen; the locked submenu says why.
+    p.press("ctrl+n", until="Turn!")
+    p.press("alt+g", until="New game")
+    p.press("w", until="X")
+    heard = p.press("o", until="O takes")
+    if not any("O takes the" in said for said in heard):
+        p.failures.append("O begins: the computer's opening was not heard: %r" % heard)
+    p.press("alt+g", until="New game")
+    p.press("Down", until="Undo")
+    heard = p.press("Down", until="Opponent")
+    p.expect("a locked submenu", heard,
+             ["Opponent grayed", "Menu. Unavailable. The computer has opened this game."])
+    p.press("Escape", quiet=0.5)
+    p.press("Escape", quiet=0.5)
 
     # The records after a restart, line by line in their window.
     p.restart()
@@ -636,7 +689,41 @@ def play_zorbalune(player, opened):
             continue
         p.expect("the records against the %s computer" % opponent, lines[opponent],
                  ["Against the %s computer: %s" % (opponent, result)])
+    # Reset asks first, and what the records then hold is said.
+    p.expect("Tab to Reset", p.press("Tab", until="Reset"), ["Reset push button"])
+    heard = p.press("space", until="cannot be undone")
+    p.expect("Reset", heard, ["alert Reset the records",
+                              "Forget every game kept in the records? This cannot be undone."])
+    p.expect("Tab to the question's Reset", p.press("Tab", until="Reset"), ["Reset push button"])
+    heard = p.press("space", until="Against the stupid computer")
+    p.expect("the records reset", heard, ["Against the stupid computer: 0 won, 0 lost, 0 drawn"])
     p.press("Escape", quiet=0.8)
+
+
+def walk_zorbalune_menus(p):
+    """The Game menu by ear: each item with its shortcut, an item that cannot be chosen with
+    why, a submenu called a menu, a radio item not checked, Escape out of the submenu, and Right
+    and Left between the menus of the bar."""
+    heard = p.press("alt+g", until="New game")
+    p.expect("the Game menu", heard, ["New game Ctrl+N"])
+    heard = p.press("Down", until="Undo")
+    p.expect("Undo before a move", heard,
+             ["Undo grayed Ctrl+Z", "Unavailable. There is no move to take back."])
+    heard = p.press("Down", until="Opponent")
+    p.expect("the Opponent submenu", heard, ["Opponent", "Menu."])
+    heard = p.press("Right", until="Stupid")
+    p.expect("into the submenu", heard, ["Stupid: the centre, then anywhere checked"])
+    heard = p.press("Down", until="Careful")
+    p.expect("a radio item", heard, ["Careful: wins and blocks", "Not checked."])
+    heard = p.press("Escape", until="Opponent")
+    p.expect("Escape out of the submenu", heard, ["Opponent", "Menu."])
+    p.press("Up", until="Undo")
+    heard = p.press("Right", until="Keys and rules")
+    p.expect("Right to the Help menu", heard, ["Help menu", "Keys and rules F1"])
+    heard = p.press("Left", until="New game")
+    p.expect("Left to the Game menu", heard, ["Game menu", "New game Ctrl+N"])
+    p.press("Escape", quiet=0.5)
+    p.press("Escape", quiet=0.5)
 
 
 def result_of(said):
@@ -703,7 +790,8 @@ def play_calculator(player, opened):
     p.expect("point typed", p.press("period", until="12 point"), ["12 point"])
     # After Enter Orca reads the new display itself; it is said once all the same.
     p.expect("Enter", p.press("Return", until="12"), ["12"])
-    p.expect("Delete", p.press("Delete", until="0"), ["0"])
+    # Delete presses CE: Orca reads the new 0 itself, once, with no empty word before it.
+    p.expect("Delete", p.press("Delete", until="0"), ["0"], absent=[""])
     # A digit typed over the selected display while a number is being typed, then that display
     # copied and pasted back.
     p.expect("4 typed", p.press("4", until="4"), ["4"])
@@ -714,6 +802,7 @@ def play_calculator(player, opened):
     p.press("ctrl+c")
     p.expect("Escape", p.press("Escape", until="0"), ["0"])
     p.expect("a paste", p.press("ctrl+v", until="6"), ["6"])
+
 
     # The tape: Ctrl+T shows it; it is last in the Tab order, each line a list item read whole;
     # Enter puts the result of the line chosen into the display and presses no "="; keys typed
@@ -735,15 +824,16 @@ def play_calculator(player, opened):
     # The tape's own menu, from the keyboard: its first item is heard.
     for key in ("Menu", "shift+F10"):
         heard = p.press(key, until="Copy line")
-        if not any("Copy line" in s for s in heard):
-            p.failures.append("%s in the tape: expected its menu, heard %r" % (key, heard))
+        if not any("Copy line" in s for s in heard) or any("frame" in s for s in heard):
+            p.failures.append("%s in the tape: expected its menu alone, heard %r" % (key, heard))
         heard = p.press("Down", until="Copy all")
         if not any("Copy all" in s for s in heard):
             p.failures.append("Down in the tape's menu: expected Copy all, heard %r" % heard)
         p.press("Escape", quiet=0.8)
     p.expect("Ctrl+T hides it", p.press("ctrl+t", until="Tape hidden"), ["Tape hidden"])
-    # Keeping the tape, from the View menu, says what it now does.
-    p.press("alt+v", until="Tape")
+    # Keeping the tape, from the View menu, says what it now does; the menu's items say their
+    # shortcut and that they are not checked.
+    p.expect("the View menu", p.press("alt+v", until="Tape"), ["Tape Ctrl+T", "Not checked."])
     p.expect("keep the tape", p.press("k", until="kept"), ["The tape is kept between sessions"])
     p.press("alt+v", until="Tape")
     p.expect("keep it no longer", p.press("k", until="kept"), ["The tape is no longer kept"])
@@ -753,6 +843,55 @@ def play_calculator(player, opened):
     heard = p.press("F1", until="These keys")
     p.expect("Help, Keys", heard, ["Keys of Krovolisk Calculator dialog"])
     p.press("Escape", quiet=0.8)
+    p.tab_to("Display", "text", back=True)
+    # Moving by character and by word in the display: each is answered at once (the word at the
+    # end of the text froze the calculator for good), and the calculator goes on.
+    p.expect("Escape", p.press("Escape", until="0"), ["0"])
+    for key, shown in (("1", "1"), ("2", "12"), ("5", "125")):
+        p.expect(key + " typed", p.press(key, until=shown), [shown])
+    for key in ("Left", "Right", "ctrl+Left", "ctrl+Right"):
+        if not p.press(key, quiet=0.5, longest=3):
+            p.failures.append("%s in the display: nothing heard" % key)
+    p.expect("+ after moving by word", p.press("plus", until="125"), ["125"])
+    # Back in the display, it is read whole.
+    p.press("Tab", until="push button")
+    heard = p.press("shift+Tab", until="Display")
+    if not any("125" in said for said in heard) or any(
+            said.rstrip(".") in ("12", "12 selected") for said in heard):
+        p.failures.append("the display read as the focus comes back: %r" % heard)
+    chain_at_120_ms(p)
+
+
+def chain_at_120_ms(p):
+    """12.5 * 3 = typed at 120 ms a key: every display is heard in order, or where speech must
+    skip, never one older than the last; and each change of the display is one change of the
+    display, with no event of any other control (a digit used to tell every key)."""
+    p.expect("Escape", p.press("Escape", until="0"), ["0"])
+    d = p.desktop
+    d.mark()
+    d.key("1", "2", "period", "5", "asterisk", "3", "equal", delay=120)
+    d.settle(quiet=1.0, longest=8)
+    heard = d.heard()
+    p.note("1 2 . 5 * 3 = at 120 ms", heard)
+    displays = [s[len(NOTIFICATION):].rstrip(".") for s in heard if s.startswith(NOTIFICATION)]
+    expected = ["1", "12", "12 point", "12.5", "12.5", "3", "37.5"]
+    at = 0
+    for display in displays:
+        if display not in expected[at:]:
+            p.failures.append("the chain at 120 ms: %r out of order in %r" % (display, displays))
+            break
+        at = expected.index(display, at)
+    if not displays or displays[-1] != "37.5":
+        p.failures.append("the chain at 120 ms: the result not heard last: %r" % displays)
+    events = d.events_since_mark()
+    changes = [e for e in events if e[0].startswith("object:text-changed:insert") and
+               e[2] == "Display"]
+    others = [e for e in events if e[2] != "Display" and e[1] != "notification"]
+    p.note("(events of the chain)", ["%d changes of the display" % len(changes),
+                                     "%d events of other controls" % len(others)])
+    if len(changes) != 6 or others:
+        p.failures.append("the chain at 120 ms: %d changes of the display for 6, and %r" %
+                          (len(changes), others[:8]))
 
 
 def listen(build, program, keys, keep_logs=None):

@@ -25,6 +25,12 @@ platform::MenuItem Program::OpponentItem(const char* text, Opponent opponent) {
             .action = [this, opponent] { game_.ChooseOpponent(opponent); },
             .news = [this] { return game_.OpeningNews(); },
             .enabled = [this] { return game_.CanChooseOpponent(); },
+            .unavailable =
+                [this] {
+                    // The box is locked by the first move of a game, or by the computer's opening.
+                    return std::string(game_.CanUndo() ? "A move has been made in this game."
+                                                       : "The computer has opened this game.");
+                },
             .checked = [this, opponent] { return game_.opponent() == opponent; },
             .group = "opponent"};
 }
@@ -46,9 +52,10 @@ std::vector<platform::Menu> Program::menus() {
            .standardKey = StandardKey::Undo,
            .action = [this] { undone_ = game_.Undo(); },
            .news = [this] { return undone_; },
-           .enabled =
-               [this] {
-                   return game_.CanUndo();
+           .enabled = [this] { return game_.CanUndo(); },
+           .unavailable =
+               [] {
+                   return std::string("There is no move to take back.");
                }},
           platform::Separator(),
           {.text = "&Opponent",
@@ -82,18 +89,19 @@ void Program::ShowRecords() {
     platform::Document document{.title = "Records", .text = records_.text()};
     if (!records_.empty()) {
         document.buttons.push_back(
-            {"&Reset", [this] {
-                 if (form().Ask({.title = "Reset the records",
-                                 .text = "Reset the records? The wins, losses and "
-                                         "draws of every game played to the end, "
-                                         "against each computer and between two "
-                                         "players, will be forgotten. This cannot "
-                                         "be undone.",
-                                 .yes = "&Reset",
-                                 .no = "&Cancel",
-                                 .destructive = true}))
-                     Kept(records_.reset());
-                 return records_.text();
+            {"&Reset", [this](const platform::Document::Button::Show& show) {
+                 form().Ask({.title = "Reset the records",
+                             .text = "Reset the records? The wins, losses and draws of every "
+                                     "game played to the end, against each computer and between "
+                                     "two players, will be forgotten. This cannot be undone.",
+                             .yes = "&Reset",
+                             .no = "&Cancel",
+                             .destructive = true},
+                            [this, show](bool yes) {
+                                if (yes)
+                                    Kept(records_.reset());
+                                show(records_.text());
+                            });
              }});
     }
     form().ShowDocument(document);

@@ -247,7 +247,7 @@ TEST_F(ProgramTest, ResetAsksFirstAndEmptiesTheRecordsOnlyWhenTold) {
     recorder.whileShown = [&afterReset](platform::Document& document) {
         ASSERT_EQ(document.buttons.size(), 1u);
         EXPECT_EQ(document.buttons[0].text, "&Reset");
-        afterReset = document.buttons[0].press();
+        document.buttons[0].press([&afterReset](const std::string& text) { afterReset = text; });
     };
     recorder.answer = false;
     Choose(program, {"Game", "Records\u2026"});
@@ -341,7 +341,7 @@ TEST_F(ProgramTest, AResetThatCannotBeWrittenIsKeptWithTheNextGame) {
     ASSERT_EQ(kept.kept.at("computer/games"), "2");
     kept.writable = false;
     recorder.whileShown = [](platform::Document& document) {
-        document.buttons[0].press();
+        document.buttons[0].press([](const std::string&) {});
     };
     Choose(program, {"Game", "Records\u2026"});
     recorder.whileShown = nullptr;

@@ -13,10 +13,12 @@ struct Document {
     std::string title{};
     // Plain text; paragraphs are separated by a blank line.
     std::string text{};
-    // A button beside Close ("&Reset"): what it does, returning the document's text afterwards.
+    // A button beside Close ("&Reset") and what it does. It hands `show` the document's text
+    // afterwards: at once, or once a question it asked has been answered.
     struct Button {
+        using Show = std::function<void(const std::string& text)>;
         std::string text{};
-        std::function<std::string()> press{};
+        std::function<void(Show show)> press{};
     };
     std::vector<Button> buttons{};
 };
@@ -31,14 +33,17 @@ struct Question {
     bool destructive = false;
 };
 
-// Where a program's documents and questions go: its window, or a recorder in tests.
+// Where a program's documents and questions go: its window, or a recorder in tests. Both open
+// their window and return at once, so that nothing waits inside a click or a menu command for a
+// window to close; the window keeps the rest of the program from input while it is open.
 class DialogSink {
   public:
     virtual ~DialogSink() = default;
-    // Modal: returns once the reader has closed the document.
+    // Opens the document; the reader closes it.
     virtual void showDocument(const Document& document) = 0;
-    // Modal: whether the answer was `yes`; Escape and closing the box decline.
-    virtual bool ask(const Question& question) = 0;
+    // Asks; `answered` runs once, when the question is answered, with whether the answer was
+    // `yes` (Escape and closing the box decline).
+    virtual void ask(const Question& question, std::function<void(bool yes)> answered) = 0;
 };
 
 }  // namespace platform

@@ -290,8 +290,11 @@ void Form::ShowDocument(const Document& document) {
         dialogs_->showDocument(document);
 }
 
-bool Form::Ask(const Question& question) {
-    return dialogs_ != nullptr && dialogs_->ask(question);
+void Form::Ask(const Question& question, std::function<void(bool yes)> answered) {
+    if (dialogs_ != nullptr)
+        dialogs_->ask(question, std::move(answered));
+    else if (answered)
+        answered(false);
 }
 
 FormState Form::state() const {

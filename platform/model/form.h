@@ -298,8 +298,9 @@ class Form {
     void setDialogSink(DialogSink* sink) { dialogs_ = sink; }
     DialogSink* dialogSink() const { return dialogs_; }
     void ShowDocument(const Document& document);
-    // False, as if declined, where there is nobody to ask.
-    bool Ask(const Question& question);
+    // Asks, and runs `answered` with the answer once it is given: false, as if declined, at once
+    // where there is nobody to ask.
+    void Ask(const Question& question, std::function<void(bool yes)> answered);
 
     // Runs after every click and edit the form takes, once its handler is done: for what shows
     // the program's state outside the form (the ticks and the availability of its menu items).

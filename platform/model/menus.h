@@ -44,6 +44,14 @@ struct MenuItem {
     std::function<std::string()> news{};
     // Whether it can be chosen now; always, without it.
     std::function<bool()> enabled{};
+    // Why it cannot be chosen now, in a whole sentence ("The computer has opened this game."),
+    // asked while it cannot; for a submenu whose items all cannot be chosen, why not.
+    std::function<std::string()> unavailable{};
+    // A control of the form that takes the keyboard focus once the item has run, and is then
+    // read as any control that takes the focus (a new game against the computer: the field's
+    // first cell).
+    std::string focuses{};
+    int focusesIndex = -1;
     // Whether it is ticked now; an item with it is a check box, or a radio item in a group.
     std::function<bool()> checked{};
     // Items of one menu with the same group are exclusive, as radio buttons are.

@@ -17,7 +17,7 @@ struct ShownMessage {
 };
 
 // Records the message boxes a form shows, in order, and returns at once as if OK was pressed;
-// and the documents it shows and the questions it asks, each answered with `answer`.
+// and the documents it shows and the questions it asks, each answered at once with `answer`.
 class RecordingMessages final : public MessageSink, public DialogSink {
   public:
     void showMessage(const std::string& title, const std::string& text) override {
@@ -28,9 +28,10 @@ class RecordingMessages final : public MessageSink, public DialogSink {
         if (whileShown)
             whileShown(documents.back());
     }
-    bool ask(const Question& question) override {
+    void ask(const Question& question, std::function<void(bool yes)> answered) override {
         questions.push_back(question);
-        return answer;
+        if (answered)
+            answered(answer);
     }
     std::vector<ShownMessage> shown;
     std::vector<Document> documents;

@@ -76,7 +76,12 @@ TEST(Menus, ChoosingRunsOnlyWhatCanBeChosenAndPressesAsAClickDoes) {
 
 TEST(Menus, DocumentsAndQuestionsGoToTheDialogSinkAndDeclineWithoutOne) {
     Form form(TwoButtons());
-    EXPECT_FALSE(form.Ask({.title = "t", .text = "Really?", .yes = "&Yes"}));
+    std::vector<bool> answers;
+    const auto keep = [&answers](bool yes) {
+        answers.push_back(yes);
+    };
+    form.Ask({.title = "t", .text = "Really?", .yes = "&Yes"}, keep);
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "declined at once, with nobody to ask";
     form.ShowDocument({.title = "Nobody reads this"});
 
     RecordingMessages recorder;
@@ -84,9 +89,10 @@ TEST(Menus, DocumentsAndQuestionsGoToTheDialogSinkAndDeclineWithoutOne) {
     form.ShowDocument({.title = "Help", .text = "Read me."});
     ASSERT_EQ(recorder.documents.size(), 1u);
     EXPECT_EQ(recorder.documents[0].text, "Read me.");
-    EXPECT_TRUE(form.Ask({.title = "t", .text = "Really?", .yes = "&Yes"}));
+    form.Ask({.title = "t", .text = "Really?", .yes = "&Yes"}, keep);
     recorder.answer = false;
-    EXPECT_FALSE(form.Ask({.title = "t", .text = "Sure?", .yes = "&Yes"}));
+    form.Ask({.title = "t", .text = "Sure?", .yes = "&Yes"}, keep);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
     ASSERT_EQ(recorder.questions.size(), 2u);
     EXPECT_EQ(recorder.questions[1].text, "Sure?");
 }

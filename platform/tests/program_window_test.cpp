@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,51 +238,76 @@ TEST_F(ProgramWindowTest, ShortcutsChooseItemsAndTheKeyboardOpensTheMenus) {
     QTest::keyClick(help, Qt::Key_Escape);
 }
 
+// A document opens in a window of its own without a loop inside the menu command: the command
+// returns with the window open.
 TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     ProgramWindow window(form, Menus());
     Show(window);
-    document.buttons.push_back({"&Clear", [] {
-                                    return std::string("Nothing left.");
+    document.buttons.push_back({"&Clear", [](const Document::Button::Show& show) {
+                                    show("Nothing left.");
                                 }});
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        seen = true;
-        EXPECT_EQ(dialog->windowTitle(), "Read me");
-        auto* text = dialog->findChild<QPlainTextEdit*>();
-        ASSERT_NE(text, nullptr);
-        EXPECT_TRUE(text->isReadOnly());
-        EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard)
-            << "the caret keys move through the text, and a screen reader with them";
-        EXPECT_EQ(text->toPlainText(), "First line.\n\nSecond paragraph.");
-        EXPECT_EQ(text->accessibleName(), "Read me");
-        EXPECT_EQ(dialog->focusWidget(), text);
-        QPushButton* clear = nullptr;
-        for (auto* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == "&Clear")
-                clear = b;
-        ASSERT_NE(clear, nullptr);
-        clear->click();
-        EXPECT_EQ(text->toPlainText(), "Nothing left.");
-        QTest::keyClick(text, Qt::Key_Escape);
-    });
     window.action({"Help", "Read me"})->trigger();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "open once the command has returned";
+    EXPECT_EQ(dialog->windowTitle(), "Read me");
+    auto* text = dialog->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard)
+        << "the caret keys move through the text, and a screen reader with them";
+    EXPECT_EQ(text->toPlainText(), "First line.\n\nSecond paragraph.");
+    EXPECT_EQ(text->accessibleName(), "Read me");
+    EXPECT_EQ(dialog->focusWidget(), text);
+    QPushButton* clear = nullptr;
+    for (auto* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == "&Clear")
+            clear = b;
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    EXPECT_EQ(text->toPlainText(), "Nothing left.");
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
+// A second document is not stacked over the first: the command that would open it is refused
+// while a window is open.
+TEST_F(ProgramWindowTest, ADocumentOpensOnlyWhileNoOtherWindowIsOpen) {
+    ProgramWindow window(form, Menus());
+    Show(window);
+    window.action({"Help", "Read me"})->trigger();
+    QWidget* first = QApplication::activeModalWidget();
+    ASSERT_NE(first, nullptr);
+    form.ShowDocument({.title = "Another"});
+    EXPECT_EQ(QApplication::activeModalWidget(), first);
+    int documents = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        documents += qobject_cast<QDialog*>(w) != nullptr && w->isVisible();
+    EXPECT_EQ(documents, 1);
+    QTest::keyClick(first->focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    form.ShowDocument({.title = "Another"});
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr) << "once the first is closed";
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Another");
+    QTest::keyClick(QApplication::activeModalWidget()->focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+// A question is asked without a loop of its own: Ask returns with the box open, and the answer
+// comes once a button is pressed.
 TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     ProgramWindow window(form, Menus());
     Show(window);
     Question question{.title = "shell", .text = "Reset?", .yes = "&Reset"};
-    auto answer = [&](std::function<void(QMessageBox*)> act) {
-        QTimer::singleShot(0, [act] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+    auto answer = [&](const std::function<void(QMessageBox*)>& act) {
+        std::optional<bool> answered;
+        form.Ask(question, [&answered](bool yes) { answered = yes; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_NE(box, nullptr);
+        EXPECT_FALSE(answered.has_value()) << "asked, not yet answered";
+        if (box != nullptr)
             act(box);
-        });
-        return form.Ask(question);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered.has_value(); }));
+        return answered.value_or(false);
     };
     EXPECT_TRUE(answer([](QMessageBox* box) {
         EXPECT_EQ(box->text(), "Reset?");
@@ -302,6 +328,7 @@ TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
         EXPECT_EQ(box->defaultButton()->text(), "&Cancel");
         QTest::keyClick(box, Qt::Key_Escape);
     }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 TEST_F(ProgramWindowTest, APanelBesideOrBelowTheFormSizesTheWindowWithIt) {

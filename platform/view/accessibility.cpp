@@ -119,14 +119,13 @@ class ControlInterface final : public QAccessibleWidget {
     // Pressing goes to the model like a click, which a disabled control refuses. Like a
     // click it waits for the event loop, so that the caller hears back at once while the click
     // may open a message box; and like a click it is refused while a message box blocks the
-    // window.
+    // window, which the press then says.
     void doAction(const QString& action) override {
         const Exposed* exposed = Find(widget());
         if (exposed == nullptr || !exposed->press ||
             (action != pressAction() && action != toggleAction()))
             return QAccessibleWidget::doAction(action);
-        if (!BlockedByModalWindow(widget()))
-            QTimer::singleShot(0, widget(), exposed->press);
+        QTimer::singleShot(0, widget(), exposed->press);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {
@@ -172,6 +171,21 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return new ControlInterface(widget, exposed->role);
 }
 
+// A control that takes the focus tells a screen reader first of what it read of it that has
+// changed since (a calculator key's description follows the display): Qt sends the focus event
+// after the widget's own, so the screen reader reads it anew before it says the control.
+class TellOnFocus final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            TellChanges(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 // Puts the widget in the registry, so that assistive technology sees it as `exposed` says.
 void Register(QWidget* widget, Exposed exposed) {
     // Installed after QApplication's own factory, so asked first.
@@ -180,6 +194,9 @@ void Register(QWidget* widget, Exposed exposed) {
         return true;
     }();
     (void)installed;
+    static TellOnFocus tellOnFocus;
+    if (exposed.control != nullptr && widget->focusPolicy() != Qt::NoFocus)
+        widget->installEventFilter(&tellOnFocus);
     Registry().insert(widget, std::move(exposed));
     QObject::connect(widget, &QObject::destroyed,
                      [](QObject* object) { Registry().remove(object); });

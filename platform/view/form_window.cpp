@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
+#include "platform/view/accessible_text.h"
 #include "platform/view/focus_mark.h"
 #include "platform/view/form_widgets.h"
 #include "platform/view/key_presses.h"
@@ -193,13 +195,14 @@ void FormWindow::build() {
     windowKeys->review = [this](int key, bool repeated) {
         return review(key, repeated);
     };
-    windowKeys->enterIntoTextBox = [this](QWidget* box) {
-        enterTypedInto_ = nullptr;
+    windowKeys->echoedIn = [this](QWidget* box, bool deleted) {
+        echoedTextBox_ = nullptr;
         for (const Control& control : form_.controls())
             if (widgets_[size_t(control.id())] == box)
-                enterTypedInto_ = &control;
+                echoedTextBox_ = &control;
+        deleteTyped_ = deleted;
         // The key is delivered within this event, if it presses a control.
-        QTimer::singleShot(0, this, [this] { enterTypedInto_ = nullptr; });
+        QTimer::singleShot(0, this, [this] { echoedTextBox_ = nullptr; });
     };
     installEventFilter(windowKeys);
     for (QWidget* w : widgets_) w->installEventFilter(windowKeys);
@@ -307,6 +310,7 @@ QWidget* FormWindow::makeIndicatorButton(const Control& control) {
 QWidget* FormWindow::makeTextBox(const Control& control) {
     const int id = control.id();
     auto* edit = new TextBox(this, control.properties().framed);
+    ExposeTextBox(edit);
     // The frame stands out from the box and from the window around it.
     edit->setFrameColor(
         ReadableLine(edit->palette().color(QPalette::Shadow),
@@ -403,8 +407,10 @@ void FormWindow::apply(const Control& control) {
         case Kind::TextBox: {
             SetFont(w, font);
             auto* edit = static_cast<QLineEdit*>(w);
-            if (edit->text() != text)
+            if (edit->text() != text && p.visible)
                 edit->setText(text);
+            else if (edit->text() != text)
+                SetTextQuietly(edit, text);
             // Qt's own interface of a text box reads its description from the widget.
             if (const QString description = ToQString(form_.description(control));
                 edit->accessibleDescription() != description)
@@ -449,20 +455,28 @@ void FormWindow::sync() {
 }
 
 bool FormWindow::deliverClick(int controlId) {
-    // A press that comes while a message box is up (assistive technology's, whose press of a
-    // button Qt delivers a little later) is refused, as the mouse is.
-    if (BlockedByModalWindow(this))
+    // A press that comes while a message box or another window is up (assistive technology's,
+    // which waits for the event loop) is refused, as the mouse is, and says why.
+    if (const QWidget* open = ModalWindowBlocking(this)) {
+        narrator_->say(RefusedWhileOpen(open));
         return false;
+    }
     Control& control = form_.controls()[size_t(controlId)];
-    narrator_->pressBegan(control, enterTypedInto_);
-    enterTypedInto_ = nullptr;
+    const Control* echoed = std::exchange(echoedTextBox_, nullptr);
+    const std::string echoedBefore = echoed != nullptr ? ShownText(*echoed) : std::string();
+    narrator_->pressBegan(control, echoed);
     const bool delivered = form_.click(control);
     sync();
     // A key that enters text (a digit) leaves the caret of the text box being typed into after
     // the entry, as typing does, even where it wrote the text already shown ("1" on a result 1).
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (delivered && control.properties().keysEditText && edit != nullptr && isAncestorOf(edit))
         edit->end(false);
+    // After Delete a screen reader reads the character at the caret: where Delete pressed a key
+    // that rewrote the box (CE: "0"), the caret goes before what it now holds.
+    if (echoed != nullptr && deleteTyped_ && edit != nullptr &&
+        edit == widgets_[size_t(echoed->id())] && ShownText(*echoed) != echoedBefore)
+        edit->home(false);
     narrator_->pressEnded(delivered);
     return delivered;
 }
@@ -478,7 +492,7 @@ void FormWindow::say(const std::string& text) {
 
 void FormWindow::deliverEdit(int controlId, const std::string& text) {
     Control& control = form_.controls()[size_t(controlId)];
-    narrator_->pressBegan(control);
+    narrator_->pressBegan(control, pastedForScreenReader_ ? &control : nullptr);
     const bool delivered = form_.edit(control, text);
     if (!delivered)  // refused: the box shows the model's text again
         static_cast<QLineEdit*>(widgets_[size_t(controlId)])
@@ -500,13 +514,15 @@ bool FormWindow::review(int key, bool repeated) {
     return false;
 }
 
-bool FormWindow::paste(std::string_view textBox) {
+bool FormWindow::paste(std::string_view textBox, bool readWhenFocused) {
     const Control* control = form_.find(textBox);
     if (control == nullptr || control->kind() != Kind::TextBox || BlockedByModalWindow(this))
         return false;
     auto* box = static_cast<TextBox*>(widgets_[size_t(control->id())]);
     const QString before = box->text();
+    pastedForScreenReader_ = readWhenFocused && box->hasFocus();
     box->pasteText();
+    pastedForScreenReader_ = false;
     return box->text() != before;
 }
 

@@ -47,7 +47,9 @@ class FormWindow : public QWidget, public MessageSink {
     void say(const std::string& text);
     // Pastes the clipboard into a text box as the box's own Paste does: for commands from
     // outside the form (a menu's Paste). Returns whether the form took the text.
-    bool paste(std::string_view textBox);
+    // `readWhenFocused`: the screen reader reads the box by itself, where it has the focus (a
+    // menu that just closed hands the focus back to it), so the window does not say it again.
+    bool paste(std::string_view textBox, bool readWhenFocused = false);
     // Keys typed in a widget outside the form (a panel beside it) press the form's controls and
     // review the window as they do anywhere in it, all but those the widget keeps ("Enter"):
     // while `keeps` says so, always without it.
@@ -112,8 +114,12 @@ class FormWindow : public QWidget, public MessageSink {
     QObject* windowKeys_ = nullptr;  // the review keys, and Enter typed into a text box
     bool greeted_ = false;
     int lastCell_ = -1;  // the board cell that has the keyboard focus or had it last
-    // The key being delivered is Enter, typed into the text box that has the focus.
-    const Control* enterTypedInto_ = nullptr;
+    // The key being delivered is Enter or Delete, typed into this text box, which has the
+    // focus: a screen reader reads what the press writes there by itself.
+    const Control* echoedTextBox_ = nullptr;
+    bool deleteTyped_ = false;
+    // The paste being delivered is one the screen reader reads by itself.
+    bool pastedForScreenReader_ = false;
 };
 
 }  // namespace platform

@@ -72,9 +72,10 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+         (key->key() == Qt::Key_Delete && (key->modifiers() & chords) == 0)) &&
         qobject_cast<QLineEdit*>(watched) != nullptr && static_cast<QWidget*>(watched)->hasFocus())
-        enterIntoTextBox(static_cast<QWidget*>(watched));
+        echoedIn(static_cast<QWidget*>(watched), key->key() == Qt::Key_Delete);
     // In a text box a key that types text is text.
     if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
         key->text().at(0).isPrint())

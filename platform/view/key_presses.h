@@ -55,15 +55,16 @@ class KeyPresses : public QObject {
 };
 
 // Keys seen before any widget or the keys that press controls: the review keys, which press
-// nothing, and Enter typed into the text box that has the focus, which a screen reader takes as
-// the cue to read what the program then writes there.
+// nothing, and Enter or Delete typed into the text box that has the focus, which a screen reader
+// takes as the cue to read what the program then writes there (after Delete, the character at
+// the caret).
 class WindowKeys : public QObject {
   public:
     using QObject::QObject;
 
     // Whether `key` is a review key; it has the answer spoken, once for a key held down.
     std::function<bool(int key, bool repeated)> review;
-    std::function<void(QWidget* textBox)> enterIntoTextBox;
+    std::function<void(QWidget* textBox, bool deleted)> echoedIn;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/model/fill_in.h"
+#include "platform/view/accessible_text.h"
 #include "platform/view/kept_file.h"
 #include "platform/view/qt_look.h"
 
@@ -31,10 +32,18 @@ namespace {
 // Text is kept this far from the edges of its line, across and along.
 constexpr int kPadding = 2;
 
-// One line as assistive technology reads it: a list item whose name is the line.
-class LineInterface final : public QAccessibleInterface {
+// One line as assistive technology reads it: a list item whose name is the line, and whose
+// text can be read by character, word or sentence.
+class LineInterface final : public QAccessibleInterface, public ReadOnlyTextInterface {
   public:
     LineInterface(LinesPanel* panel, int row) : panel_(panel), row_(row) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+    QString shownText() const override { return isValid() ? panel_->rowText(row_) : QString(); }
+    QRect textRect() const override { return rect(); }
 
     bool isValid() const override { return panel_ != nullptr && row_ < panel_->rowCount(); }
     QObject* object() const override { return nullptr; }

@@ -18,14 +18,20 @@ bool WithinWindow(const QWidget* window, const QWidget* ancestor) {
 
 }  // namespace
 
-bool BlockedByModalWindow(const QWidget* widget) {
-    const QWidget* modal = QApplication::activeModalWidget();
+QWidget* ModalWindowBlocking(const QWidget* widget) {
+    QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr)
-        return false;
+        return nullptr;
     const QWidget* window = widget->window();
     if (WithinWindow(window, modal))
-        return false;
-    return modal->windowModality() != Qt::WindowModal || WithinWindow(modal, window);
+        return nullptr;
+    return modal->windowModality() != Qt::WindowModal || WithinWindow(modal, window) ? modal
+                                                                                     : nullptr;
+}
+
+std::string RefusedWhileOpen(const QWidget* modal) {
+    QString words = QStringLiteral("Close the open window first: {title}.");
+    return words.replace(QStringLiteral("{title}"), modal->windowTitle()).toStdString();
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include "platform/view/narrator.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <utility>
@@ -62,10 +64,12 @@ void Narrator::changed(std::span<const int> controls) {
     for (int id : controls) {
         if (QWidget* widget = widgetOf_(id))
             eventsSent_ += TellChanges(widget);
-        // Qt itself reports what changed on its own widgets (a button enabled, a box ticked).
-        const Kind kind = form_.controls()[size_t(id)].kind();
-        eventsSent_ += kind != Kind::Label && kind != Kind::PictureBox && kind != Kind::Line;
+        // Qt itself reports what changed on its own widgets (a button enabled, a box ticked), but
+        // for a hidden box, which changes quietly.
         const Control& control = form_.controls()[size_t(id)];
+        const Kind kind = control.kind();
+        eventsSent_ += kind != Kind::Label && kind != Kind::PictureBox && kind != Kind::Line &&
+                       (kind != Kind::TextBox || control.visible());
         if (std::string reading = form_.reading(control); reading != readings_[size_t(id)]) {
             readings_[size_t(id)] = std::move(reading);
             if (pressed_ != nullptr && !Contains(changes_, id))
@@ -77,15 +81,15 @@ void Narrator::changed(std::span<const int> controls) {
             statusLines_.push_back(id);
     }
     // What some controls read follows others (a calculator key is described with the display):
-    // every other control a screen reader read is told where its words changed too.
-    if (!controls.empty()) {
-        std::vector<char> changed(form_.controls().size(), 0);
-        for (int id : controls) changed[size_t(id)] = 1;
-        for (const Control& control : form_.controls())
-            if (changed[size_t(control.id())] == 0)
-                if (QWidget* widget = widgetOf_(control.id()))
-                    eventsSent_ += TellChanges(widget);
-    }
+    // the control with the focus is told where its words changed too. Any other is told when it
+    // takes the focus (ExposeControl), not at every change: a screen reader works through every
+    // event before the speech that follows them.
+    if (!controls.empty())
+        if (QWidget* focus = QApplication::focusWidget())
+            for (const Control& control : form_.controls())
+                if (widgetOf_(control.id()) == focus &&
+                    std::find(controls.begin(), controls.end(), control.id()) == controls.end())
+                    eventsSent_ += TellChanges(focus);
     if (pressed_ == nullptr)
         speak({});
 }

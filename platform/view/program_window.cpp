@@ -15,13 +15,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
+#include "platform/view/accessible_menus.h"
+#include "platform/view/accessible_text.h"
 #include "platform/view/form_window.h"
+#include "platform/view/modal.h"
 #include "platform/view/qt_look.h"
 
 namespace platform {
@@ -71,6 +77,7 @@ class DocumentWindow final : public QDialog {
         setWindowTitle(ToQString(document.title));
         auto* layout = new QVBoxLayout(this);
         text_ = new QPlainTextEdit(this);
+        ExposeDocumentText(text_);
         text_->setReadOnly(true);
         text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         text_->setTabChangesFocus(true);
@@ -88,12 +95,10 @@ class DocumentWindow final : public QDialog {
                 buttons->addButton(ToQString(b.text), QDialogButtonBox::ActionRole);
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, [this, press = b.press] {
-                const QString text = ToQString(press());
-                if (text != text_->toPlainText()) {
-                    text_->setPlainText(text);
-                    text_->setFocus(
-                        Qt::OtherFocusReason);  // where the reader hears what it says now
-                }
+                press([window = QPointer<DocumentWindow>(this)](const std::string& text) {
+                    if (window != nullptr)
+                        window->showText(ToQString(text));
+                });
             });
         }
         // Enter in the text closes the window rather than pressing another button.
@@ -101,6 +106,13 @@ class DocumentWindow final : public QDialog {
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
         text_->setFocus(Qt::OtherFocusReason);
+    }
+
+    void showText(const QString& text) {
+        if (text == text_->toPlainText())
+            return;
+        text_->setPlainText(text);
+        text_->setFocus(Qt::OtherFocusReason);  // where the reader hears what it says now
     }
 
   private:
@@ -112,12 +124,44 @@ QWidget* DialogParent(QWidget* window) {
     return modal != nullptr ? modal : window;
 }
 
+// The menus' style: the desktop's, but an item that cannot be chosen now can be gone to with
+// the keyboard, so that a screen reader says it and why it is unavailable; it still does
+// nothing when chosen.
+class MenuStyle final : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Why a submenu none of whose items can be chosen is unavailable: its own words, or its first
+// item's.
+std::function<std::string()> WhySubmenuIsUnavailable(const MenuItem& item) {
+    if (item.unavailable)
+        return item.unavailable;
+    for (const MenuItem& inside : item.items)
+        if (inside.unavailable)
+            return inside.unavailable;
+    return {};
+}
+
+bool CanChooseAny(const std::vector<MenuItem>& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const MenuItem& item) { return !item.separator && IsEnabled(item); });
+}
+
 }  // namespace
 
 ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QWidget* parent)
     : QMainWindow(parent), form_(form), menus_(std::move(menus)), zoom_(zoom) {
     if (zoom_ != nullptr)
         AddZoomItems(menus_, *zoom_);
+    ExposeMenus();  // before anything makes Qt describe a menu
+    menuStyle_ = new MenuStyle;
+    menuStyle_->setParent(this);
     setWindowTitle(ToQString(form_.caption()));
     auto* central = new QWidget(this);
     layout_ = new QBoxLayout(QBoxLayout::TopToBottom, central);
@@ -140,7 +184,12 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QW
         for (const auto& work : afterInput_) work();
     });
 
-    for (const Menu& menu : menus_) buildMenu(menuBar()->addMenu(ToQString(menu.text)), menu.items);
+    for (const Menu& menu : menus_) {
+        QMenu* opened = menuBar()->addMenu(ToQString(menu.text));
+        buildMenu(opened, menu.items);
+        describe(opened->menuAction(), {});
+        sayWhenSwitchedTo(opened);
+    }
     auto* f10 = new QAction(this);
     f10->setShortcut(Qt::Key_F10);
     connect(f10, &QAction::triggered, this, [this] { openFirstMenu(); });
@@ -158,7 +207,12 @@ ProgramWindow::~ProgramWindow() {
 }
 
 void ProgramWindow::buildMenu(QMenu* menu, const std::vector<MenuItem>& items) {
+    menu->setStyle(menuStyle_);
     connect(menu, &QMenu::aboutToShow, this, [this] { refresh(); });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        menuJustClosed_ = true;
+        QTimer::singleShot(0, this, [this] { menuJustClosed_ = false; });
+    });
     std::map<std::string, QActionGroup*> groups;
     for (const MenuItem& item : items) {
         if (item.separator) {
@@ -169,6 +223,7 @@ void ProgramWindow::buildMenu(QMenu* menu, const std::vector<MenuItem>& items) {
             QMenu* submenu = menu->addMenu(ToQString(item.text));
             buildMenu(submenu, item.items);
             actions_.emplace_back(submenu->menuAction(), &item);
+            describe(submenu->menuAction(), WhySubmenuIsUnavailable(item));
             continue;
         }
         QAction* action = menu->addAction(ToQString(item.text));
@@ -184,6 +239,7 @@ void ProgramWindow::buildMenu(QMenu* menu, const std::vector<MenuItem>& items) {
         }
         connect(action, &QAction::triggered, this, [this, &item] { choose(item); });
         actions_.emplace_back(action, &item);
+        describe(action, item.unavailable);
     }
 }
 
@@ -200,14 +256,50 @@ void ProgramWindow::choose(const MenuItem& item) {
         formWindow_->press(item.presses);
     if (item.copies)
         QApplication::clipboard()->setText(ToQString(item.copies()));
-    if (!item.pastes.empty() && formWindow_->paste(item.pastes) && item.news)
+    // Chosen in a menu, a paste into the box with the focus is read when the focus comes back.
+    if (!item.pastes.empty() && formWindow_->paste(item.pastes, menuJustClosed_) && item.news)
         formWindow_->say(item.news());
     if (item.action) {
         item.action();
+        takeFocus(item);
         formWindow_->say(item.news ? item.news() : std::string());
         formWindow_->sync();
+    } else {
+        takeFocus(item);
     }
     refresh();
+}
+
+void ProgramWindow::takeFocus(const MenuItem& item) {
+    if (item.focuses.empty())
+        return;
+    if (QWidget* control = formWindow_->widget(item.focuses, item.focusesIndex))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void ProgramWindow::describe(QAction* action, std::function<std::string()> unavailable) {
+    DescribeMenuItem(
+        action, {.unavailable = std::move(unavailable), .say = [this](const std::string& words) {
+                     formWindow_->say(words);
+                 }});
+}
+
+// Right and Left in an open menu open the next menu of the bar and choose its first item, which
+// a screen reader says; that the menu changed it does not say, so the window does.
+void ProgramWindow::sayWhenSwitchedTo(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        bool switched = menuJustClosed_;
+        for (QAction* other : menuBar()->actions())
+            switched = switched || (other->menu() != nullptr && other->menu() != menu &&
+                                    other->menu()->isVisible());
+        if (switched) {
+            QString words = QStringLiteral("{menu} menu");
+            formWindow_->say(words
+                                 .replace(QStringLiteral("{menu}"),
+                                          ToQString(PlainText(menu->title().toStdString())))
+                                 .toStdString());
+        }
+    });
 }
 
 void ProgramWindow::openFirstMenu() {
@@ -219,7 +311,8 @@ void ProgramWindow::openFirstMenu() {
 
 void ProgramWindow::refresh() {
     for (const auto& [action, item] : actions_) {
-        action->setEnabled(IsEnabled(*item));
+        // A submenu none of whose items can be chosen cannot be opened, and says why.
+        action->setEnabled(IsEnabled(*item) && (item->items.empty() || CanChooseAny(item->items)));
         if (item->checked && item->items.empty())
             action->setChecked(item->checked());
     }
@@ -271,25 +364,37 @@ QAction* ProgramWindow::action(std::initializer_list<std::string_view> path) {
     return nullptr;
 }
 
+// Documents and questions open without a loop of their own (open(), not exec()): the press or
+// menu command that opens one returns at once. A document opens only while no other window keeps
+// the program's window from input; a question opens over the window it is asked from.
 void ProgramWindow::showDocument(const Document& document) {
     formWindow_->sync();
-    DocumentWindow window(document, DialogParent(this));
-    window.exec();
+    if (const QWidget* open = ModalWindowBlocking(this)) {
+        formWindow_->say(RefusedWhileOpen(open));
+        return;
+    }
+    auto* window = new DocumentWindow(document, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
-bool ProgramWindow::ask(const Question& question) {
+void ProgramWindow::ask(const Question& question, std::function<void(bool yes)> answered) {
     formWindow_->sync();
-    QMessageBox box(question.destructive ? QMessageBox::Warning : QMessageBox::Question,
-                    ToQString(question.title), ToQString(question.text), QMessageBox::NoButton,
-                    DialogParent(this));
-    QPushButton* yes = box.addButton(ToQString(question.yes), QMessageBox::AcceptRole);
+    auto* box = new QMessageBox(question.destructive ? QMessageBox::Warning : QMessageBox::Question,
+                                ToQString(question.title), ToQString(question.text),
+                                QMessageBox::NoButton, DialogParent(this));
+    QPushButton* yes = box->addButton(ToQString(question.yes), QMessageBox::AcceptRole);
     QPushButton* no =
-        box.addButton(question.no.empty() ? QStringLiteral("&Cancel") : ToQString(question.no),
-                      QMessageBox::RejectRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+        box->addButton(question.no.empty() ? QStringLiteral("&Cancel") : ToQString(question.no),
+                       QMessageBox::RejectRole);
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    connect(box, &QDialog::finished, this, [box, yes, answered = std::move(answered)] {
+        box->deleteLater();
+        if (answered)
+            answered(box->clickedButton() == yes);
+    });
+    box->open();
 }
 
 }  // namespace platform

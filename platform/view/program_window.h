@@ -16,6 +16,7 @@
 class QAction;
 class QBoxLayout;
 class QMenu;
+class QStyle;
 
 namespace platform {
 
@@ -64,14 +65,18 @@ class ProgramWindow : public QMainWindow, public DialogSink {
     void refresh();
 
     void showDocument(const Document& document) override;
-    bool ask(const Question& question) override;
+    void ask(const Question& question, std::function<void(bool yes)> answered) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildMenu(QMenu* menu, const std::vector<MenuItem>& items);
+    // What assistive technology reads of an item beyond its action (accessible_menus.h).
+    void describe(QAction* action, std::function<std::string()> unavailable);
+    void sayWhenSwitchedTo(QMenu* menu);
     void choose(const MenuItem& item);
+    void takeFocus(const MenuItem& item);
     void openFirstMenu();
 
     Form& form_;
@@ -86,6 +91,8 @@ class ProgramWindow : public QMainWindow, public DialogSink {
     std::vector<std::function<void()>> whenOpened_;
     std::vector<std::function<void()>> afterInput_;
     bool opened_ = false;
+    QStyle* menuStyle_ = nullptr;
+    bool menuJustClosed_ = false;  // a menu closed within this turn of the event loop
 };
 
 }  // namespace platform

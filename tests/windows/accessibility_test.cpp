@@ -423,7 +423,8 @@ struct SetText {
 
 // Text that assistive technology sets in the calculator's display, whichever way it sets it, is
 // the display's text as if typed: the calculator computes with it, a longer one keeps its first
-// part; a hidden register refuses it and goes on showing its own.
+// part; a hidden register refuses it and goes on showing its own. Like a press, it reaches the
+// form once the event loop runs, so that the call returns at once.
 TEST(Accessibility, TextSetThroughTheInterfaceIsTypedText) {
     const SetText ways[] = {
         {"value",
@@ -449,12 +450,15 @@ TEST(Accessibility, TextSetThroughTheInterfaceIsTypedText) {
         ASSERT_NE(display, nullptr);
         ASSERT_NE(display->editableTextInterface(), nullptr);
         way.set(display, "123");
+        EXPECT_EQ(form(control::Calc).text(), "0") << "not within the call";
+        QCoreApplication::processEvents();
         EXPECT_EQ(form(control::Calc).text(), "123");
         PlaySteps(*running, "Add One Calculate");
         EXPECT_EQ(form(control::Calc).text(), "124");
         EXPECT_EQ(display->text(QAccessible::Value), "124");
 
         way.set(display, QString(2 << 20, '9'));
+        QCoreApplication::processEvents();
         EXPECT_EQ(form(control::Calc).text(), std::string(kDisplayLength, '9'));
         EXPECT_EQ(viewmatch::Mismatches(running->window()), std::vector<std::string>());
 
@@ -462,6 +466,7 @@ TEST(Accessibility, TextSetThroughTheInterfaceIsTypedText) {
         ASSERT_NE(hidden, nullptr);
         const std::string held = form(control::Hidd1).text();
         way.set(hidden, "5");
+        QCoreApplication::processEvents();
         EXPECT_EQ(form(control::Hidd1).text(), held);
         EXPECT_EQ(viewmatch::Mismatches(running->window()), std::vector<std::string>());
     }

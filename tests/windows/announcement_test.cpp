@@ -662,10 +662,11 @@ TEST_F(Announcements, ANewLineOfTheTapeIsHeardOnlyWhileTheTapeHasTheFocus) {
     EXPECT_EQ(linesHeard(), std::vector<std::string>{"2 + 3 = 5"});
 }
 
-// A calculator key is described with the display: a screen reader that read a key's
-// description is told it changed when the display does, so that "where am I" on the key says
-// the display of the moment, not a copy.
-TEST_F(Announcements, AKeysDescriptionFollowsTheDisplay) {
+// A calculator key is described with the display, computed when a screen reader asks. Only the
+// key with the focus is told its description changed when the display does; any other is told
+// when it takes the focus, before the screen reader reads it there, so that "where am I" on a key
+// says the display of the moment, and a display change costs no event per key.
+TEST_F(Announcements, AKeysDescriptionIsToldOnlyWhileTheKeyHasTheFocus) {
     using namespace calculator;
     auto running = Start("calculator");
     Show(*running);
@@ -674,21 +675,76 @@ TEST_F(Announcements, AKeysDescriptionFollowsTheDisplay) {
     const auto description = [&] {
         return QAccessible::queryAccessibleInterface(key)->text(QAccessible::Description);
     };
-    EXPECT_TRUE(description().endsWith("Display: 0")) << description().toStdString();
-    display->setFocus();
-    Events().clear();
-    QTest::keyClicks(display, "12.");
     const auto toldOfKey = [&] {
         int told = 0;
         for (const Heard& heard : Events())
             told += heard.object == key && heard.type == QAccessible::DescriptionChanged;
         return told;
     };
-    EXPECT_EQ(toldOfKey(), 1) << "told once, until it is read again";
-    EXPECT_TRUE(description().endsWith("Display: 12 point")) << description().toStdString();
+    EXPECT_TRUE(description().endsWith("Display: 0")) << description().toStdString();
+    display->setFocus();
     Events().clear();
-    QTest::keyClick(display, Qt::Key_Escape);
-    EXPECT_EQ(toldOfKey(), 1);
+    QTest::keyClicks(display, "12.");
+    EXPECT_EQ(toldOfKey(), 0) << "the key has not the focus";
+    EXPECT_TRUE(description().endsWith("Display: 12 point")) << "asked, it says the display";
+
+    QTest::keyClicks(display, "5");
+    Events().clear();
+    key->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(key->hasFocus());
+    ASSERT_EQ(toldOfKey(), 1) << "told as it takes the focus";
+    const auto told = std::find_if(Events().begin(), Events().end(), [&](const Heard& heard) {
+        return heard.object == key && heard.type == QAccessible::DescriptionChanged;
+    });
+    const auto focused = std::find_if(Events().begin(), Events().end(), [&](const Heard& heard) {
+        return heard.object == key && heard.type == QAccessible::Focus;
+    });
+    EXPECT_LT(told, focused) << "before the screen reader reads it there";
+    EXPECT_TRUE(description().endsWith("Display: 12.5")) << description().toStdString();
+
+    Events().clear();
+    QTest::keyClicks(key, "7");
+    EXPECT_EQ(toldOfKey(), 1) << "the key with the focus is told at once";
+    Events().clear();
+    QTest::keyClicks(key, "8");
+    EXPECT_EQ(toldOfKey(), 0) << "not read since it was told";
+}
+
+// A change of the display is one change of the display, the display's speech, and nothing of
+// any other control: a screen reader works through every event before the speech that follows
+// them (32 descriptions a digit made it say each digit half a second late).
+TEST_F(Announcements, ADisplayChangeIsOneEventOfTheDisplay) {
+    using namespace calculator;
+    auto running = Start("calculator");
+    Show(*running);
+    QWidget* display = running->window().widget(control::Calc);
+    display->setFocus();
+    // A screen reader that has read every name and description of the window.
+    ReadEverything(*running);
+    for (const auto& control : running->form().controls())
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+                running->window().widget(control.name(), control.index())))
+            (void)iface->text(QAccessible::Description);
+    for (const char* typed : {"1", "2", ".", "5", "*", "3", "="}) {
+        Events().clear();
+        const QString before = static_cast<QLineEdit*>(display)->text();
+        QTest::keyClicks(display, typed);
+        const bool changed = static_cast<QLineEdit*>(display)->text() != before;
+        int ofTheDisplay = 0;
+        std::vector<std::string> others;
+        for (const Heard& heard : Events()) {
+            if (heard.object == display)
+                ofTheDisplay += heard.type == QAccessible::TextUpdated ||
+                                heard.type == QAccessible::TextInserted ||
+                                heard.type == QAccessible::TextRemoved;
+            else if (heard.role != QAccessible::Notification)
+                others.push_back(std::to_string(int(heard.type)) + " of " +
+                                 heard.name.toStdString());
+        }
+        EXPECT_EQ(ofTheDisplay, changed ? 1 : 0) << typed;
+        EXPECT_EQ(others, std::vector<std::string>()) << typed;
+        EXPECT_EQ(Spoken().size(), 1u) << typed << ": the display, once";
+    }
 }
 
 // A paste by the Edit menu and a line of the tape put into the display by Enter change the

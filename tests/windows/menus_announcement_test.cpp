@@ -113,8 +113,7 @@ TEST_F(MenuAnnouncements, ANewGameAgainstTheComputerIsHeardAndItsFleetNever) {
         for (const Heard& heard : Events()) {
             for (const QString& text : {heard.name, heard.description, heard.value})
                 EXPECT_FALSE(GivesAwayAShip(text)) << text.toStdString();
-            cellsTold += heard.type == QAccessible::NameChanged &&
-                         heard.name.endsWith(" empty");
+            cellsTold += heard.type == QAccessible::NameChanged && heard.name.endsWith(" empty");
         }
         // The cells read in the game before, whose fleet came out, are told of the open field.
         if (game > 0) {
@@ -144,8 +143,7 @@ TEST_F(MenuAnnouncements, AnUndoSaysWhatItTookBackAndTheComputersOpeningIsHeard)
     window.action({"Game", "Opponent", "Stupid: the centre, then anywhere"})->trigger();
     Events().clear();
     running->window().press(zorbalune::Aone.name);
-    EXPECT_EQ(Spoken(),
-              (std::vector<std::string>{"X", "O takes the centre", "X's Turn!"}))
+    EXPECT_EQ(Spoken(), (std::vector<std::string>{"X", "O takes the centre", "X's Turn!"}))
         << "a move pressed on its cell, as before";
     Events().clear();
     window.action({"Game", "Undo"})->trigger();

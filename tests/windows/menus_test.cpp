@@ -95,19 +95,15 @@ std::unique_ptr<AnyRunning> Shown(std::string_view program) {
     return running;
 }
 
-// Runs `look` on the modal window that `open` opens, then closes it with Escape.
+// Runs `look` on the modal window that `open` opens, then closes it with Escape. The window is
+// open once `open` returns: nothing waits inside a key or a command for it to close.
 void WhileOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& look) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        seen = true;
-        look(modal);
-        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
-    });
     open();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    look(modal);
+    QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEveryKey) {

@@ -196,7 +196,7 @@ TEST_F(ProgramTest, ResetAsksFirst) {
     PlayToTheEnd(program, std::nullopt, "14253");
     recorder.whileShown = [](platform::Document& d) {
         ASSERT_EQ(d.buttons.size(), 1u);
-        d.buttons[0].press();
+        d.buttons[0].press([](const std::string&) {});
     };
     recorder.answer = false;
     Choose(program, {"Game", "Records\u2026"});
