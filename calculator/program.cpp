@@ -49,8 +49,10 @@ std::optional<std::vector<std::string>> KeptLines(
 
 }  // namespace
 
-Program::Program(platform::KeptValues& kept) : writer_(calculator_, tape_), kept_(kept) {
+Program::Program(platform::KeptValues& kept)
+    : platform::Program(kept), writer_(calculator_, tape_), kept_(platform::Program::kept()) {
     tape_.addListener(this);
+    form().onPaste(control::Calc, [](std::string_view pasted) { return PastedLine(pasted); });
 }
 
 Program::~Program() {
@@ -192,6 +194,15 @@ std::string Program::CopiedText() const {
     return shown;
 }
 
+std::optional<std::string> PastedLine(std::string_view pasted) {
+    // A line copied from the tape ends in its line break where it was copied with others.
+    while (!pasted.empty() && (pasted.back() == '\n' || pasted.back() == '\r'))
+        pasted.remove_suffix(1);
+    if (!IsTapeLine(pasted))
+        return std::nullopt;
+    return ResultOf(pasted).value_or(std::string());
+}
+
 bool Program::Reuse(size_t line) {
     if (line >= tape_.size())
         return false;
@@ -202,6 +213,8 @@ bool Program::Reuse(size_t line) {
 std::vector<platform::Menu> Program::menus() {
     using platform::StandardKey;
     return {
+        // Where desktop calculators have it.
+        {std::string(words::kFileMenu), {platform::QuitItem()}},
         {std::string(words::kEditMenu),
          {{.text = std::string(words::kCopy),
            .standardKey = StandardKey::Copy,
@@ -215,7 +228,7 @@ std::vector<platform::Menu> Program::menus() {
            .tells = std::string(words::kPasteTells),
            // The window says the display after a paste, as after any change of it.
            .pastes = std::string(control::Calc)}}},
-        {std::string(words::kViewMenu),
+        {std::string(platform::words::kViewMenu),
          {{.text = std::string(words::kTape),
            .keys = "Ctrl+T",
            .tells = std::string(words::kTapeTells),
@@ -241,7 +254,7 @@ std::vector<platform::Menu> Program::menus() {
                }}}},
         platform::HelpMenu(
             std::string(words::kKeys), std::string(words::kKeysTells),
-            [this] { return words::KeysHelp(kIdentity.name, menus()); }, form(), kIdentity),
+            [this] { return words::KeysHelp(kIdentity.name, WindowMenus()); }, form(), kIdentity),
     };
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/calculator.h"
@@ -84,5 +86,9 @@ class Program final : public platform::Program, private platform::Lines::Listene
     bool clearWaits_ = false;
     bool choiceWaits_ = false;
 };
+
+// A line of the tape pasted into the display, as Enter on the line puts it there: its result as a
+// new entry, nothing for a failed calculation; none for text that is no tape line.
+std::optional<std::string> PastedLine(std::string_view pasted);
 
 }  // namespace calculator

@@ -16,10 +16,12 @@ namespace calculator {
 // Who the program is: its command (which names the file of what it keeps), the id of its desktop
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
-    "calculator", "org.krovolisk.calculator",
+    "krovolisk-calculator", "org.krovolisk.calculator",
     "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
     "roots, and trigonometry in degrees or radians, with a tape of every calculation.",
-    "Krovolisk Calculator"};
+    "Krovolisk Calculator",
+    // Kept in calculator.ini, as before its command was named apart from other calculators.
+    "calculator"};
 
 namespace control {
 // The display and the hidden registers.

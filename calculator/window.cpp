@@ -9,8 +9,8 @@
 
 namespace calculator {
 
-Window::Window(Program& program)
-    : ProgramWindow(program),
+Window::Window(Program& program, bool zoomed)
+    : ProgramWindow(program, zoomed),
       program_(program),
       tape_(new platform::LinesPanel(program.tape(), {.name = std::string(words::kTapeName),
                                                       .what = std::string(words::kTapeWhat),
@@ -21,7 +21,15 @@ Window::Window(Program& program)
                                                           [this](const std::string& text) {
                                                               program_.form().ShowMessage(text);
                                                           }})) {
-    setPanel(tape_, PanelPlace::Beside, [this] { return program_.TapeShown(); });
+    // Enter in the tape uses a line while the line is the last thing chosen; once a key or
+    // anything else has been pressed since, it is "=", as anywhere in the window.
+    setPanel(
+        tape_, PanelPlace::Beside, [this] { return program_.TapeShown(); },
+        [this] { return tape_->lineChosen(); });
+    afterInput([this] {
+        if (!reusing_)
+            tape_->forgetChoice();
+    });
     auto* keep = new QTimer(this);
     keep->setSingleShot(true);
     keep->setInterval(kKeepAfterMs);
@@ -37,7 +45,11 @@ Window::~Window() {
 }
 
 void Window::Reuse(size_t line) {
-    if (!program_.Reuse(line))
+    // Using the line chooses nothing else: Enter uses it again.
+    reusing_ = true;
+    const bool reused = program_.Reuse(line);
+    reusing_ = false;
+    if (!reused)
         return;
     formWindow().sync();
     formWindow().say(words::DisplayInWords(program_.form()));

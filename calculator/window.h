@@ -11,7 +11,8 @@ namespace calculator {
 // shown while View, Tape says so; it has the kept tape written once the keys pause.
 class Window final : public platform::ProgramWindow {
   public:
-    explicit Window(Program& program);
+    // With `zoomed`, the View menu zooms the keys and the display (the program's zoom).
+    explicit Window(Program& program, bool zoomed = false);
     // Keeps what waits to be kept.
     ~Window() override;
 
@@ -24,6 +25,7 @@ class Window final : public platform::ProgramWindow {
 
     Program& program_;
     platform::LinesPanel* tape_;
+    bool reusing_ = false;
 };
 
 // How long the keys must pause before the kept tape is written.

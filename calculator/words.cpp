@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/words.h"
 
-#include <vector>
-
 #include "calculator/form_table.h"
 #include "calculator/vocabulary.h"
 
@@ -85,7 +83,6 @@ std::string DisplayReview(const platform::Form& form) {
 platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus) {
     constexpr std::string_view kKeyLine = "{keys}: {name} ({caption})\n";
     constexpr std::string_view kOr = " or ";
-    constexpr std::string_view kMenuKey = "{key} {tells}";
     constexpr std::string_view kText =
         "These keys press the calculator's keys wherever the keyboard focus is in the window, "
         "the tape included:\n\n"
@@ -99,13 +96,18 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
         "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
         "The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
         "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape, Up and Down move "
-        "from line to line, Home and End to the first and the last, Enter puts the line's "
-        "result into the display as a new entry, and Ctrl+C copies the line. Its menu (the "
-        "Menu key, or Shift+F10) copies the line or every line, clears the tape, or saves it as "
-        "a text file. View, Keep the tape between sessions, keeps its newest 1000 lines for the "
-        "next time.\n\n"
-        "The menus: F10, or Alt with the underlined letter, opens them. {menu keys}.\n\n"
-        "These keys say what the window holds, for a screen reader, and press nothing:\n"
+        "from line to line, Page Up and Page Down a page at a time, Home and End to the first "
+        "and the last, and Ctrl+C copies the line. Enter, or a double click, puts the result of "
+        "the line last chosen (moved to, clicked, or where the tape took the focus) into the "
+        "display as a new entry; a failed calculation's line puts nothing there. The other "
+        "keys above press the calculator's keys in the tape too, and once one has been "
+        "pressed, Enter is \"=\" again until a line is chosen. A line pasted into the display "
+        "gives its result, as Enter on it does. The tape's menu (the Menu key, or Shift+F10) "
+        "copies the line or every line, clears the tape, or saves it as a text file. View, Keep "
+        "the tape between sessions, keeps its newest 1000 lines for the next time.\n\n"
+        "The menus' keys:\n"
+        "{menu keys}"
+        "\nThese keys say what the window holds, for a screen reader, and press nothing:\n"
         "{review keys}";
     const platform::FormTable table = Form1Table();
     std::string keys;
@@ -120,18 +122,15 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
             either += key;
         }
         keys += FillIn(kKeyLine,
-                     {{"keys", either}, {"name", row.accessibleName}, {"caption", Caption(row)}});
+                       {{"keys", either}, {"name", row.accessibleName}, {"caption", Caption(row)}});
     }
-    std::vector<std::string> menuKeys;
-    for (const platform::MenuKey& key : platform::MenuKeys(menus))
-        menuKeys.push_back(FillIn(kMenuKey, {{"key", key.key}, {"tells", key.tells}}));
     std::string reviewKeys;
     for (const platform::ReviewKey& key : table.reviewKeys)
         reviewKeys += FillIn(platform::words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
     return {.title = FillIn("Keys of {name}", {{"name", name}}),
             .text = FillIn(kText, {{"keys", keys},
-                                 {"menu keys", platform::Listed(menuKeys)},
-                                 {"review keys", reviewKeys}})};
+                                   {"menu keys", platform::MenuKeyLines(menus)},
+                                   {"review keys", reviewKeys}})};
 }
 
 }  // namespace calculator::words

@@ -35,18 +35,18 @@ inline constexpr std::string_view kAngleModeKey = "the angle mode";
 std::string DisplayReview(const platform::Form& form);
 
 // The menus, what their shortcuts do, and what they did.
+inline constexpr std::string_view kFileMenu = "&File";
 inline constexpr std::string_view kEditMenu = "&Edit";
 inline constexpr std::string_view kCopy = "&Copy";
 inline constexpr std::string_view kCopyTells =
-    "copies the display as plain digits (text selected in the display, as it stands)";
+    "copy the display as plain digits (text selected in the display, as it stands)";
 inline constexpr std::string_view kPaste = "&Paste";
-inline constexpr std::string_view kPasteTells = "pastes a number into it";
-inline constexpr std::string_view kViewMenu = "&View";
+inline constexpr std::string_view kPasteTells = "paste a number into the display";
 inline constexpr std::string_view kTape = "&Tape";
-inline constexpr std::string_view kTapeTells = "shows or hides the tape";
+inline constexpr std::string_view kTapeTells = "show or hide the tape";
 inline constexpr std::string_view kKeepTape = "&Keep the tape between sessions";
 inline constexpr std::string_view kKeys = "&Keys";
-inline constexpr std::string_view kKeysTells = "shows these keys";
+inline constexpr std::string_view kKeysTells = "these keys";
 inline constexpr std::string_view kTapeHidden = "Tape hidden";
 inline constexpr platform::Plural kTapeShown{"Tape shown, {count} line",
                                              "Tape shown, {count} lines"};

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Installs a program with its desktop entry, AppStream metainfo and icon, all under one
-# reverse-DNS id, and remembers the files for validation in the test suite, which holds the
-# metainfo's newest release to the project's version and KROVOLISK_RELEASE_DATE. The icon is also
-# compiled in as :/icons/<id>.svg (library <program>_icon), for a window to show where no icon
-# is installed.
+# Installs a program with its desktop entry, AppStream metainfo and icon (scalable, and drawn at
+# each of DESKTOP_ICON_SIZES by scripts/icons.sh), all under one reverse-DNS id, and remembers
+# the files for validation in the test suite, which holds the metainfo's newest release to the
+# project's version and KROVOLISK_RELEASE_DATE. The icon is also compiled in as
+# :/icons/<id>.svg (library <program>_icon), for a window to show where no icon is installed.
+set(DESKTOP_ICON_SIZES 16 22 24 32 48 64 128 256)
 function(add_desktop_program program id)
     set(dir ${PROJECT_SOURCE_DIR}/${program}/desktop)
     set(metainfo ${PROJECT_BINARY_DIR}/metainfo/${id}.metainfo.xml)
@@ -16,7 +17,12 @@ function(add_desktop_program program id)
     install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${dir}/${id}.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    foreach(size IN LISTS DESKTOP_ICON_SIZES)
+        install(FILES ${dir}/icons/${size}/${id}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
     set(${program}_DESKTOP_FILE ${dir}/${id}.desktop PARENT_SCOPE)
     set(${program}_METAINFO_FILE ${metainfo} PARENT_SCOPE)
+    set(${program}_ICONS_DIR ${dir}/icons PARENT_SCOPE)
     set(DESKTOP_PROGRAMS ${DESKTOP_PROGRAMS} ${program} PARENT_SCOPE)
 endfunction()

@@ -4,19 +4,22 @@
 # (cmake/DesktopProgram.cmake), the command-line test and the lints (tests/), and the render
 # tool (tools/), which puts any program into its window. Each folder says how its program is
 # made:
-#   add_program(NAME LIBRARIES library... [WINDOW class HEADER header])
+#   add_program(NAME [COMMAND command] LIBRARIES library... [WINDOW class HEADER header])
 # NAME::Program (NAME/program.h, with NAME::kIdentity) is the program, made in a
 # platform::ProgramWindow, or in WINDOW (declared in HEADER), which adds to one; LIBRARIES hold
-# them. The executable NAME is built from NAME/main.cpp, which runs it the same way
-# (platform/view/run_program.h).
+# them. The executable NAME, named COMMAND where its command is named apart (as kIdentity names
+# it), is built from NAME/main.cpp, which runs it the same way (platform/view/run_program.h).
 function(add_program program)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOW;HEADER" "LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMAND;WINDOW;HEADER" "LIBRARIES")
     if(NOT arg_WINDOW)
         set(arg_WINDOW platform::ProgramWindow)
     endif()
     set(headers ${program}/program.h ${arg_HEADER})
     qt_add_executable(${program} main.cpp)
     target_link_libraries(${program} PRIVATE ${arg_LIBRARIES} platform_view)
+    if(arg_COMMAND)
+        set_target_properties(${program} PROPERTIES OUTPUT_NAME ${arg_COMMAND})
+    endif()
     set_target_properties(${program} PROPERTIES
         PROGRAM_WINDOW "${arg_WINDOW}"
         PROGRAM_HEADERS "${headers}"

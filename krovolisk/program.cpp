@@ -41,7 +41,7 @@ std::vector<platform::Menu> Program::menus() {
                    .focuses = std::string(control::Abox),
                    .focusesIndex = 0}}),
         Help(words::kKeysAndRules, words::kKeysAndRulesTells,
-             [this] { return words::KeysAndRules(form(), menus()); }),
+             [this] { return words::KeysAndRules(form(), WindowMenus()); }),
     };
 }
 

@@ -34,7 +34,7 @@ Records::Records(platform::KeptValues& kept)
     : platform::Records(
           kept,
           {.keys = {kGames, kShots, kFewest}, .most = kMostGames * kCells, .possible = Possible},
-          {.replacedWhen = words::kRecordsReplacedWhen, .forget = words::kForgetRecords}) {}
+          {.replacedWhen = words::kRecordsReplacedWhen}) {}
 
 int Records::games() const {
     return (*this)[kGames];
@@ -68,6 +68,10 @@ platform::Written Records::add(int shots) {
 void Records::Follow(Game& game) {
     game.onComputerBeaten(
         [this, &game](int shots) { platform::SayIfUnwritten(game.form(), *this, add(shots)); });
+}
+
+std::string Records::resetQuestion() const {
+    return words::ResetQuestion(games(), fewest(), average());
 }
 
 std::string Records::text() const {

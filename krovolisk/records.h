@@ -31,6 +31,7 @@ class Records final : public platform::Records {
     void Follow(Game& game);
 
     std::string text() const override;
+    std::string resetQuestion() const override;
 };
 
 }  // namespace krovolisk

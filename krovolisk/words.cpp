@@ -72,7 +72,7 @@ std::string Runs(const platform::Form& form, int first, int step, Name name) {
               start == i - 1
                   ? FillIn(kOneCell, {{"first", name(start)}, {"reading", reading}})
                   : FillIn(kRunOfCells,
-                         {{"first", name(start)}, {"last", name(i - 1)}, {"reading", reading}}));
+                           {{"first", name(start)}, {"last", name(i - 1)}, {"reading", reading}}));
         start = i;
     }
     return words;
@@ -111,7 +111,7 @@ std::string CounterName(const platform::Control& counter) {
         return FillIn(kShotsFired, {{"count", counter.caption()}});
     const Ship& ship = kShips[size_t(counter.index())];
     return FillIn(counter.caption() == "1" ? kCellsAfloat.one : kCellsAfloat.other,
-                {{"ship", ship.name}, {"count", counter.caption()}});
+                  {{"ship", ship.name}, {"count", counter.caption()}});
 }
 
 // A ship laid: its cells show its letter. "Supercarrier laid on A6, B6, C6, D6, E6".
@@ -132,12 +132,13 @@ std::string Announcement(const platform::Form& form, const platform::Control&,
 }
 
 std::string RowInWords(const platform::Form& form, int row) {
-    return FillIn(kRow, {{"row", RowLetter(row)}, {"cells", Runs(form, 10 * row, 1, ColumnNumber)}});
+    return FillIn(kRow,
+                  {{"row", RowLetter(row)}, {"cells", Runs(form, 10 * row, 1, ColumnNumber)}});
 }
 
 std::string ColumnInWords(const platform::Form& form, int column) {
     return FillIn(kColumn,
-                {{"column", ColumnNumber(column)}, {"cells", Runs(form, column, 10, RowLetter)}});
+                  {{"column", ColumnNumber(column)}, {"cells", Runs(form, column, 10, RowLetter)}});
 }
 
 std::string FleetInWords(const platform::Form& form, bool guessing) {
@@ -154,7 +155,7 @@ std::string FleetInWords(const platform::Form& form, bool guessing) {
                   FillIn(kShipOfCells, ship.length, {{"ship", ship.name}}));
         }
         return FillIn(kAfloatAndSunk, {{"afloat", first.empty() ? kNone : first},
-                                     {"sunk", second.empty() ? kNone : second}});
+                                       {"sunk", second.empty() ? kNone : second}});
     }
     for (const Ship& ship : kShips) {
         std::vector<int> cells;
@@ -166,11 +167,12 @@ std::string FleetInWords(const platform::Form& form, bool guessing) {
         if (cells.empty())
             AddTo(second, std::string(ship.name));
         else if (cells.size() == 1)
-            AddTo(first, FillIn(kShipOnCell, {{"ship", ship.name}, {"cell", Coordinate(cells[0])}}));
+            AddTo(first,
+                  FillIn(kShipOnCell, {{"ship", ship.name}, {"cell", Coordinate(cells[0])}}));
         else
             AddTo(first, FillIn(kShipOnCells, {{"ship", ship.name},
-                                             {"first", Coordinate(cells.front())},
-                                             {"last", Coordinate(cells.back())}}));
+                                               {"first", Coordinate(cells.front())},
+                                               {"last", Coordinate(cells.back())}}));
     }
     const std::string laid =
         first.empty() ? std::string(kNoShipLaid) : FillIn(kLaid, {{"ships", first}});
@@ -181,8 +183,8 @@ std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
     if (lastShot < 0 || shots == 0)
         return std::string(kNoShot);
     return FillIn(kLastShot, {{"cell", Coordinate(lastShot)},
-                            {"reading", form.reading(form(control::Abox, lastShot))},
-                            {"count", IntegerToText(shots)}});
+                              {"reading", form.reading(form(control::Abox, lastShot))},
+                              {"count", IntegerToText(shots)}});
 }
 
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
@@ -203,9 +205,12 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
         "ok.\", 60 or more \"You sucked!\".\n\n"
         "Against the computer (Game, New game against the computer), the computer hides its "
         "fleet at random and you fire at once, as the second player does. To give up, choose "
-        "either new game: the ships you did not sink are shown where they lay, and the next new "
-        "game begins. Your games against the computer played to the end are kept in the "
-        "records (Game, Records): the fewest shots, the average and the number of games.\n\n"
+        "either new game from the Game menu: the ships you did not sink are shown where they "
+        "lay, and the next new game begins. \"Start!\" instead abandons the game without "
+        "showing them and begins laying a fleet for two players. Your games against the "
+        "computer played to the end are kept in the records (Game, Records): the fewest shots, "
+        "the average and the number of games; a game given up or abandoned is not counted. "
+        "There is no undo.\n\n"
         "The fleet: Supercarrier 5 cells, Krovolisk 4, Cruiser 3, Destroyer 2, E-Boat 2, U-Boat "
         "1, PT Boat 1; 18 cells in all. The \"?\" button gives tips, of a kind.\n\n"
         "Keys\n\n"
@@ -221,12 +226,23 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
         "{review keys}";
     return {.title = "Krovolisk: keys and rules",
             .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
-                                 {"review keys", platform::ReviewKeyLines(form)}})};
+                                   {"review keys", platform::ReviewKeyLines(form)}})};
+}
+
+std::string ResetQuestion(int games, int fewest, const std::string& average) {
+    constexpr platform::Plural kQuestion{
+        "Reset the records? The one game against the computer played to the end, with the fewest "
+        "shots ({fewest}) and the average ({average} shots), will be forgotten. This cannot be "
+        "undone.",
+        "Reset the records? The {count} games against the computer played to the end, with the "
+        "fewest shots ({fewest}) and the average ({average} shots), will be forgotten. This "
+        "cannot be undone."};
+    return FillIn(kQuestion, games, {{"fewest", IntegerToText(fewest)}, {"average", average}});
 }
 
 std::string RecordsText(int games, int fewest, const std::string& average) {
     std::string text = FillIn("Games against the computer played to the end: {games}\n",
-                            {{"games", IntegerToText(games)}});
+                              {{"games", IntegerToText(games)}});
     if (games > 0) {
         text += FillIn("Fewest shots: {fewest}\n", {{"fewest", IntegerToText(fewest)}});
         text += FillIn("Average: {average} shots\n", {{"average", average}});

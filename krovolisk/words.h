@@ -50,9 +50,12 @@ inline constexpr std::string_view kGaveUp[] = {"You gave up. Comrade Computer wi
 // The menus, and what their shortcuts do.
 inline constexpr std::string_view kGameMenu = "&Game";
 inline constexpr std::string_view kNewGameForTwo = "&New game for two players";
-inline constexpr std::string_view kNewGameForTwoTells = "new game for two players, as \"Start!\"";
+inline constexpr std::string_view kNewGameForTwoTells =
+    "new game for two players, as \"Start!\"; during a game against the computer, gives it up "
+    "first and shows the computer's fleet";
 inline constexpr std::string_view kNewGameAgainstComputer = "New game against the &computer";
-inline constexpr std::string_view kNewGameAgainstComputerTells = "new game against the computer";
+inline constexpr std::string_view kNewGameAgainstComputerTells =
+    "new game against the computer; during one, gives it up first";
 inline constexpr std::string_view kKeysAndRules = "&Keys and rules";
 inline constexpr std::string_view kKeysAndRulesTells = "these keys and rules";
 
@@ -63,8 +66,8 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
 // before a reset, and what the Records window says of `games` games, the `fewest` shots and the
 // `average`.
 inline constexpr std::string_view kRecordsReplacedWhen = "the next game against the computer ends";
-inline constexpr std::string_view kForgetRecords =
-    "Forget every game against the computer kept in the records? This cannot be undone.";
+// What a reset of the records loses, in the question that asks for it.
+std::string ResetQuestion(int games, int fewest, const std::string& average);
 std::string RecordsText(int games, int fewest, const std::string& average);
 
 }  // namespace krovolisk::words

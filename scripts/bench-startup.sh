@@ -47,15 +47,19 @@ measure() {
 }
 
 programs=(krovolisk zorbalune calculator)
+# The calculator's command is named apart from other calculators.
+binary_of() {
+    if [[ $1 == calculator ]]; then echo "$build/calculator/krovolisk-calculator"; else echo "$build/$1/$1"; fi
+}
 for program in "${programs[@]}"; do
     # Warm the font and file caches once for both.
-    measure "$build/$program/$program" >/dev/null
+    measure "$(binary_of "$program")" >/dev/null
     measure "$build/bench/floor_$program" >/dev/null
 done
 
 for round in $(seq "$rounds"); do
     for program in "${programs[@]}"; do
-        binary="$build/$program/$program"
+        binary=$(binary_of "$program")
         floor="$build/bench/floor_$program"
         if ((round % 2)); then
             p=$(measure "$binary")

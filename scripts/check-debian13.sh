@@ -64,7 +64,8 @@ run_command() {
     local output status=0
     output=$(in_clone bash scripts/run.sh calculator 2>&1) || status=$?
     echo "$output"
-    if ((status != 1)) || [[ $(tail -n 1 <<<"$output") != "calculator: cannot open a display;"* ]]
+    if ((status != 1)) ||
+        [[ $(tail -n 1 <<<"$output") != "krovolisk-calculator: cannot open a display;"* ]]
     then
         echo "without a display: status $status, not 1 after the one-line message"
         return 1
@@ -82,12 +83,13 @@ run_command() {
 }
 timed run.sh run_command || true
 
-deb=$(find "$root/root/krovolisk/build-package" -maxdepth 1 -name 'krovolisk_*.deb' \
-    2>/dev/null | head -n 1)
-if [[ -n $deb ]]; then
-    cp "$deb" "$root/root/krovolisk/build-package/lintian.txt" "$out/"
-    timed package-check bash scripts/package-check.sh --suite trixie "$out/$(basename "$deb")" ||
-        true
+mapfile -t debs < <(find "$root/root/krovolisk/build-package" -maxdepth 1 -name '*.deb' \
+    ! -name '*-dbgsym_*' 2>/dev/null | sort)
+if ((${#debs[@]} > 0)); then
+    cp "${debs[@]}" "$root/root/krovolisk/build-package/lintian.txt" "$out/"
+    copied=()
+    for deb in "${debs[@]}"; do copied+=("$out/$(basename "$deb")"); done
+    timed package-check bash scripts/package-check.sh --suite trixie "${copied[@]}" || true
 fi
 
 # What the logs say about the tests and lintian, for the summary.

@@ -18,6 +18,7 @@ packages=(
     locales xvfb xauth x11-utils
     at-spi2-core dbus-daemon xdotool  # the test over the AT-SPI bus: its bus, a session, keys
     desktop-file-utils appstream
+    qt6ct                         # a test quits under its default key scheme
     "$@"
 )
 

@@ -253,7 +253,9 @@ class Desktop:
 
 def launch(desktop, build, program):
     env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    binary = os.path.join(build, program, program)
+    # The calculator's command is named apart from other calculators.
+    command = "krovolisk-calculator" if program == "calculator" else program
+    binary = os.path.join(build, program, command)
     process = desktop.start(binary, [], program, env=env)
     desktop.settle(quiet=1.5, longest=20)
     return process
@@ -803,8 +805,8 @@ def play_calculator(player, opened):
 
 
     # The tape: Ctrl+T shows it; it is last in the Tab order, each line a list item read whole;
-    # Enter puts a line's result into the display and presses no "="; keys typed there press
-    # the calculator's keys, and a new line is spoken while the tape has the focus.
+    # Enter puts the result of the line chosen into the display and presses no "="; keys typed
+    # there press the calculator's keys, and a new line is spoken while the tape has the focus.
     p.expect("Ctrl+T", p.press("ctrl+t", until="Tape shown"), ["Tape shown, 3 lines"])
     p.expect("Shift+Tab into the tape", p.press("shift+Tab", until="ERROR"),
              ["Tape", "List with 3 items", "0 x⁻¹ = ERROR"])
@@ -816,6 +818,9 @@ def play_calculator(player, opened):
     p.expect("1 typed in the tape", p.press("1", until="1"), ["1"])
     p.expect("= typed in the tape", p.press("equal", until="10"),
              ["9 + 1 = 10", "10"])
+    # Once a key has been typed there, Enter is "=" again, as anywhere in the window.
+    p.expect("Enter after keys typed in the tape", p.press("Return", until="11"),
+             ["10 + 1 = 11", "11"])
     # The tape's own menu, from the keyboard: its first item is heard.
     for key in ("Menu", "shift+F10"):
         heard = p.press(key, until="Copy line")

@@ -15,4 +15,6 @@ fi
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target "$program"
-exec "build/$program/$program"
+# The program's command, which may be named apart from its folder (krovolisk-calculator).
+command=$(find "build/$program" -maxdepth 1 -type f -perm -u+x | head -n 1)
+exec "$command"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -169,6 +170,11 @@ TEST_P(CommandLine, UnknownOptionsAndArgumentsAreRefusedWhileQtsOwnReachQt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, CommandLine, ::testing::ValuesIn(Programs()),
-                         [](const auto& info) { return info.param.command; });
+                         [](const auto& info) {
+                             // A test's name takes letters, digits and "_" only.
+                             std::string name = info.param.command;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -4,8 +4,10 @@
 # both validators pass without a single remark, pedantic hints included; every screenshot the
 # metainfo names is a picture kept in the repository, of the size it states; the newest release
 # is the project's version and day, and every release has notes; and the menu entry's name is
-# the metainfo's, with a generic name of its own.
-#   bash tests/desktop_files_test.sh DESKTOP_ENTRY METAINFO SCREENSHOTS_DIR VERSION DATE
+# the metainfo's, with a generic name of its own; the entry's command is the one the metainfo
+# provides; and the icon is there as a PNG of each size desktops ask for.
+#   bash tests/desktop_files_test.sh DESKTOP_ENTRY METAINFO SCREENSHOTS_DIR VERSION DATE ICONS_DIR
+#                                    SIZE...
 set -euo pipefail
 
 entry=$1
@@ -13,6 +15,9 @@ metainfo=$2
 screenshots=$3
 version=$4
 date=$5
+icons=$6
+shift 6
+icon_sizes=("$@")
 failed=0
 fail() {
     echo "FAIL: $*" >&2
@@ -85,6 +90,23 @@ if [[ -z $generic || $generic == "$entry_name" ]]; then
     fail "the menu entry's generic name \"$generic\" does not stand beside its name \"$entry_name\""
 fi
 
-echo "$entry_name ($generic): $images screenshots, newest release $version of $date," \
-    "AppStream $appstream_version"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+provided=$(sed -n 's|^ *<binary>\(.*\)</binary>$|\1|p' "$metainfo")
+if [[ $command != "$provided" ]]; then
+    fail "the menu entry runs \"$command\", the metainfo provides \"$provided\""
+fi
+
+id=$(basename "$entry" .desktop)
+for size in "${icon_sizes[@]}"; do
+    png=$icons/$size/$id.png
+    if [[ ! -f $png ]] || [[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' \n') != 89504e470d0a1a0a ]]
+    then
+        fail "no PNG icon $png (scripts/icons.sh draws it)"
+    elif [[ $(png_size "$png") != "$size $size" ]]; then
+        fail "$png is $(png_size "$png" | tr ' ' x), not ${size}x$size"
+    fi
+done
+
+echo "$entry_name ($generic), command $command: $images screenshots, icons at" \
+    "${icon_sizes[*]} pixels, newest release $version of $date, AppStream $appstream_version"
 exit "$failed"

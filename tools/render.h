@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "platform/model/form.h"
+#include "platform/model/kept_values.h"
+#include "platform/model/zoom.h"
 #include "platform/testing/recording_messages.h"
 #include "platform/view/form_window.h"
 #include "platform/view/picture.h"
@@ -31,6 +33,10 @@ class Running {
     virtual platform::FormWindow& window() = 0;
     // The program's window with its menus, where it was started in one; else nullptr.
     virtual platform::ProgramWindow* programWindow() { return nullptr; }
+    // The zoom of the program's window, and the memory it keeps its values in (the zoom, the
+    // records, the tape), where it was started in one; else nullptr.
+    virtual platform::Zoom* zoom() { return nullptr; }
+    virtual platform::MemoryKeptValues* keptValues() { return nullptr; }
     // What the render command draws: the program's window, or the form's on its own.
     QWidget& shown() {
         if (platform::ProgramWindow* w = programWindow())

@@ -64,7 +64,7 @@ std::vector<platform::Menu> Program::menus() {
                                 FirstMarkItem(game_, words::kFirstO, 'O')}},
                  }),
         Help(words::kKeysAndRules, words::kKeysAndRulesTells,
-             [this] { return words::KeysAndRules(form(), menus()); }),
+             [this] { return words::KeysAndRules(form(), WindowMenus()); }),
     };
 }
 

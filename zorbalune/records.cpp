@@ -39,9 +39,8 @@ size_t KindOf(const Game::Outcome& outcome) {
 }  // namespace
 
 Records::Records(platform::KeptValues& kept)
-    : platform::Records(
-          kept, {.keys = Keys(), .most = kMostGames},
-          {.replacedWhen = words::kRecordsReplacedWhen, .forget = words::kForgetRecords}) {}
+    : platform::Records(kept, {.keys = Keys(), .most = kMostGames},
+                        {.replacedWhen = words::kRecordsReplacedWhen}) {}
 
 Records::Tally Records::tally(const Game::Outcome& kind) const {
     Tally tally{};
@@ -72,6 +71,10 @@ void Records::Follow(Game& game) {
     game.onGameReopened([this, &game](const Game::Outcome& outcome) {
         platform::SayIfUnwritten(game.form(), *this, remove(outcome));
     });
+}
+
+std::string Records::resetQuestion() const {
+    return std::string(words::kResetQuestion);
 }
 
 std::string Records::text() const {

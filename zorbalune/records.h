@@ -32,6 +32,7 @@ class Records final : public platform::Records {
     void Follow(Game& game);
 
     std::string text() const override;
+    std::string resetQuestion() const override;
 
   private:
     platform::Written change(const Game::Outcome& outcome, int by);

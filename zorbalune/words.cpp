@@ -126,7 +126,7 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
         "{review keys}";
     return {.title = "Zorbalune: keys and rules",
             .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
-                                 {"review keys", platform::ReviewKeyLines(form)}})};
+                                   {"review keys", platform::ReviewKeyLines(form)}})};
 }
 
 std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies) {
@@ -138,14 +138,14 @@ std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies) {
     for (size_t kind = 0; kind < 3; ++kind) {
         const auto& t = tallies[kind];
         text += FillIn(kAgainst[kind], {{"won", IntegerToText(t[0])},
-                                      {"lost", IntegerToText(t[1])},
-                                      {"drawn", IntegerToText(t[2])}});
+                                        {"lost", IntegerToText(t[1])},
+                                        {"drawn", IntegerToText(t[2])}});
     }
     const auto& players = tallies[3];
     text += FillIn("Between two players: X won {x}, O won {o}, {drawn} drawn\n",
-                 {{"x", IntegerToText(players[0])},
-                  {"o", IntegerToText(players[1])},
-                  {"drawn", IntegerToText(players[2])}});
+                   {{"x", IntegerToText(players[0])},
+                    {"o", IntegerToText(players[1])},
+                    {"drawn", IntegerToText(players[2])}});
     return text;
 }
 

@@ -69,8 +69,9 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
 // reset, and what the Records window says of the games won, lost and drawn: against each
 // computer, in the order of the opponents, then between two players (X's wins, O's wins, draws).
 inline constexpr std::string_view kRecordsReplacedWhen = "the next game ends";
-inline constexpr std::string_view kForgetRecords =
-    "Forget every game kept in the records? This cannot be undone.";
+inline constexpr std::string_view kResetQuestion =
+    "Reset the records? The wins, losses and draws of every game played to the end, against each "
+    "computer and between two players, will be forgotten. This cannot be undone.";
 std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies);
 
 }  // namespace zorbalune::words

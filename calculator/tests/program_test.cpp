@@ -40,7 +40,7 @@ struct Running {
     platform::RecordingMessages messages;
 };
 
-TEST(CalculatorProgram, TheMenusAreEditViewAndHelpWithTheirKeys) {
+TEST(CalculatorProgram, TheMenusAreFileEditViewAndHelpWithTheirKeys) {
     platform::MemoryKeptValues kept;
     Running run(kept);
     std::vector<std::string> names;
@@ -48,14 +48,17 @@ TEST(CalculatorProgram, TheMenusAreEditViewAndHelpWithTheirKeys) {
         for (const auto& item : menu.items)
             names.push_back(platform::PlainText(menu.text) + " > " +
                             platform::PlainText(item.text));
-    EXPECT_EQ(names, (std::vector<std::string>{"Edit > Copy", "Edit > Paste", "View > Tape",
-                                               "View > Keep the tape between sessions",
-                                               "Help > Keys", "Help > About"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "File > Quit", "Edit > Copy", "Edit > Paste", "View > Tape",
+                         "View > Keep the tape between sessions", "Help > Keys", "Help > About"}));
     EXPECT_EQ(run.Item("Edit", "Copy").standardKey, platform::StandardKey::Copy);
     EXPECT_EQ(run.Item("Edit", "Paste").standardKey, platform::StandardKey::Paste);
     EXPECT_EQ(run.Item("Edit", "Paste").pastes, control::Calc);
     EXPECT_EQ(run.Item("View", "Tape").keys, "Ctrl+T");
     EXPECT_EQ(run.Item("Help", "Keys").standardKey, platform::StandardKey::HelpContents);
+    EXPECT_EQ(run.Item("File", "Quit").standardKey, platform::StandardKey::Quit);
+    EXPECT_EQ(run.Item("File", "Quit").keys, "Ctrl+Q");
+    EXPECT_TRUE(run.Item("File", "Quit").closesWindow);
 }
 
 // The display as plain digits with ".", never grouped: a result as shown, a typed or pasted
@@ -152,8 +155,13 @@ TEST(CalculatorProgram, HelpShowsEveryKeyAndAbout) {
         EXPECT_NE(keys.text.find("\n" + key.key + ": " + key.tells + "\n"), std::string::npos)
             << key.key;
     EXPECT_EQ(run.program.form().reviewKeys().size(), 2u);
-    for (const char* words : {"0 to 9", "Ctrl+C", "Ctrl+V", "Ctrl+T", "F1", "F10", "Up and Down",
-                              "Enter puts", "Shift+F10", "Tab"})
+    for (const char* words :
+         {"0 to 9", "Ctrl+C", "Ctrl+V", "Ctrl+T", "Ctrl+Q", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1",
+          "F10", "Up and Down", "Page Up and Page Down", "Home and End", "Shift+F10", "Tab",
+          // What Enter and a paste do with a line of the tape.
+          "Enter, or a double click, puts the result of the line last chosen",
+          "once one has been pressed, Enter is \"=\" again until a line is chosen",
+          "A line pasted into the display gives its result, as Enter on it does."})
         EXPECT_NE(keys.text.find(words), std::string::npos) << words;
     EXPECT_EQ(run.messages.documents[1].title, "About Krovolisk Calculator");
 }

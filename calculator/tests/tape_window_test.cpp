@@ -201,6 +201,79 @@ TEST(CalculatorInItsWindow, EnterOrADoubleClickOnALineReusesItsResult) {
     EXPECT_EQ(shown.Display(), "38.5");
 }
 
+// Keys typed while the tape has the focus, and a line copied from it and pasted into the display,
+// leave the display, the error label and the tape as the same calculation keyed on the
+// calculator windowless does: Enter uses a line only while the line is the last thing chosen,
+// and is "=" once a key has been typed since; a pasted line is its result, as Enter on it.
+TEST(CalculatorInItsWindow, TheTapeAndTheDisplayAgree) {
+    struct Case {
+        const char* before;  // typed in the display, the tape hidden
+        const char* inTape;  // then, the tape shown and focused: keys, or steps named below
+        const char* model;   // the same, keyed windowless (a line used is its result typed)
+    };
+    const Case cases[] = {
+        // A calculation typed after choosing a line, ended with Enter, is worked out.
+        {"2+3=", "click:0 4*5 Enter", "2 + 3 = 4 * 5 ="},
+        {"2+3=", "click:0 4*5 keypad-Enter", "2 + 3 = 4 * 5 ="},
+        {"2+3=", "click:0 4*5 Enter =", "2 + 3 = 4 * 5 = ="},
+        {"2+3=4*5=", "Up 6-1 Enter Enter", "2 + 3 = 4 * 5 = 6 - 1 = ="},
+        // Enter on the line chosen last uses it, again and again, and keys go on from there.
+        {"2+3=", "click:0 Enter", "2 + 3 = type:5"},
+        {"2+3=4*5=", "Up Enter keypad-Enter", "2 + 3 = 4 * 5 = type:5 type:5"},
+        {"2+3=4*5=", "Up Enter +1 Enter", "2 + 3 = 4 * 5 = type:5 + 1 ="},
+        {"2+3=4*5=", "7 Home Enter", "2 + 3 = 4 * 5 = 7 type:5"},
+        // A line copied and pasted into the display is its result; a failed one pastes nothing.
+        {"2+3=", "click:0 copy paste +1=", "2 + 3 = type:5 + 1 ="},
+        {"2+3=1", "click:0 copy paste", "2 + 3 = 1 type:5"},
+        {"2+3=12*", "click:0 copy paste =", "2 + 3 = 1 2 * type:5 ="},
+        {"9/0=", "click:0 copy paste", "9 / 0 ="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " | " + c.inTape);
+        Shown shown;
+        shown.Type(c.before);
+        shown.ShowTape();
+        shown.tape().setFocus();
+        std::string_view steps = c.inTape;
+        while (!steps.empty()) {
+            const auto space = steps.find(' ');
+            const std::string_view step = steps.substr(0, space);
+            steps = space == std::string_view::npos ? std::string_view() : steps.substr(space + 1);
+            if (step == "Up" || step == "Home") {
+                shown.Key(step == "Up" ? Qt::Key_Up : Qt::Key_Home);
+            } else if (step == "Enter") {
+                shown.Key(Qt::Key_Return);
+            } else if (step == "keypad-Enter") {
+                shown.Key(Qt::Key_Enter, Qt::KeypadModifier);
+            } else if (step.starts_with("click:")) {
+                const int row = step.back() - '0';
+                QWindow* window = shown.window.programWindow().windowHandle();
+                const QPoint at = shown.tape().viewport()->mapTo(
+                    &shown.window.programWindow(), shown.tape().rowRect(row).center());
+                QTest::mouseClick(window, Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), &shown.tape());
+                ASSERT_EQ(shown.CurrentLine(), row);
+            } else if (step == "copy") {
+                shown.Key(Qt::Key_C, Qt::ControlModifier);
+            } else if (step == "paste") {
+                shown.display()->setFocus();
+                shown.Key(Qt::Key_V, Qt::ControlModifier);
+            } else {
+                shown.Type(step);
+            }
+        }
+        platform::MemoryKeptValues kept;
+        Program model(kept);
+        checks::Press(model.calculator(), c.model);
+        EXPECT_EQ(shown.Display(), model.form()(control::Calc).text());
+        EXPECT_EQ(shown.program.form()(control::errorbox).text(),
+                  model.form()(control::errorbox).text());
+        EXPECT_EQ(shown.program.tape().text(), model.tape().text());
+        EXPECT_EQ(shown.display()->text().toStdString(), shown.Display()) << "the window shows it";
+    }
+}
+
 // Edit, Copy takes the display as plain digits, from the menu and from Ctrl+C wherever the
 // focus is, unless text is selected in the display, which Ctrl+C copies as in any text box.
 TEST(CalculatorInItsWindow, CopyTakesTheDisplayAsPlainDigits) {

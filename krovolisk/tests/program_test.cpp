@@ -162,7 +162,7 @@ TEST_F(ProgramTest, TheMenusAreTheGamesWithTheirKeys) {
         {{"Game", "New game for two players"}, platform::StandardKey::New, ""},
         {{"Game", "New game against the computer"}, platform::StandardKey::None, "Ctrl+Shift+N"},
         {{"Game", "Records\u2026"}, platform::StandardKey::None, ""},
-        {{"Game", "Quit"}, platform::StandardKey::Quit, ""},
+        {{"Game", "Quit"}, platform::StandardKey::Quit, "Ctrl+Q"},
         {{"Help", "Keys and rules"}, platform::StandardKey::HelpContents, ""},
         {{"Help", "About"}, platform::StandardKey::None, ""},
     };
@@ -254,6 +254,14 @@ TEST_F(ProgramTest, ResetAsksFirstAndEmptiesTheRecordsOnlyWhenTold) {
     Choose(program, {"Game", "Records\u2026"});
     ASSERT_EQ(recorder.questions.size(), 1u);
     EXPECT_EQ(recorder.questions[0].yes, "&Reset");
+    // Asked as what it is, with what it loses.
+    EXPECT_TRUE(recorder.questions[0].destructive);
+    EXPECT_EQ(recorder.questions[0].text,
+              "Reset the records? The one game against the computer played to the end, with the "
+              "fewest shots (" +
+                  platform::IntegerToText(program.records().fewest()) + ") and the average (" +
+                  program.records().average() +
+                  " shots), will be forgotten. This cannot be undone.");
     EXPECT_EQ(program.records().games(), 1);
     EXPECT_NE(afterReset.find("played to the end: 1"), std::string::npos);
 
@@ -404,10 +412,31 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
     ASSERT_EQ(recorder.documents.size(), 1u);
     const std::string& help = recorder.documents[0].text;
     EXPECT_EQ(recorder.documents[0].title, "Krovolisk: keys and rules");
-    for (const char* words :
-         {"Ctrl+N", "Ctrl+Shift+N", "Ctrl+Q", "F1", "F10", "Alt+G", "Alt+H", "Tab", "Arrow keys",
-          "Space", "Escape", "Make With War", "against the computer", "give up", "Records"})
+    for (const char* words : {"Ctrl+N",
+                              "Ctrl+Shift+N",
+                              "Ctrl+Q",
+                              "Ctrl++",
+                              "Ctrl+-",
+                              "Ctrl+0",
+                              "F1",
+                              "F10",
+                              "Alt+G",
+                              "Alt+V",
+                              "Alt+H",
+                              "Tab",
+                              "Arrow keys",
+                              "Space",
+                              "Escape",
+                              "Make With War",
+                              "against the computer",
+                              "give up",
+                              "Records",
+                              "There is no undo."})
         EXPECT_NE(help.find(words), std::string::npos) << words;
+    // What "Start!" does during a game against the computer, which either new game does not.
+    EXPECT_NE(help.find("\"Start!\" instead abandons the game without showing them and begins "
+                        "laying a fleet for two players."),
+              std::string::npos);
     // Every review key, with what it says, as the form lists them.
     for (const platform::ReviewKey& key : program.form().reviewKeys())
         EXPECT_NE(help.find(key.key + ": " + key.tells + "\n"), std::string::npos) << key.key;

@@ -29,6 +29,8 @@ struct Question {
     std::string text{};
     std::string yes{};  // the button that agrees ("&Reset")
     std::string no{};   // the one that declines ("&Cancel"), as Escape does
+    // Agreeing loses what the text names: asked with the desktop's warning icon.
+    bool destructive = false;
 };
 
 // Where a program's documents and questions go: its window, or a recorder in tests. Both open

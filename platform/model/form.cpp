@@ -234,6 +234,18 @@ bool Form::startsNewEntry(const Control& textBox) const {
     return it != newEntryRules_.end() && it->second && it->second(textBox.index());
 }
 
+void Form::onPaste(std::string_view name, PasteRule rule) {
+    requireTextBox(name);
+    pasteRules_[std::string(name)] = std::move(rule);
+}
+
+std::optional<std::string> Form::pastedAs(const Control& textBox, std::string_view pasted) const {
+    const auto it = pasteRules_.find(textBox.name());
+    if (it == pasteRules_.end() || !it->second)
+        return std::nullopt;
+    return it->second(pasted);
+}
+
 bool Form::edit(std::string_view name, std::string text) {
     Control* control = find(name);
     return control != nullptr && edit(*control, std::move(text));

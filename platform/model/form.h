@@ -214,6 +214,7 @@ class Form {
     // Receives the board cell that has the keyboard focus, or had it last (nullptr for none).
     using ReviewHandler = std::function<std::string(const Control* cell)>;
     using NewEntryRule = std::function<bool(int index)>;
+    using PasteRule = std::function<std::optional<std::string>(std::string_view pasted)>;
 
     explicit Form(FormTable table);
     Form(const Form&) = delete;
@@ -276,6 +277,12 @@ class Form {
     // text box without a rule always holds an entry being typed.
     void onNewEntry(std::string_view name, NewEntryRule rule);
     bool startsNewEntry(const Control& textBox) const;
+    // Text that stands for other text when pasted into a text box (or dropped on it): `rule`
+    // gives the whole new text of the box, "" for nothing to paste, or none where the text is
+    // pasted as it stands. Set by what goes around a window (a calculator's tape: a line pasted
+    // is its result).
+    void onPaste(std::string_view name, PasteRule rule);
+    std::optional<std::string> pastedAs(const Control& textBox, std::string_view pasted) const;
 
     std::string description(const Control& control) const {
         return describe_ ? describe_(control) : std::string();
@@ -341,6 +348,7 @@ class Form {
     std::unordered_map<std::string, ClickHandler> handlers_;
     std::unordered_map<std::string, EditHandler> editHandlers_;
     std::unordered_map<std::string, NewEntryRule> newEntryRules_;
+    std::unordered_map<std::string, PasteRule> pasteRules_;
     std::vector<char> changedFlags_;
     std::vector<int> changed_;
     std::function<std::string(const Control&)> reading_;

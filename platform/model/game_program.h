@@ -23,7 +23,7 @@ template <class Game, class Records, const ProgramIdentity& Identity>
 class GameProgram : public Program {
   public:
     explicit GameProgram(KeptValues& kept, std::uint64_t seed = ClockSeed())
-        : game_(seed), records_(kept) {
+        : Program(kept), game_(seed), records_(Program::kept()) {
         records_.Follow(game_);
     }
     GameProgram(const GameProgram&) = delete;

@@ -17,6 +17,7 @@ MenuItem Separator() {
 MenuItem QuitItem() {
     return {.text = std::string(words::kQuit),
             .standardKey = StandardKey::Quit,
+            .keys = "Ctrl+Q",
             .tells = std::string(words::kQuitTells),
             .closesWindow = true};
 }
@@ -89,6 +90,10 @@ std::string_view StandardKeyName(StandardKey key) {
             return "Ctrl+C";
         case StandardKey::Paste:
             return "Ctrl+V";
+        case StandardKey::ZoomIn:
+            return "Ctrl++";
+        case StandardKey::ZoomOut:
+            return "Ctrl+-";
         case StandardKey::None:
             break;
     }

@@ -16,7 +16,7 @@ struct ProgramIdentity;
 
 // A shortcut named as the desktop names it, so that each desktop's own binding applies (Ctrl+N
 // for New, F1 for the help).
-enum class StandardKey { None, New, Undo, Quit, HelpContents, Copy, Paste };
+enum class StandardKey { None, New, Undo, Quit, HelpContents, Copy, Paste, ZoomIn, ZoomOut };
 
 // One entry of a menu: a command, a submenu (when `items` is not empty) or a separator. What
 // an item does and whether it can be chosen or is ticked are asked of the program whenever the
@@ -26,7 +26,8 @@ struct MenuItem {
     // plain "&".
     std::string text{};
     StandardKey standardKey = StandardKey::None;
-    // A shortcut where no standard key serves, in Qt's portable form ("Ctrl+Shift+N", "F2").
+    // A shortcut where no standard key serves, or beside it where a desktop's key scheme may give
+    // the standard key none, in Qt's portable form ("Ctrl+Shift+N", "F2"; several apart by "; ").
     std::string keys{};
     // What its shortcut does, for the help, which lists the menus' shortcuts from the menus
     // ("new game, as \"Start\"", "copies the display").
@@ -72,7 +73,8 @@ struct Menu {
 
 MenuItem Separator();
 
-// Game → Quit, or wherever a program puts it: closes the window with the desktop's key (Ctrl+Q).
+// Game → Quit, or wherever a program puts it: closes the window with the desktop's key, and with
+// Ctrl+Q where the desktop's key scheme gives Quit none.
 MenuItem QuitItem();
 
 // The Help menu every program has: its keys, under `keysText` ("&Keys and rules") with the

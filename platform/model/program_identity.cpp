@@ -18,7 +18,7 @@ Document AboutDocument(const ProgramIdentity& identity) {
             c = ' ';
     return {.title = FillIn(words::kAboutTitle, {{"name", name}}),
             .text = FillIn(words::kAboutText,
-                         {{"name", name}, {"version", ProgramVersion()}, {"summary", summary}})};
+                           {{"name", name}, {"version", ProgramVersion()}, {"summary", summary}})};
 }
 
 }  // namespace platform

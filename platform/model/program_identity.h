@@ -15,7 +15,15 @@ struct ProgramIdentity {
     const char* id;
     const char* summary;
     const char* name = "";  // "Krovolisk"; the command where empty
+    // What the file it keeps in the user's configuration folder is named after ("calculator",
+    // from before the calculator's command was named apart); the command where empty.
+    const char* kept = "";
 };
+
+// The name of the file a program keeps, without its ending.
+inline const char* KeptName(const ProgramIdentity& identity) {
+    return *identity.kept != '\0' ? identity.kept : identity.command;
+}
 
 // The version of the programs, as the project names it ("1.0.0").
 std::string_view ProgramVersion();

@@ -64,9 +64,10 @@ MenuItem RecordsItem(Form& form, Records& records) {
                         {std::string(words::kReset),
                          [&form, &records](const Document::Button::Show& show) {
                              form.Ask({.title = std::string(words::kResetRecordsTitle),
-                                       .text = std::string(records.words().forget),
+                                       .text = records.resetQuestion(),
                                        .yes = std::string(words::kReset),
-                                       .no = std::string(words::kCancel)},
+                                       .no = std::string(words::kCancel),
+                                       .destructive = true},
                                       [&form, &records, show](bool yes) {
                                           if (yes)
                                               SayIfUnwritten(form, records, records.reset());

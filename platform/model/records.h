@@ -17,11 +17,9 @@ namespace platform {
 class Form;
 
 // What a program says of its records, where it differs from another's: when damaged records are
-// replaced ("the next game ends", completing "That file stays as it is until ..."), and the
-// question before a reset.
+// replaced ("the next game ends", completing "That file stays as it is until ...").
 struct RecordsWords {
     std::string_view replacedWhen;
-    std::string_view forget;
 };
 
 // A program's records, kept between sessions: counts under keys of what it keeps ("computer/
@@ -66,8 +64,9 @@ class Records {
     std::string location() const { return tally_.location(); }
     const RecordsWords& words() const { return words_; }
 
-    // What the Records window says.
+    // What the Records window says, and the question before a reset, which says what it loses.
     virtual std::string text() const = 0;
+    virtual std::string resetQuestion() const = 0;
 
   protected:
     // Changes the counts (read first, if they were not yet) and keeps them at once. Where they

@@ -12,16 +12,4 @@ std::string FillIn(const Plural& plural, long count,
     return blanks.size() == 0 ? text : FillIn(text, blanks);
 }
 
-std::string Listed(const std::vector<std::string>& items) {
-    std::string list;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            list += i + 1 < items.size() ? words::kListSeparator
-                    : items.size() == 2  ? words::kLastOfTwo
-                                         : words::kLastOfMore;
-        list += items[i];
-    }
-    return list;
-}
-
 }  // namespace platform

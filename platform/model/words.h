@@ -25,9 +25,6 @@ std::string FillIn(
     const Plural& plural, long count,
     std::initializer_list<std::pair<std::string_view, std::string_view>> blanks = {});
 
-// The items as a list in a sentence: "A", "A and B", "A, B, and C".
-std::string Listed(const std::vector<std::string>& items);
-
 // The platform's words around every program's window.
 namespace words {
 // What a screen reader hears of a control: its name, then what it holds ("B2 hit"); and of a
@@ -36,9 +33,6 @@ inline constexpr std::string_view kNameAndReading = "{name} {reading}";
 inline constexpr std::string_view kUnavailable = "unavailable";
 // Between the items of a list ("Supercarrier, Cruiser").
 inline constexpr std::string_view kListSeparator = ", ";
-// Before the last item of a list of two ("A and B"), and of more ("A, B, and C").
-inline constexpr std::string_view kLastOfTwo = " and ";
-inline constexpr std::string_view kLastOfMore = ", and ";
 // The menus every program has, and their shortcuts in the help.
 inline constexpr std::string_view kHelpMenu = "&Help";
 inline constexpr std::string_view kAbout = "&About";
@@ -59,6 +53,16 @@ inline constexpr std::string_view kCloseTheOpenWindow = "Close the open window f
 // it).
 inline constexpr std::string_view kLinesNotSaved =
     "The {what} could not be saved to {path}: {reason}.";
+// View → Zoom: the items, what their keys do, and the size they leave the window at.
+inline constexpr std::string_view kViewMenu = "&View";
+inline constexpr std::string_view kZoomIn = "Zoom &in";
+inline constexpr std::string_view kZoomInTells =
+    "zoom in, a step at a time up to three times the actual size (Ctrl+= too)";
+inline constexpr std::string_view kZoomOut = "Zoom &out";
+inline constexpr std::string_view kZoomOutTells = "zoom out";
+inline constexpr std::string_view kActualSize = "&Actual size";
+inline constexpr std::string_view kActualSizeTells = "actual size";
+inline constexpr std::string_view kZoomNews = "Zoom {percent} %";
 // Help → About.
 inline constexpr std::string_view kAboutTitle = "About {name}";
 inline constexpr std::string_view kAboutText =

@@ -297,7 +297,7 @@ TEST_F(ProgramWindowTest, ADocumentOpensOnlyWhileNoOtherWindowIsOpen) {
 TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     ProgramWindow window(form, Menus());
     Show(window);
-    const Question question{.title = "shell", .text = "Reset?", .yes = "&Reset"};
+    Question question{.title = "shell", .text = "Reset?", .yes = "&Reset"};
     auto answer = [&](const std::function<void(QMessageBox*)>& act) {
         std::optional<bool> answered;
         form.Ask(question, [&answered](bool yes) { answered = yes; });
@@ -311,6 +311,7 @@ TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     };
     EXPECT_TRUE(answer([](QMessageBox* box) {
         EXPECT_EQ(box->text(), "Reset?");
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
         ASSERT_EQ(box->buttons().size(), 2);
         for (auto* b : box->buttons())
             if (b->text() == "&Reset")
@@ -318,6 +319,13 @@ TEST_F(ProgramWindowTest, AQuestionOffersItsTwoAnswersAndEscapeDeclines) {
     }));
     EXPECT_FALSE(answer([](QMessageBox* box) {
         EXPECT_EQ(box->defaultButton()->text(), "&Cancel") << "Enter does not reset";
+        QTest::keyClick(box, Qt::Key_Escape);
+    }));
+    // A question whose yes loses something wears the desktop's warning icon.
+    question.destructive = true;
+    EXPECT_FALSE(answer([](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->defaultButton()->text(), "&Cancel");
         QTest::keyClick(box, Qt::Key_Escape);
     }));
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
@@ -369,8 +377,8 @@ TEST_F(ProgramWindowTest, WorkThatCanWaitRunsOnceAfterTheFirstFrame) {
 TEST_F(ProgramWindowTest, AProgramIsPutIntoItsWindowAndOpenedAfterTheFirstFrame) {
     static constexpr ProgramIdentity kShell{"shell", "org.krovolisk.shell", "A shell."};
     struct Shell final : Program {
-        Shell(Form& form, std::function<std::vector<Menu>()> menus)
-            : form_(form), menus_(std::move(menus)) {}
+        Shell(KeptValues& kept, Form& form, std::function<std::vector<Menu>()> menus)
+            : Program(kept), form_(form), menus_(std::move(menus)) {}
         const ProgramIdentity& identity() const override { return kShell; }
         Form& form() override { return form_; }
         std::vector<Menu> menus() override {
@@ -381,7 +389,9 @@ TEST_F(ProgramWindowTest, AProgramIsPutIntoItsWindowAndOpenedAfterTheFirstFrame)
         Form& form_;
         std::function<std::vector<Menu>()> menus_;
         int menusMade = 0, opened = 0;
-    } shell(form, [this] { return Menus(); });
+    };
+    MemoryKeptValues kept;
+    Shell shell(kept, form, [this] { return Menus(); });
     ProgramWindow window(shell);
     EXPECT_EQ(&window.formWindow().form(), &form);
     EXPECT_EQ(window.windowTitle(), "Shell test");

@@ -28,10 +28,11 @@ class Tally final : public Records {
                        [](const Counts& c) {
                            return c.at("losses") <= c.at("wins");
                        }},
-                  {.replacedWhen = "the next win", .forget = "Forget them all?"}) {}
+                  {.replacedWhen = "the next win"}) {}
     Written win() {
         return change([](Counts& c) { ++c["wins"]; });
     }
+    std::string resetQuestion() const override { return "Forget them all?"; }
     std::string text() const override {
         return withNote("Wins: " + IntegerToText((*this)["wins"]) + "\n");
     }

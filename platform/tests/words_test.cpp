@@ -16,10 +16,6 @@ TEST(Words, FillPutsEachValueInItsPlaceAndTheCountInItsForm) {
     EXPECT_EQ(FillIn(lines, 1), "Tape shown, 1 line");
     EXPECT_EQ(FillIn(lines, 0), "Tape shown, 0 lines");
     EXPECT_EQ(FillIn(lines, 12), "Tape shown, 12 lines");
-    EXPECT_EQ(Listed({}), "");
-    EXPECT_EQ(Listed({"A"}), "A");
-    EXPECT_EQ(Listed({"A", "B"}), "A and B");
-    EXPECT_EQ(Listed({"A", "B", "C"}), "A, B, and C");
 }
 
 }  // namespace

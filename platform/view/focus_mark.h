@@ -15,13 +15,16 @@ class FocusMarked : public Widget {
   public:
     using Widget::Widget;
 
+    // The mark's width in pixels: two, more in a zoomed window.
+    qreal markWidth = 2;
+
   protected:
     void paintEvent(QPaintEvent* event) override {
         Widget::paintEvent(event);
         if (!this->hasFocus())
             return;
         QPainter painter(this);
-        DrawFocusMark(painter, this->rect());
+        DrawFocusMark(painter, this->rect(), markWidth);
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cmath>
+
 namespace platform {
 
 void ClickLabel::setCaption(const QString& text) {
@@ -57,18 +59,19 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     if (!pictogram || text().isEmpty())
         QLabel::paintEvent(event);
     QPainter painter(this);
+    const QRectF inside = framed ? FrameInside(painter, rect(), lineWidth) : QRectF(rect());
     if (pictogram && !text().isEmpty())
         DrawPictogram(
-            painter, framed ? FrameInside(painter, rect()) : QRectF(rect()), text(), font(),
+            painter, inside, text(), font(),
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     // A single border, whatever the text colour (cells draw text in their background).
     if (framed)
-        DrawFrame(painter, rect(), frameColor);
+        DrawFrame(painter, rect(), frameColor, lineWidth);
     if (hasFocus())
-        DrawFocusMark(painter, framed ? FrameInside(painter, rect()) : QRectF(rect()));
+        DrawFocusMark(painter, inside, 2 * lineWidth);
 }
 
-void ClickLabel::showState(const Control& control, const QPalette& window) {
+void ClickLabel::showState(const Control& control, const QPalette& window, double zoom) {
     const ControlRow& p = control.properties();
     const Form& form = control.form();
     setEnabled(p.enabled || keepsFocus);
@@ -114,30 +117,59 @@ void ClickLabel::showState(const Control& control, const QPalette& window) {
     if (!shown_.set || control.fontName() != shown_.family || (p.framed && textChanged)) {
         pictogram = IsPictogramFamily(control.fontName());
         // Framed text narrows where it would otherwise run into its frame.
-        SetFont(this, p.framed && !pictogram ? FittingFont(control.font(), control.fontName(),
-                                                           shown_.text, contentsRect().width())
-                                             : ToQFont(control.font(), control.fontName()));
+        const FontStyle style = Zoomed(control.font(), zoom);
+        SetFont(this, p.framed && !pictogram ? FittingFont(style, control.fontName(), shown_.text,
+                                                           contentsRect().width())
+                                             : ToQFont(style, control.fontName()));
         shown_.family = control.fontName();
     }
     shown_.set = true;
 }
 
-LineWidget::LineWidget(QWidget* parent, QPoint from, QPoint to)
-    : QWidget(parent), from_(from), to_(to) {
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LineWidget::setPen(QColor color, int width) {
-    if (color == color_ && width == width_)
+void LineWidget::place(QPoint from, QPoint to, qreal width) {
+    from_ = from;
+    to_ = to;
+    width_ = width;
+    const int pad = int(std::ceil(width)) + 1;
+    setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+    update();
+}
+
+void LineWidget::setColor(QColor color) {
+    if (color == color_)
         return;
     color_ = color;
-    width_ = width;
     update();
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawStraightLine(painter, from_ - pos(), to_ - pos(), width_, color_);
+}
+
+int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const {
+    const int metre = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return int(std::lround(metre * zoom_));
+        default:
+            return metre;
+    }
+}
+
+FontStyle Zoomed(FontStyle style, double zoom) {
+    style.points *= zoom;
+    return style;
 }
 
 void SetFont(QWidget* w, const QFont& font) {

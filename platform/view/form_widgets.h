@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,14 +39,19 @@ class ClickLabel : public QLabel {
     std::function<void()> focused;
     bool framed = false;
     QColor frameColor = Qt::black;
+    qreal lineWidth = 1;     // of the frame, in pixels; the focus mark is twice as wide
     bool pictogram = false;  // the text is a pictogram, drawn to fill the box
     // A label that answers clicks keeps the keyboard focus, and Tab reaches it, whether or not
     // the model takes its clicks.
     bool keepsFocus = false;
 
     // Shows what `control` holds now, setting only what changed since the last call. `window`
-    // is the palette the form's system colours come from.
-    void showState(const Control& control, const QPalette& window);
+    // is the palette the form's system colours come from; `zoom` how much larger than actual
+    // size the window draws.
+    void showState(const Control& control, const QPalette& window, double zoom);
+    // Forgets what it was given: the next showState sets everything anew (a new palette, a new
+    // zoom).
+    void forgetShown() { shown_.set = false; }
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -94,11 +100,13 @@ class ModelChecked : public FocusMarked<Button> {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, radio);
         painter.setBrush(Qt::NoBrush);
+        // As wide as a frame: one pixel, more in a zoomed window.
+        const qreal width = this->markWidth / 2;
         painter.setPen(QPen(
             ReadableLine(pal.color(group, QPalette::Dark),
                          {pal.color(group, QPalette::Window), pal.color(group, QPalette::Base)}),
-            1));
-        const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+            width));
+        const QRectF outline = QRectF(box).adjusted(width / 2, width / 2, -width / 2, -width / 2);
         if (radio)
             painter.drawEllipse(outline);
         else
@@ -109,8 +117,10 @@ class ModelChecked : public FocusMarked<Button> {
 // A Line control: drawn over what it crosses, and never in the way of the mouse.
 class LineWidget : public QWidget {
   public:
-    LineWidget(QWidget* parent, QPoint from, QPoint to);
-    void setPen(QColor color, int width);
+    explicit LineWidget(QWidget* parent);
+    // From one end to the other in the parent's pixels, `width` pixels wide.
+    void place(QPoint from, QPoint to, qreal width);
+    void setColor(QColor color);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -118,8 +128,23 @@ class LineWidget : public QWidget {
   private:
     QPoint from_, to_;
     QColor color_ = Qt::black;
-    int width_ = 1;
+    qreal width_ = 1;
 };
+
+// The desktop's style with the circles of option buttons and the boxes of check boxes, and the
+// room beside them, as large as a zoomed window draws the rest.
+class ZoomedStyle final : public QProxyStyle {
+  public:
+    explicit ZoomedStyle(double zoom) : zoom_(zoom) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override;
+
+  private:
+    double zoom_;
+};
+
+// A control's font at a zoom: its size multiplied, as the window's lengths are.
+FontStyle Zoomed(FontStyle style, double zoom);
 
 // Setting a font or a palette costs a resolve against the parent even when nothing changes: only
 // what differs is set.

@@ -53,13 +53,11 @@ constexpr int kAcrossWeight = 4;
 FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     ExposeWindow(this);  // before anything makes Qt describe the window
     const QScreen* screen = QGuiApplication::primaryScreen();
-    pixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
+    actualPixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
+    pixelsPerTwip_ = actualPixelsPerTwip_;
     setWindowTitle(ToQString(form_.caption()));
     setAutoFillBackground(true);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, ToQColor(form_.backColor(), palette()));
-    GreyOut(own);
-    setPalette(own);
+    takeDesktopPalette(palette());
     iconPending_ = !form_.icon().empty();
     build();
 }
@@ -72,6 +70,98 @@ FormWindow::~FormWindow() {
 
 int FormWindow::toPixels(int twips) const {
     return int(std::lround(twips * pixelsPerTwip_));
+}
+
+int FormWindow::lineWidth() const {
+    return std::max(1, int(std::lround(zoom_)));
+}
+
+void FormWindow::takeDesktopPalette(const QPalette& desktop) {
+    QPalette own = desktop;
+    own.setColor(QPalette::Window, ToQColor(form_.backColor(), desktop));
+    GreyOut(own);
+    setPalette(own);
+}
+
+void FormWindow::setZoom(double zoom) {
+    if (zoom == zoom_ || zoom <= 0)
+        return;
+    zoom_ = zoom;
+    pixelsPerTwip_ = actualPixelsPerTwip_ * zoom;
+    std::unique_ptr<QStyle> style;
+    if (zoom != 1)
+        style = std::make_unique<ZoomedStyle>(zoom);
+    for (const Control& control : form_.controls())
+        if (control.kind() == Kind::OptionButton || control.kind() == Kind::CheckBox)
+            widgets_[size_t(control.id())]->setStyle(style.get());
+    zoomedStyle_ = std::move(style);  // the older one, no longer used, goes
+    for (const Control& control : form_.controls()) place(control);
+    restyle();
+    fitToControls();
+    update();
+}
+
+void FormWindow::place(const Control& control) {
+    QWidget* w = widgets_[size_t(control.id())];
+    const ControlRow& p = control.properties();
+    if (control.kind() == Kind::Line)
+        static_cast<LineWidget*>(w)->place(QPoint(toPixels(p.x1), toPixels(p.y1)),
+                                           QPoint(toPixels(p.x2), toPixels(p.y2)),
+                                           p.borderWidth * zoom_);
+    else
+        w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width), toPixels(p.height));
+}
+
+void FormWindow::restyle() {
+    const int line = lineWidth();
+    const int margin = int(std::lround(kFramedTextMargin * zoom_));
+    for (const Control& control : form_.controls()) {
+        QWidget* w = widgets_[size_t(control.id())];
+        switch (control.kind()) {
+            case Kind::Label:
+            case Kind::PictureBox: {
+                auto* label = static_cast<ClickLabel*>(w);
+                label->forgetShown();
+                label->lineWidth = line;
+                if (label->framed)
+                    label->setContentsMargins(margin, 0, margin, 0);
+                break;
+            }
+            case Kind::CommandButton:
+                static_cast<FocusMarked<QPushButton>*>(w)->markWidth = 2 * line;
+                break;
+            case Kind::OptionButton:
+                static_cast<ModelChecked<QRadioButton>*>(w)->markWidth = 2 * line;
+                break;
+            case Kind::CheckBox:
+                static_cast<ModelChecked<QCheckBox>*>(w)->markWidth = 2 * line;
+                break;
+            case Kind::TextBox: {
+                auto* edit = static_cast<TextBox*>(w);
+                edit->setLineWidth(line);
+                // The frame stands out from the box and from the window around it.
+                edit->setFrameColor(ReadableLine(
+                    edit->palette().color(QPalette::Shadow),
+                    {edit->palette().color(QPalette::Base), palette().color(QPalette::Window)}));
+                break;
+            }
+            case Kind::Line:
+                break;
+        }
+        // Colours set for the old palette go; apply() sets them anew.
+        if (control.kind() != Kind::Line && w->testAttribute(Qt::WA_SetPalette))
+            w->setPalette(QPalette());
+        apply(control);
+    }
+    for (const Control& control : form_.controls())
+        if (control.kind() == Kind::Line)
+            apply(control);
+}
+
+void FormWindow::followDesktopPalette() {
+    takeDesktopPalette(QApplication::palette(this));
+    restyle();
+    update();
 }
 
 void FormWindow::build() {
@@ -146,13 +236,13 @@ QWidget* FormWindow::makeWidget(const Control& control) {
             w = makeTextBox(control);
             break;
         case Kind::Line:
-            w = makeLine(p);
+            w = makeLine();
             break;
     }
     // Before the widget gets its text, name or state, any of which makes Qt describe it.
     ExposeControl(w, control, [this, id] { deliverClick(id); });
-    if (control.kind() != Kind::Line)
-        w->setGeometry(toPixels(p.left), toPixels(p.top), toPixels(p.width), toPixels(p.height));
+    widgets_[size_t(id)] = w;
+    place(control);
     if (!p.toolTip.empty())
         w->setToolTip(ToQString(p.toolTip));
     if (!p.accessibleName.empty())
@@ -228,6 +318,12 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     edit->startsNewEntry = [this, id] {
         return form_.startsNewEntry(form_.controls()[size_t(id)]);
     };
+    edit->pastedAs = [this, id](const QString& pasted) -> std::optional<QString> {
+        const auto instead = form_.pastedAs(form_.controls()[size_t(id)], pasted.toStdString());
+        if (!instead)
+            return std::nullopt;
+        return ToQString(*instead);
+    };
     // The model keeps a text box to the same length: a paste keeps its first part in both.
     edit->setMaxLength(control.properties().maxLength);
     edit->setAlignment(ToQtAlignment(control.properties().align) | Qt::AlignVCenter);
@@ -244,13 +340,8 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     return edit;
 }
 
-QWidget* FormWindow::makeLine(const ControlRow& p) {
-    const QPoint from(toPixels(p.x1), toPixels(p.y1));
-    const QPoint to(toPixels(p.x2), toPixels(p.y2));
-    auto* line = new LineWidget(this, from, to);
-    const int pad = p.borderWidth + 1;
-    line->setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
-    return line;
+QWidget* FormWindow::makeLine() {
+    return new LineWidget(this);
 }
 
 // The form's outer size less its frame and title bar, grown where a visible control would
@@ -274,16 +365,16 @@ void FormWindow::apply(const Control& control) {
     QWidget* w = widgets_[size_t(control.id())];
     const ControlRow& p = control.properties();
     if (control.kind() == Kind::Label || control.kind() == Kind::PictureBox) {
-        static_cast<ClickLabel*>(w)->showState(control, palette());
+        static_cast<ClickLabel*>(w)->showState(control, palette(), zoom_);
         return;
     }
     w->setEnabled(p.enabled);
     w->setVisible(p.visible);
     if (control.kind() == Kind::Line) {
-        static_cast<LineWidget*>(w)->setPen(lineColor(control), p.borderWidth);
+        static_cast<LineWidget*>(w)->setColor(lineColor(control));
         return;
     }
-    const QFont font = ToQFont(control.font(), control.fontName());
+    const QFont font = ToQFont(Zoomed(control.font(), zoom_), control.fontName());
     const QString text = ToQString(ShownText(control));
     switch (control.kind()) {
         case Kind::CommandButton:
@@ -340,7 +431,7 @@ void FormWindow::applyChanges(const std::vector<int>& changed) {
         for (const Control& control : form_.controls())
             if (control.kind() == Kind::Line && control.visible())
                 static_cast<LineWidget*>(widgets_[size_t(control.id())])
-                    ->setPen(lineColor(control), control.properties().borderWidth);
+                    ->setColor(lineColor(control));
     narrator_->changed(changed);
 }
 
@@ -435,8 +526,9 @@ bool FormWindow::paste(std::string_view textBox, bool readWhenFocused) {
     return box->text() != before;
 }
 
-void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys) {
-    for (const std::string& key : keptKeys) keys_->keep(widget, key);
+void FormWindow::pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys,
+                             std::function<bool()> keeps) {
+    for (const std::string& key : keptKeys) keys_->keep(widget, key, keeps);
     widget->installEventFilter(keys_);
     widget->installEventFilter(windowKeys_);  // the review keys too, seen first
 }
@@ -482,6 +574,13 @@ void FormWindow::showMessage(const std::string& title, const std::string& text) 
 }
 
 bool FormWindow::event(QEvent* event) {
+    // The desktop's colours changed (light to dark, a high-contrast scheme): every colour
+    // worked out from the old ones is worked out again.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        const bool handled = QWidget::event(event);
+        followDesktopPalette();
+        return handled;
+    }
     // After the window's own events of its first activation: its title and focus come first.
     if (event->type() == QEvent::WindowActivate && !greeted_) {
         greeted_ = true;

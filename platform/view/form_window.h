@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStyle>
 #include <QWidget>
 
 namespace platform {
@@ -8,6 +9,7 @@ class KeyPresses;
 class Narrator;
 }  // namespace platform
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,11 +51,21 @@ class FormWindow : public QWidget, public MessageSink {
     // menu that just closed hands the focus back to it), so the window does not say it again.
     bool paste(std::string_view textBox, bool readWhenFocused = false);
     // Keys typed in a widget outside the form (a panel beside it) press the form's controls and
-    // review the window as they do anywhere in it, all but those the widget keeps ("Enter").
-    void pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys);
+    // review the window as they do anywhere in it, all but those the widget keeps ("Enter"):
+    // while `keeps` says so, always without it.
+    void pressKeysIn(QWidget* widget, const std::vector<std::string>& keptKeys,
+                     std::function<bool()> keeps = {});
 
-    // Logical pixels for a length in twips at this window's screen resolution.
+    // Logical pixels for a length in twips at this window's screen resolution and zoom.
     int toPixels(int twips) const;
+
+    // Draws the form `zoom` times as large as at actual size (1): every place and size, font,
+    // frame and line, and the window itself. At the steps Zoom offers, boxes on a grid still
+    // share their frames.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // The width of a frame in pixels at this zoom: one at actual size.
+    int lineWidth() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,7 +79,15 @@ class FormWindow : public QWidget, public MessageSink {
     QWidget* makeCommandButton(int controlId);
     QWidget* makeIndicatorButton(const Control& control);  // option button or check box
     QWidget* makeTextBox(const Control& control);
-    QWidget* makeLine(const ControlRow& row);
+    QWidget* makeLine();
+    // Puts a control's widget where the form table places it, at this zoom.
+    void place(const Control& control);
+    // The window's colours from the desktop's palette: its own background, greyed text.
+    void takeDesktopPalette(const QPalette& desktop);
+    // Works out again every colour, font, margin and width the look derives from the desktop's
+    // palette and the zoom, for every control.
+    void restyle();
+    void followDesktopPalette();
     void fitToControls();
     void apply(const Control& control);
     void applyChanges(const std::vector<int>& changed);
@@ -82,8 +102,11 @@ class FormWindow : public QWidget, public MessageSink {
     bool review(int key, bool repeated);
 
     Form& form_;
+    double actualPixelsPerTwip_;
     double pixelsPerTwip_;
-    std::vector<QWidget*> widgets_;  // by control id
+    double zoom_ = 1;
+    std::unique_ptr<QStyle> zoomedStyle_;  // of the option buttons and check boxes, zoomed
+    std::vector<QWidget*> widgets_;        // by control id
     QPixmap* background_ = nullptr;
     bool iconPending_ = false;  // the program's icon, set after the first frame
     std::unique_ptr<Narrator> narrator_;

@@ -19,8 +19,8 @@ void KeyPresses::ignore(const QObject* textBox, const std::string& key) {
     ignored_[textBox].insert(key);
 }
 
-void KeyPresses::keep(const QObject* widget, const std::string& key) {
-    kept_[widget].insert(key);
+void KeyPresses::keep(const QObject* widget, const std::string& key, std::function<bool()> keeps) {
+    kept_[widget][key] = std::move(keeps);
 }
 
 std::string KeyPresses::KeyName(const QKeyEvent& event) {
@@ -48,9 +48,11 @@ bool KeyPresses::eventFilter(QObject* watched, QEvent* event) {
         if (const auto ignored = ignored_.find(watched);
             ignored != ignored_.end() && ignored->second.contains(key))
             return true;
-        if (const auto kept = kept_.find(watched);
-            kept != kept_.end() && kept->second.contains(key))
-            return QObject::eventFilter(watched, event);
+        if (const auto kept = kept_.find(watched); kept != kept_.end()) {
+            const auto keeps = kept->second.find(key);
+            if (keeps != kept->second.end() && (!keeps->second || keeps->second()))
+                return QObject::eventFilter(watched, event);
+        }
         const auto found = controls_.find(key);
         if (found != controls_.end()) {
             // In the middle of an entry being typed the key is text, as in any text box.

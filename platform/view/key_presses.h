@@ -30,8 +30,9 @@ class KeyPresses : public QObject {
     void add(const std::string& key, int controlId, bool editsText);
     // A typed character that `textBox` leaves out.
     void ignore(const QObject* textBox, const std::string& key);
-    // A key that `widget` keeps for itself, pressing no control there.
-    void keep(const QObject* widget, const std::string& key);
+    // A key that `widget` keeps for itself, pressing no control there: while `keeps` says so,
+    // always without it.
+    void keep(const QObject* widget, const std::string& key, std::function<bool()> keeps = {});
     bool empty() const { return controls_.empty() && ignored_.empty(); }
 
     // The name a key event goes by in the form tables ("" for a key no table can name).
@@ -49,7 +50,8 @@ class KeyPresses : public QObject {
     StartsNewEntry startsNewEntry_;
     std::unordered_map<std::string, Target> controls_;
     std::unordered_map<const QObject*, std::unordered_set<std::string>> ignored_;
-    std::unordered_map<const QObject*, std::unordered_set<std::string>> kept_;
+    std::unordered_map<const QObject*, std::unordered_map<std::string, std::function<bool()>>>
+        kept_;
 };
 
 // Keys seen before any widget or the keys that press controls: the review keys, which press

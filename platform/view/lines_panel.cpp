@@ -337,6 +337,10 @@ void LinesPanel::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     if (current_ < 0 && rowCount() > 0)
         current_ = rowCount() - 1;
+    // The line a screen reader now says is the one Enter uses; not where the list only took the
+    // focus back from its own menu or another window.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        lineChosen_ = true;
     scrollToRow(current_);
     viewport()->update();
     // After Qt has told of the list itself taking the focus, which it does once this returns:
@@ -373,22 +377,26 @@ void LinesPanel::keyPressEvent(QKeyEvent* event) {
     }
     const int page = std::max(1, viewport()->height() / (fontMetrics().height() + 2 * kPadding));
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const auto choose = [this](int row) {
+            lineChosen_ = true;
+            setCurrentRow(row);
+        };
         switch (event->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 return useCurrent();
             case Qt::Key_Up:
-                return setCurrentRow(current_ - 1);
+                return choose(current_ - 1);
             case Qt::Key_Down:
-                return setCurrentRow(current_ + 1);
+                return choose(current_ + 1);
             case Qt::Key_PageUp:
-                return setCurrentRow(current_ - page);
+                return choose(current_ - page);
             case Qt::Key_PageDown:
-                return setCurrentRow(current_ + page);
+                return choose(current_ + page);
             case Qt::Key_Home:
-                return setCurrentRow(0);
+                return choose(0);
             case Qt::Key_End:
-                return setCurrentRow(rowCount() - 1);
+                return choose(rowCount() - 1);
             default:
                 break;
         }
@@ -397,14 +405,17 @@ void LinesPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void LinesPanel::mousePressEvent(QMouseEvent* event) {
-    if (const int row = rowAt(event->position().toPoint().y()); row >= 0)
+    if (const int row = rowAt(event->position().toPoint().y()); row >= 0) {
+        lineChosen_ = true;
         setCurrentRow(row);
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void LinesPanel::mouseDoubleClickEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint().y());
     if (event->button() == Qt::LeftButton && row >= 0 && commands_.use) {
+        lineChosen_ = true;
         setCurrentRow(row);
         commands_.use(size_t(row));
         return;

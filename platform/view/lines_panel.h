@@ -22,6 +22,10 @@ namespace platform {
 // line becomes the current one while the list has the keyboard focus, so that a screen reader
 // says it then, and only then.
 //
+// Where keys typed in the list do other work too (a calculator's keys), Enter uses a line only
+// while the line is the last thing chosen (lineChosen): moving to it, clicking it or coming into
+// the list chooses it; the owner forgets the choice once anything else is done.
+//
 // Every line has the same height, and only the lines in sight are drawn: a new line costs the
 // same with ten lines as with ten thousand (a list view lays every line out again for each).
 // Hidden, the list follows nothing and costs nothing; shown again, it shows the lines as they
@@ -51,6 +55,9 @@ class LinesPanel : public QAbstractScrollArea, private Lines::Listener {
     // The current line, -1 for none.
     int currentRow() const { return current_; }
     void setCurrentRow(int row);
+    // Whether the current line is the last thing chosen, and forgetting that it is.
+    bool lineChosen() const { return lineChosen_ && current_ >= 0; }
+    void forgetChoice() { lineChosen_ = false; }
     // Where a line is drawn, in the viewport's coordinates.
     QRect rowRect(int row) const;
     int rowAt(int y) const;
@@ -102,6 +109,7 @@ class LinesPanel : public QAbstractScrollArea, private Lines::Listener {
     Commands commands_;
     bool attached_ = false;
     int current_ = -1;
+    bool lineChosen_ = false;
     // The view was at the newest line before a change: it stays there.
     bool atBottom_ = true;
     std::unordered_map<int, QAccessible::Id> lineInterfaces_;

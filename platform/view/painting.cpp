@@ -21,37 +21,37 @@ struct DeviceFrame {
     qreal width;
 };
 
-DeviceFrame FrameOf(const QTransform& toDevice, const QRectF& box) {
+DeviceFrame FrameOf(const QTransform& toDevice, const QRectF& box, qreal width) {
     const qreal scale = std::hypot(toDevice.m11(), toDevice.m12());
     const QPointF topLeft = toDevice.map(box.topLeft());
-    const QPointF lastPixel = toDevice.map(box.bottomRight() - QPointF(1, 1));
-    return {std::round(topLeft.x()), std::round(topLeft.y()), std::round(lastPixel.x()),
-            std::round(lastPixel.y()), std::max<qreal>(1, std::round(scale))};
+    const QPointF lastLine = toDevice.map(box.bottomRight() - QPointF(width, width));
+    return {std::round(topLeft.x()), std::round(topLeft.y()), std::round(lastLine.x()),
+            std::round(lastLine.y()), std::max<qreal>(1, std::round(scale * width))};
 }
 
 }  // namespace
 
-void DrawFrame(QPainter& painter, const QRectF& box, const QColor& color) {
+void DrawFrame(QPainter& painter, const QRectF& box, const QColor& color, qreal width) {
     const QTransform toDevice = painter.deviceTransform();
     bool invertible = false;
     const QTransform fromDevice = toDevice.inverted(&invertible);
     if (!invertible)
         return;
-    const DeviceFrame f = FrameOf(toDevice, box);
-    const qreal width = f.right + f.width - f.left;
+    const DeviceFrame f = FrameOf(toDevice, box, width);
+    const qreal across = f.right + f.width - f.left;
     const qreal height = f.bottom + f.width - f.top;
     painter.save();
     painter.setWorldTransform(fromDevice);
-    painter.fillRect(QRectF(f.left, f.top, width, f.width), color);
-    painter.fillRect(QRectF(f.left, f.bottom, width, f.width), color);
+    painter.fillRect(QRectF(f.left, f.top, across, f.width), color);
+    painter.fillRect(QRectF(f.left, f.bottom, across, f.width), color);
     painter.fillRect(QRectF(f.left, f.top, f.width, height), color);
     painter.fillRect(QRectF(f.right, f.top, f.width, height), color);
     painter.restore();
 }
 
-QRectF FrameInside(const QPainter& painter, const QRectF& box) {
+QRectF FrameInside(const QPainter& painter, const QRectF& box, qreal width) {
     const QTransform toDevice = painter.deviceTransform();
-    const DeviceFrame f = FrameOf(toDevice, box);
+    const DeviceFrame f = FrameOf(toDevice, box, width);
     const QRectF inside(QPointF(f.left + f.width, f.top + f.width), QPointF(f.right, f.bottom));
     return toDevice.inverted().mapRect(inside);
 }
@@ -184,14 +184,15 @@ void DrawPictogram(QPainter& painter, const QRectF& frame, const QString& text, 
     painter.restore();
 }
 
-void DrawFocusMark(QPainter& painter, const QRectF& box) {
-    const QRectF ring = box.adjusted(1, 1, -1, -1);
+void DrawFocusMark(QPainter& painter, const QRectF& box, qreal width) {
+    const qreal half = width / 2;
+    const QRectF ring = box.adjusted(half, half, -half, -half);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 2));
+    painter.setPen(QPen(Qt::white, width));
     painter.drawRect(ring);
-    QPen dashes(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashes(Qt::black, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     dashes.setDashPattern({1, 1});
     painter.setPen(dashes);
     painter.drawRect(ring);

@@ -35,8 +35,8 @@ namespace platform {
 
 namespace {
 
-QList<QKeySequence> Shortcuts(const MenuItem& item) {
-    switch (item.standardKey) {
+QList<QKeySequence> StandardShortcuts(StandardKey key) {
+    switch (key) {
         case StandardKey::New:
             return QKeySequence::keyBindings(QKeySequence::New);
         case StandardKey::Undo:
@@ -49,12 +49,25 @@ QList<QKeySequence> Shortcuts(const MenuItem& item) {
             return QKeySequence::keyBindings(QKeySequence::Copy);
         case StandardKey::Paste:
             return QKeySequence::keyBindings(QKeySequence::Paste);
+        case StandardKey::ZoomIn:
+            return QKeySequence::keyBindings(QKeySequence::ZoomIn);
+        case StandardKey::ZoomOut:
+            return QKeySequence::keyBindings(QKeySequence::ZoomOut);
         case StandardKey::None:
             break;
     }
-    if (item.keys.empty())
-        return {};
-    return {QKeySequence::fromString(ToQString(item.keys), QKeySequence::PortableText)};
+    return {};
+}
+
+// The desktop's own keys for the item first, then its explicit ones that the desktop's lack:
+// a theme may give a standard key no binding at all (Quit under some key schemes).
+QList<QKeySequence> Shortcuts(const MenuItem& item) {
+    QList<QKeySequence> keys = StandardShortcuts(item.standardKey);
+    for (const QKeySequence& key :
+         QKeySequence::listFromString(ToQString(item.keys), QKeySequence::PortableText))
+        if (!key.isEmpty() && !keys.contains(key))
+            keys.append(key);
+    return keys;
 }
 
 // A document's window: its text, read line by line with the caret keys (which a screen reader
@@ -143,8 +156,10 @@ bool CanChooseAny(const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* parent)
-    : QMainWindow(parent), form_(form), menus_(std::move(menus)) {
+ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QWidget* parent)
+    : QMainWindow(parent), form_(form), menus_(std::move(menus)), zoom_(zoom) {
+    if (zoom_ != nullptr)
+        AddZoomItems(menus_, *zoom_);
     ExposeMenus();  // before anything makes Qt describe a menu
     menuStyle_ = new MenuStyle;
     menuStyle_->setParent(this);
@@ -154,6 +169,10 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* paren
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     formWindow_ = new FormWindow(form_, central);
+    if (zoom_ != nullptr) {
+        formWindow_->setZoom(zoom_->factor());
+        zoom_->onChange([this] { formWindow_->setZoom(zoom_->factor()); });
+    }
     layout_->addWidget(formWindow_, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(central);
     // The window takes the size of the menu bar and what lies below it, and keeps it.
@@ -161,7 +180,10 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* paren
 
     form_.setMessageSink(formWindow_);
     form_.setDialogSink(this);
-    form_.setAfterInput([this] { refresh(); });
+    form_.setAfterInput([this] {
+        refresh();
+        for (const auto& work : afterInput_) work();
+    });
 
     for (const Menu& menu : menus_) {
         QMenu* opened = menuBar()->addMenu(ToQString(menu.text));
@@ -177,12 +199,14 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* paren
     formWindow_->installEventFilter(this);
 }
 
-ProgramWindow::ProgramWindow(Program& program, QWidget* parent)
-    : ProgramWindow(program.form(), program.menus(), parent) {
+ProgramWindow::ProgramWindow(Program& program, bool zoomed, QWidget* parent)
+    : ProgramWindow(program.form(), program.menus(), zoomed ? &program.zoom() : nullptr, parent) {
     whenOpened([&program] { program.Opened(); });
 }
 
 ProgramWindow::~ProgramWindow() {
+    if (zoom_ != nullptr)
+        zoom_->onChange({});
     if (form_.dialogSink() == this)
         form_.setDialogSink(nullptr);
     form_.setAfterInput({});
@@ -299,7 +323,8 @@ void ProgramWindow::refresh() {
         panel_->setVisible(panelShown_());
 }
 
-void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown) {
+void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown,
+                             std::function<bool()> keepsEnter) {
     if (panel_ != nullptr)
         layout_->removeWidget(panel_);
     panel_ = panel;
@@ -310,8 +335,8 @@ void ProgramWindow::setPanel(QWidget* panel, PanelPlace place, std::function<boo
         panel_->setParent(centralWidget());
         layout_->addWidget(panel_);
         // Keys typed there press the form's keys as anywhere in the window; Enter stays the
-        // panel's own, as in any list.
-        formWindow_->pressKeysIn(panel_, {"Enter"});
+        // panel's own while it keeps it, as in any list.
+        formWindow_->pressKeysIn(panel_, {"Enter"}, std::move(keepsEnter));
         panel_->setVisible(!panelShown_ || panelShown_());
     }
 }
@@ -358,9 +383,9 @@ void ProgramWindow::showDocument(const Document& document) {
 
 void ProgramWindow::ask(const Question& question, std::function<void(bool yes)> answered) {
     formWindow_->sync();
-    auto* box =
-        new QMessageBox(QMessageBox::Question, ToQString(question.title), ToQString(question.text),
-                        QMessageBox::NoButton, DialogParent(this));
+    auto* box = new QMessageBox(question.destructive ? QMessageBox::Warning : QMessageBox::Question,
+                                ToQString(question.title), ToQString(question.text),
+                                QMessageBox::NoButton, DialogParent(this));
     QPushButton* yes = box->addButton(ToQString(question.yes), QMessageBox::AcceptRole);
     QPushButton* no =
         box->addButton(ToQString(question.no.empty() ? std::string(words::kCancel) : question.no),

@@ -12,6 +12,7 @@
 #include "platform/model/form.h"
 #include "platform/model/menus.h"
 #include "platform/model/program.h"
+#include "platform/model/zoom.h"
 
 class QAction;
 class QBoxLayout;
@@ -30,12 +31,17 @@ class FormWindow;
 // The menus are read by a screen reader as any menu bar: Alt and an underlined letter opens a
 // menu, F10 the first one. Whether each item can be chosen and is ticked is asked of the
 // program before a menu opens, after each item chosen and after each click on the form.
+//
+// With a zoom, View → Zoom in, Zoom out and Actual size draw the form larger or smaller; the
+// menu bar and the panel keep the desktop's size.
 class ProgramWindow : public QMainWindow, public DialogSink {
   public:
     // The window of `program`, the one way every program is put into its window: its form and
-    // its menus, and once the window has been drawn the first time, Program::Opened.
-    explicit ProgramWindow(Program& program, QWidget* parent = nullptr);
-    ProgramWindow(Form& form, std::vector<Menu> menus, QWidget* parent = nullptr);
+    // its menus, with `zoomed` its zoom (View → Zoom), and once the window has been drawn the
+    // first time, Program::Opened.
+    explicit ProgramWindow(Program& program, bool zoomed = false, QWidget* parent = nullptr);
+    ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom = nullptr,
+                  QWidget* parent = nullptr);
     ~ProgramWindow() override;
 
     FormWindow& formWindow() { return *formWindow_; }
@@ -43,10 +49,14 @@ class ProgramWindow : public QMainWindow, public DialogSink {
 
     // A panel of the program's own beside or below the form (a calculator's tape), shown while
     // `shown` says so (always, without it); the window takes its size with it and without it.
-    // Keys the form names press its controls from the panel too, all but Enter, which stays
-    // the panel's.
+    // Keys the form names press its controls from the panel too, all but Enter while the panel
+    // keeps it (`keepsEnter`; always, without it).
     enum class PanelPlace { Beside, Below };
-    void setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown = {});
+    void setPanel(QWidget* panel, PanelPlace place, std::function<bool()> shown = {},
+                  std::function<bool()> keepsEnter = {});
+
+    // Work to do after every click and edit the form takes, once the menus are up to date.
+    void afterInput(std::function<void()> work) { afterInput_.push_back(std::move(work)); }
 
     // Work that can wait until the window has been drawn once (reading what was kept): run
     // once, after the first frame.
@@ -76,6 +86,7 @@ class ProgramWindow : public QMainWindow, public DialogSink {
 
     Form& form_;
     std::vector<Menu> menus_;
+    Zoom* zoom_;
     FormWindow* formWindow_ = nullptr;
     QBoxLayout* layout_ = nullptr;
     QWidget* panel_ = nullptr;
@@ -83,6 +94,7 @@ class ProgramWindow : public QMainWindow, public DialogSink {
     // Each item's action, with the item it stands for, for refresh().
     std::vector<std::pair<QAction*, const MenuItem*>> actions_;
     std::vector<std::function<void()>> whenOpened_;
+    std::vector<std::function<void()>> afterInput_;
     bool opened_ = false;
     QStyle* menuStyle_ = nullptr;
     bool menuJustClosed_ = false;  // a menu closed within this turn of the event loop

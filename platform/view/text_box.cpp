@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <cmath>
+
 #include "platform/view/painting.h"
 
 namespace platform {
@@ -22,6 +24,16 @@ void TextBox::setFrameColor(const QColor& color) {
     if (color == frameColor_)
         return;
     frameColor_ = color;
+    update();
+}
+
+void TextBox::setLineWidth(qreal width) {
+    if (width == lineWidth_)
+        return;
+    lineWidth_ = width;
+    // Text stays clear of a wider focus mark, as of the two-pixel one.
+    const int margin = int(std::lround(2 * width)) - 2;
+    setTextMargins(margin, 0, margin, 0);
     update();
 }
 
@@ -40,8 +52,24 @@ void TextBox::takeWhole(const QString& incoming) {
         selectAll();
 }
 
+bool TextBox::pasteInstead(const QString& incoming) {
+    if (isReadOnly() || !pastedAs)
+        return false;
+    const std::optional<QString> instead = pastedAs(incoming);
+    if (!instead)
+        return false;
+    if (!instead->isEmpty()) {
+        selectAll();
+        insert(*instead);
+    }
+    return true;
+}
+
 void TextBox::pasteText() {
-    takeWhole(QGuiApplication::clipboard()->text());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (pasteInstead(text))
+        return;
+    takeWhole(text);
     paste();
 }
 
@@ -52,15 +80,16 @@ void TextBox::paintEvent(QPaintEvent* event) {
     // QLineEdit keeps its text two pixels from each side, clear of the frame and the focus mark.
     QPainter painter(this);
     if (hasFocus())
-        DrawFocusMark(painter, rect());
+        DrawFocusMark(painter, rect(), 2 * lineWidth_);
     else
         DrawFrame(painter, rect(),
-                  frameColor_.isValid() ? frameColor_ : palette().color(QPalette::Shadow));
+                  frameColor_.isValid() ? frameColor_ : palette().color(QPalette::Shadow),
+                  lineWidth_);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste))
-        takeWhole(QGuiApplication::clipboard()->text());
+    if (event->matches(QKeySequence::Paste) && !isReadOnly())
+        return pasteText();
     QLineEdit::keyPressEvent(event);
 }
 
@@ -82,9 +111,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 // The middle button pastes the selection where the platform has one.
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && newEntry()) {
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
         const QString selection = clipboard->text(QClipboard::Selection);
-        if (!selection.isEmpty()) {
+        if (pasteInstead(selection))
+            return;
+        if (!selection.isEmpty() && newEntry()) {
             takeWhole(selection);
             insert(selection);
             return;
@@ -95,6 +126,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void TextBox::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
+    if (event->source() != this && dropped->hasText() && pasteInstead(dropped->text())) {
+        event->acceptProposedAction();
+        return;
+    }
     if (event->source() != this && dropped->hasText() && newEntry()) {
         event->acceptProposedAction();
         takeWhole(dropped->text());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -18,8 +19,13 @@ class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent, bool framed);
     void setFrameColor(const QColor& color);
+    // The border's width in pixels: one, more in a zoomed window (the focus mark twice that).
+    void setLineWidth(qreal width);
 
     std::function<bool()> startsNewEntry;
+    // What pasted or dropped text stands for (Form::onPaste): the box's whole new text, "" for
+    // nothing, or none where it is pasted as it stands.
+    std::function<std::optional<QString>(const QString& pasted)> pastedAs;
 
     // Pastes the clipboard as QLineEdit::paste does, over the whole text while a new entry
     // starts.
@@ -41,9 +47,12 @@ class TextBox : public QLineEdit {
     // Selects the whole text when `incoming` text is about to be inserted while a new entry
     // starts, so that it replaces the text.
     void takeWhole(const QString& incoming);
+    // Pastes what `incoming` stands for, if it stands for other text; whether it did.
+    bool pasteInstead(const QString& incoming);
 
     bool framed_;
     QColor frameColor_;
+    qreal lineWidth_ = 1;
 };
 
 }  // namespace platform

@@ -83,21 +83,52 @@ std::string Name(const platform::Control& control) {
                                : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
-// Shows every control of every window in every state, under each desktop's palette, to
-// look(running, control, widget), with the palette, the state and the control named in any
-// failure.
+// How a window comes to show a desktop's palette: opened under it, or opened under another
+// desktop's and switched to it while it runs (the desktop turned from light to dark), in its
+// program's window with the menus around it.
+enum class Arrival { OpenedUnder, SwitchedTo };
+
+// Starts `program` for a look under `desktops[which]`: under it, or under the next one, to be
+// switched by SwitchTo once the steps are played.
+std::unique_ptr<AnyRunning> StartFor(std::string_view program, const std::vector<Desktop>& desktops,
+                                     size_t which, Arrival arrival) {
+    if (arrival == Arrival::OpenedUnder) {
+        QApplication::setPalette(desktops[which].palette);
+        return Start(program);
+    }
+    QApplication::setPalette(desktops[(which + 1) % desktops.size()].palette);
+    auto running = render::Start(program, render::Frame::WithMenus);
+    running->window().setZoom(TestZoom());
+    return running;
+}
+
+void SwitchTo(const Desktop& desktop) {
+    QApplication::setPalette(desktop.palette);
+}
+
+std::string Named(const Desktop& desktop, Arrival arrival) {
+    return std::string(desktop.name) +
+           (arrival == Arrival::SwitchedTo ? ", switched to while running" : "");
+}
+
+// Shows every control of every window in every state, under each desktop's palette, opened
+// under it and switched to it, to look(running, control, widget), with the palette, the state
+// and the control named in any failure.
 template <typename Look>
 void InEveryState(Look look) {
     const std::vector<Desktop> desktops = Desktops();
-    for (const Desktop& desktop : desktops) {
-        QApplication::setPalette(desktop.palette);
-        for (const State& state : States()) {
-            auto running = Start(state.program);
-            PlaySteps(*running, state.clicks);
-            for (const auto& control : running->form().controls()) {
-                SCOPED_TRACE(std::string(desktop.name) + ", " + state.program + " after \"" +
-                             state.clicks + "\": " + Name(control));
-                look(*running, control, running->window().widget(control.name(), control.index()));
+    for (size_t d = 0; d < desktops.size(); ++d) {
+        for (const Arrival arrival : {Arrival::OpenedUnder, Arrival::SwitchedTo}) {
+            for (const State& state : States()) {
+                auto running = StartFor(state.program, desktops, d, arrival);
+                PlaySteps(*running, state.clicks);
+                SwitchTo(desktops[d]);
+                for (const auto& control : running->form().controls()) {
+                    SCOPED_TRACE(Named(desktops[d], arrival) + ", " + state.program + " after \"" +
+                                 state.clicks + "\": " + Name(control));
+                    look(*running, control,
+                         running->window().widget(control.name(), control.index()));
+                }
             }
         }
     }
@@ -233,9 +264,9 @@ QRgb Background(const QWidget* label) {
 }
 
 // Inside the single frame that a framed label draws on its edges, in one colour: one pixel wide
-// at this scale, rounded up (on a background of the frame's colour too).
+// at this scale and zoom, rounded up (on a background of the frame's colour too).
 QRect InsideFrame(const QImage& image) {
-    const int most = int(std::ceil(qApp->devicePixelRatio()));
+    const int most = int(std::ceil(qApp->devicePixelRatio() * std::lround(TestZoom())));
     const QRgb frame = image.pixel(0, image.height() / 2) & 0xFFFFFF;
     auto black = [&image, frame](int x0, int y0, int dx, int dy, int n) {
         for (int i = 0; i < n; ++i)
@@ -421,7 +452,7 @@ TEST(Look, FramedCaptionsKeepClearOfTheirFrames) {
         EXPECT_GE(ink.box.top() - inside.top(), 1);
         EXPECT_GE(inside.bottom() - ink.box.bottom(), 1);
         if (control.properties().align == platform::Align::Left) {
-            EXPECT_LE(left, std::ceil(2 * scale));
+            EXPECT_LE(left, std::ceil(2 * scale * TestZoom()));
         }
         ++measured;
     });
@@ -489,20 +520,49 @@ TEST(Look, FramesStandOutFromWhatTheyFrameAndTheWindow) {
     EXPECT_GT(measured, 100);
 }
 
+// A window whose desktop turns from one palette to another while it runs (light to dark, to high
+// contrast and back) keeps nothing of the old one: each state is drawn exactly as in a window
+// opened under the new palette, pixel for pixel, in every state of every window.
+TEST(Look, APaletteSwitchedWhileRunningLeavesNothingOfTheOldOne) {
+    const std::vector<Desktop> desktops = Desktops();
+    int compared = 0;
+    for (size_t d = 0; d < desktops.size(); ++d)
+        for (const State& state : States()) {
+            SCOPED_TRACE(Named(desktops[d], Arrival::SwitchedTo) + ", " + state.program +
+                         " after \"" + state.clicks + "\"");
+            auto opened = StartFor(state.program, desktops, d, Arrival::OpenedUnder);
+            PlaySteps(*opened, state.clicks);
+            auto switched = StartFor(state.program, desktops, d, Arrival::SwitchedTo);
+            PlaySteps(*switched, state.clicks);
+            SwitchTo(desktops[d]);
+            EXPECT_EQ(Picture(&switched->window()), Picture(&opened->window()));
+            for (const auto& control : opened->form().controls()) {
+                QWidget* a = opened->window().widget(control.name(), control.index());
+                QWidget* b = switched->window().widget(control.name(), control.index());
+                EXPECT_EQ(a->palette(), b->palette()) << Name(control);
+            }
+            ++compared;
+        }
+    QApplication::setPalette(desktops.front().palette);
+    EXPECT_EQ(compared, 30);
+}
+
 // The display's frame too.
 TEST(Look, TheDisplaysFrameStandsOut) {
-    for (const Desktop& desktop : Desktops()) {
-        SCOPED_TRACE(desktop.name);
-        QApplication::setPalette(desktop.palette);
-        auto running = Start("calculator");
-        QWidget* display = running->window().widget(calculator::control::Calc);
-        const QImage image = Picture(display);
-        const QColor frame(image.pixel(0, image.height() / 2));
-        const QColor base = display->palette().color(QPalette::Base);
-        EXPECT_GE(Contrast(frame, base), platform::kLineContrast);
-        EXPECT_GE(Contrast(frame, running->window().palette().color(QPalette::Window)),
-                  platform::kLineContrast);
-    }
+    const std::vector<Desktop> desktops = Desktops();
+    for (size_t d = 0; d < desktops.size(); ++d)
+        for (const Arrival arrival : {Arrival::OpenedUnder, Arrival::SwitchedTo}) {
+            SCOPED_TRACE(Named(desktops[d], arrival));
+            auto running = StartFor("calculator", desktops, d, arrival);
+            SwitchTo(desktops[d]);
+            QWidget* display = running->window().widget(calculator::control::Calc);
+            const QImage image = Picture(display);
+            const QColor frame(image.pixel(0, image.height() / 2));
+            const QColor base = display->palette().color(QPalette::Base);
+            EXPECT_GE(Contrast(frame, base), platform::kLineContrast);
+            EXPECT_GE(Contrast(frame, running->window().palette().color(QPalette::Window)),
+                      platform::kLineContrast);
+        }
     QApplication::setPalette(Desktops().front().palette);
 }
 
@@ -520,31 +580,33 @@ TEST(Look, WinLinesStandOutFromWhatTheyCross) {
         {"Thebutton Aone Atwo Bone Btwo Cone", "LineFour"},
     };
     const double scale = qApp->devicePixelRatio();
-    for (const Desktop& desktop : Desktops()) {
-        QApplication::setPalette(desktop.palette);
-        for (const auto& win : wins) {
-            SCOPED_TRACE(std::string(desktop.name) + ", " + win.moves);
-            auto running = Start("zorbalune");
-            PlaySteps(*running, win.moves);
-            const auto& line = running->form()(win.line);
-            ASSERT_TRUE(line.visible());
-            const QImage image = Picture(&running->window());
-            const auto& p = line.properties();
-            const bool vertical = p.x1 == p.x2;
-            const double at = running->window().toPixels(vertical ? p.x1 : p.y1) * scale;
-            // Along the line: over a cell, above its mark, and over the gap after it.
-            for (const int along : {180, 1200}) {
-                const double there = running->window().toPixels(along) * scale;
-                auto pixel = [&](double across) {
-                    return vertical ? QColor(image.pixel(int(across), int(there)))
-                                    : QColor(image.pixel(int(there), int(across)));
-                };
-                EXPECT_GE(Contrast(pixel(at), pixel(at - 12 * scale)), platform::kLineContrast)
-                    << "at " << along << ": " << pixel(at).name().toStdString() << " on "
-                    << pixel(at - 12 * scale).name().toStdString();
+    const std::vector<Desktop> desktops = Desktops();
+    for (size_t d = 0; d < desktops.size(); ++d)
+        for (const Arrival arrival : {Arrival::OpenedUnder, Arrival::SwitchedTo}) {
+            for (const auto& win : wins) {
+                SCOPED_TRACE(Named(desktops[d], arrival) + ", " + win.moves);
+                auto running = StartFor("zorbalune", desktops, d, arrival);
+                PlaySteps(*running, win.moves);
+                SwitchTo(desktops[d]);
+                const auto& line = running->form()(win.line);
+                ASSERT_TRUE(line.visible());
+                const QImage image = Picture(&running->window());
+                const auto& p = line.properties();
+                const bool vertical = p.x1 == p.x2;
+                const double at = running->window().toPixels(vertical ? p.x1 : p.y1) * scale;
+                // Along the line: over a cell, above its mark, and over the gap after it.
+                for (const int along : {180, 1200}) {
+                    const double there = running->window().toPixels(along) * scale;
+                    auto pixel = [&](double across) {
+                        return vertical ? QColor(image.pixel(int(across), int(there)))
+                                        : QColor(image.pixel(int(there), int(across)));
+                    };
+                    EXPECT_GE(Contrast(pixel(at), pixel(at - 12 * scale)), platform::kLineContrast)
+                        << "at " << along << ": " << pixel(at).name().toStdString() << " on "
+                        << pixel(at - 12 * scale).name().toStdString();
+                }
             }
         }
-    }
     QApplication::setPalette(Desktops().front().palette);
 }
 
@@ -591,7 +653,7 @@ TEST(Look, WinLinesAlongRowsAndColumnsAreSharp) {
             }
         }
         EXPECT_EQ(blends, 0);
-        EXPECT_EQ(width, std::max(1L, std::lround(5 * scale)));
+        EXPECT_EQ(width, std::max(1L, std::lround(5 * TestZoom() * scale)));
         EXPECT_NEAR(centre / width, at, 1.0);
     }
 }

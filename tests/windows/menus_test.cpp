@@ -113,7 +113,7 @@ TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEver
         platform::ProgramWindow& window = *running->programWindow();
         QWindow* handle = window.windowHandle();
         const QList<QAction*> menus = window.menuBar()->actions();
-        ASSERT_EQ(menus.size(), program == "calculator" ? 3 : 2);
+        ASSERT_EQ(menus.size(), program == "calculator" ? 4 : 3);
 
         QTest::keyClick(handle, Qt::Key_F10);
         EXPECT_EQ(QApplication::activePopupWidget(), menus[0]->menu());

@@ -3,6 +3,7 @@
 // person with a screen reader, a keyboard or weak eyes meets them.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
@@ -25,7 +26,22 @@ namespace windows {
 
 using AnyRunning = render::Running;
 using render::kPrograms;
-using render::Start;
+
+// The zoom this run draws the windows at, as View, Zoom in does: KROVOLISK_TEST_ZOOM percent
+// (one of platform::Zoom::kSteps), actual size without it.
+inline double TestZoom() {
+    const auto percent = platform::TextToCount(qgetenv("KROVOLISK_TEST_ZOOM").toStdString());
+    return percent ? *percent / 100.0 : 1.0;
+}
+
+// The described window of a program on its own, as the render command starts it, at this run's
+// zoom. (With a Frame, render::Start starts it in its program's window, at actual size.)
+inline std::unique_ptr<AnyRunning> Start(std::string_view program) {
+    auto running = render::Start(program);
+    if (running != nullptr)
+        running->window().setZoom(TestZoom());
+    return running;
+}
 
 // Steps in the model, as the render command takes them, then the window brought up to date.
 inline void PlaySteps(AnyRunning& running, std::string_view steps) {

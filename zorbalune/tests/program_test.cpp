@@ -208,6 +208,13 @@ TEST_F(ProgramTest, ResetAsksFirst) {
     recorder.answer = false;
     Choose(program, {"Game", "Records\u2026"});
     EXPECT_FALSE(program.records().empty());
+    // Asked as what it is, with what it loses.
+    ASSERT_EQ(recorder.questions.size(), 1u);
+    EXPECT_TRUE(recorder.questions[0].destructive);
+    EXPECT_EQ(recorder.questions[0].text,
+              "Reset the records? The wins, losses and draws of every game played to the end, "
+              "against each computer and between two players, will be forgotten. This cannot be "
+              "undone.");
     recorder.answer = true;
     Choose(program, {"Game", "Records\u2026"});
     EXPECT_TRUE(program.records().empty());
@@ -263,8 +270,9 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
     ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
     const std::string& help = recorder.documents.back().text;
     for (const char* words :
-         {"Ctrl+N", "Ctrl+Z", "Ctrl+Q", "F1", "F10", "Alt+G", "Alt+H", "Tab", "Arrow keys", "Space",
-          "Escape", "CAT!", "Who starts", "Stupid", "Careful", "Perfect", "Undo", "records"})
+         {"Ctrl+N",     "Ctrl+Z", "Ctrl+Q",  "Ctrl++",  "Ctrl+-",     "Ctrl+0", "F1",     "F10",
+          "Alt+G",      "Alt+V",  "Alt+H",   "Tab",     "Arrow keys", "Space",  "Escape", "CAT!",
+          "Who starts", "Stupid", "Careful", "Perfect", "Undo",       "records"})
         EXPECT_NE(help.find(words), std::string::npos) << words;
     for (const platform::ReviewKey& key : program.form().reviewKeys())
         EXPECT_NE(help.find(key.key + ": " + key.tells + "\n"), std::string::npos) << key.key;
