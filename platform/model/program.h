@@ -31,7 +31,8 @@ class Program {
 
     virtual const ProgramIdentity& identity() const = 0;
     virtual Form& form() = 0;
-    // Asked once, when its window is made. The window adds View → Zoom where it has a zoom.
+    // Asked when its window is made, and by its help. The window adds View → Zoom where it has
+    // a zoom.
     virtual std::vector<Menu> menus() = 0;
     // Once its window has been drawn the first time: reads what was kept, and says what could
     // not be read.
