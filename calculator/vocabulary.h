@@ -17,8 +17,9 @@ namespace calculator {
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
     "krovolisk-calculator", "org.krovolisk.calculator",
-    "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
-    "roots, and trigonometry in degrees or radians, with a tape of every calculation.",
+    platform::N_(
+        "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
+        "roots, and trigonometry in degrees or radians, with a tape of every calculation."),
     "Krovolisk Calculator",
     // Kept in calculator.ini, as before its command was named apart from other calculators.
     "calculator"};

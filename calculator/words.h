@@ -48,8 +48,8 @@ inline constexpr std::string_view kKeepTape = "&Keep the tape between sessions";
 inline constexpr std::string_view kKeys = "&Keys";
 inline constexpr std::string_view kKeysTells = "these keys";
 inline constexpr std::string_view kTapeHidden = "Tape hidden";
-inline constexpr platform::Plural kTapeShown{"Tape shown, {count} line",
-                                             "Tape shown, {count} lines"};
+inline constexpr platform::Plural kTapeShown =
+    platform::NP_("Tape shown, {count} line", "Tape shown, {count} lines");
 inline constexpr std::string_view kTapeKept = "The tape is kept between sessions";
 inline constexpr std::string_view kTapeNoLongerKept = "The tape is no longer kept";
 

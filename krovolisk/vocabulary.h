@@ -16,9 +16,10 @@ namespace krovolisk {
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
     "krovolisk", "org.krovolisk.krovolisk",
-    "A naval guessing game: one player hides a fleet of seven ships, the other fires until\n"
-    "every ship is sunk and is rated by the number of shots; or one player alone fires at\n"
-    "the fleet the computer hid.",
+    platform::N_(
+        "A naval guessing game: one player hides a fleet of seven ships, the other fires until\n"
+        "every ship is sunk and is rated by the number of shots; or one player alone fires at\n"
+        "the fleet the computer hid."),
     "Krovolisk"};
 
 namespace control {

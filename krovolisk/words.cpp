@@ -22,8 +22,8 @@ constexpr std::string_view kEmptyWord = "empty";
 
 // The counters' names.
 constexpr std::string_view kShotsFired = "Shots fired: {count}";
-constexpr platform::Plural kCellsAfloat{"{ship}: {count} cell afloat",
-                                        "{ship}: {count} cells afloat"};
+constexpr platform::Plural kCellsAfloat =
+    platform::NP_("{ship}: {count} cell afloat", "{ship}: {count} cells afloat");
 constexpr std::string_view kShipLaid = "{ship} laid on {cells}";
 
 // The review keys' answers.
@@ -33,7 +33,7 @@ constexpr std::string_view kOneCell = "{first} {reading}";
 constexpr std::string_view kRunOfCells = "{first} to {last} {reading}";
 constexpr std::string_view kAllSunk = "All ships sunk.";
 constexpr std::string_view kAfloatAndSunk = "Afloat: {afloat}. Sunk: {sunk}.";
-constexpr platform::Plural kShipOfCells{"{ship} {count} cell", "{ship} {count} cells"};
+constexpr platform::Plural kShipOfCells = platform::NP_("{ship} {count} cell", "{ship} {count} cells");
 constexpr std::string_view kNone = "none";
 constexpr std::string_view kNoShipLaid = "No ship laid.";
 constexpr std::string_view kLaid = "Laid: {ships}.";
@@ -110,8 +110,8 @@ std::string CounterName(const platform::Control& counter) {
     if (counter.name() == control::Turncounter)
         return FillIn(kShotsFired, {{"count", counter.caption()}});
     const Ship& ship = kShips[size_t(counter.index())];
-    return FillIn(counter.caption() == "1" ? kCellsAfloat.one : kCellsAfloat.other,
-                  {{"ship", ship.name}, {"count", counter.caption()}});
+    const long afloat = platform::TextToInteger(counter.caption()).value_or(0);
+    return FillIn(kCellsAfloat, afloat, {{"ship", ship.name}});
 }
 
 // A ship laid: its cells show its letter. "Supercarrier laid on A6, B6, C6, D6, E6".
@@ -230,13 +230,13 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
 }
 
 std::string ResetQuestion(int games, int fewest, const std::string& average) {
-    constexpr platform::Plural kQuestion{
+    constexpr platform::Plural kQuestion = platform::NP_(
         "Reset the records? The one game against the computer played to the end, with the fewest "
         "shots ({fewest}) and the average ({average} shots), will be forgotten. This cannot be "
         "undone.",
         "Reset the records? The {count} games against the computer played to the end, with the "
         "fewest shots ({fewest}) and the average ({average} shots), will be forgotten. This "
-        "cannot be undone."};
+        "cannot be undone.");
     return FillIn(kQuestion, games, {{"fewest", IntegerToText(fewest)}, {"average", average}});
 }
 

@@ -16,7 +16,8 @@ namespace zorbalune {
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
     "zorbalune", "org.krovolisk.zorbalune",
-    "Three in a row on a three by three board, for two players or one against the computer.",
+    platform::N_(
+        "Three in a row on a three by three board, for two players or one against the computer."),
     "Zorbalune"};
 
 // A cell of the board, named by column (A left, B, C right) and row (one top, two, three

@@ -12,7 +12,7 @@ std::string_view ProgramVersion() {
 Document AboutDocument(const ProgramIdentity& identity) {
     const std::string name = *identity.name != '\0' ? identity.name : identity.command;
     // The summary is written for a terminal, in lines; here it wraps as the window does.
-    std::string summary = identity.summary;
+    std::string summary(Tr(identity.summary));
     for (char& c : summary)
         if (c == '\n')
             c = ' ';

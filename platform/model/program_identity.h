@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/model/dialogs.h"
+#include "platform/model/translation.h"
 
 namespace platform {
 
@@ -13,7 +14,8 @@ namespace platform {
 struct ProgramIdentity {
     const char* command;
     const char* id;
-    const char* summary;
+    // Written for a terminal (--help), in lines of at most 80 characters.
+    Translatable summary;
     const char* name = "";  // "Krovolisk"; the command where empty
     // What the file it keeps in the user's configuration folder is named after ("calculator",
     // from before the calculator's command was named apart); the command where empty.

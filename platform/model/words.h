@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "platform/model/fill_in.h"
+#include "platform/model/translation.h"
 
 // Words as data: whole sentences with named blanks for what changes ("The records kept in {path}
 // could not be read.", filled in by FillIn), and the forms a sentence takes by a count. Each
 // program keeps its words in one file (its words.h and words.cpp); the platform's own are here.
 namespace platform {
 
-// A sentence in the forms a count asks for: `one` for 1, `other` for any other count. The count
-// fills its place "{count}".
-struct Plural {
-    std::string_view one;
-    std::string_view other;
-    std::string_view For(long count) const { return count == 1 ? one : other; }
-};
+// A sentence in the form its count asks for, in the user's language, with the count in its place
+// "{count}".
 std::string FillIn(
     const Plural& plural, long count,
     std::initializer_list<std::pair<std::string_view, std::string_view>> blanks = {});

@@ -375,7 +375,7 @@ TEST_F(ProgramWindowTest, WorkThatCanWaitRunsOnceAfterTheFirstFrame) {
 // Any program goes into its window the same way: its form below its menus, its title, and what
 // it does once the window is up, run after the first frame.
 TEST_F(ProgramWindowTest, AProgramIsPutIntoItsWindowAndOpenedAfterTheFirstFrame) {
-    static constexpr ProgramIdentity kShell{"shell", "org.krovolisk.shell", "A shell."};
+    static constexpr ProgramIdentity kShell{"shell", "org.krovolisk.shell", N_("A shell.")};
     struct Shell final : Program {
         Shell(KeptValues& kept, Form& form, std::function<std::vector<Menu>()> menus)
             : Program(kept), form_(form), menus_(std::move(menus)) {}

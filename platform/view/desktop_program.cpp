@@ -4,8 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <QTranslator>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -17,6 +20,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include "platform/model/fill_in.h"
+#include "platform/model/translation.h"
+#include "platform/view/qt_look.h"
 
 namespace platform {
 
@@ -62,8 +69,11 @@ void HoldBackWhileOpening(QtMsgType type, const QMessageLogContext& context, con
             std::fputs(qPrintable(qFormatLogMessage(m.type, held, m.text) + QLatin1Char('\n')),
                        stderr);
         }
-    std::fputs(opening->command, stderr);
-    std::fputs(": cannot open a display; run it in a desktop session or under xvfb-run\n", stderr);
+    std::fputs(FillIn(Tr("{command}: cannot open a display; run it in a desktop session or under "
+                         "xvfb-run\n"),
+                      {{"command", opening->command}})
+                   .c_str(),
+               stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -112,27 +122,52 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
+// The command line as the program reads it: what it is, and --help and --version, in the words
+// of the catalogues in use (Qt's own for the options).
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help, version;
+    explicit CommandLine(const ProgramIdentity& identity)
+        : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription(ToQString(Tr(identity.summary)));
+        // Qt's own options are single-dash words (-platform, -reverse), not bundles of letters.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    }
+};
+
 }  // namespace
 
+void TranslateQt(const std::string& language) {
+    if (language.empty() || QCoreApplication::instance() == nullptr)
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    // Qt's catalogue of the nearest language: "qtbase_pt_BR", else "qtbase_pt".
+    if (translator->load(QLocale(QString::fromStdString(language)), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 DesktopProgram::DesktopProgram(int& argc, char** argv, const ProgramIdentity& identity) {
+    TakeLocaleFromEnvironment();
+    const std::string language = UseCatalogue(identity.command, CatalogueFolderOfThisProgram());
     QCoreApplication::setApplicationName(QString::fromLatin1(identity.command));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(ProgramVersion()));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(identity.summary));
-    // Qt's own options are single-dash words (-platform, -reverse), not bundles of letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-
     // Help and the version need no display, so they are answered before Qt looks for one,
     // whatever else the command line holds.
-    parser.parse(Arguments(argc, argv));
-    if (parser.isSet(version) || parser.isSet(help)) {
-        const QCoreApplication console(argc, argv);  // names the command in the usage line
-        if (parser.isSet(version))
-            parser.showVersion();
-        parser.showHelp(EXIT_SUCCESS);
+    {
+        CommandLine early(identity);
+        early.parser.parse(Arguments(argc, argv));
+        if (early.parser.isSet(early.version) || early.parser.isSet(early.help)) {
+            const QCoreApplication console(argc, argv);  // names the command in the usage line
+            TranslateQt(language);
+            CommandLine translated(identity);
+            if (early.parser.isSet(early.version))
+                translated.parser.showVersion();
+            translated.parser.showHelp(EXIT_SUCCESS);
+        }
     }
 
     Opening holding{identity.command, {}};
@@ -150,13 +185,16 @@ DesktopProgram::DesktopProgram(int& argc, char** argv, const ProgramIdentity& id
         qtHandler(m.type, held, m.text);
     }
 
+    TranslateQt(language);
     QuitOnEndingSignals(&*application_);
     QGuiApplication::setDesktopFileName(
         QString::fromLatin1(identity.id));  // ties the windows to the entry and its icon
-    parser.process(*application_);          // refuses unknown options; --help-all lists Qt's
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("%1: unexpected argument '%2'; see %1 --help\n")
-                                  .arg(QString::fromLatin1(identity.command), extra.first())),
+    CommandLine commandLine(identity);
+    commandLine.parser.process(*application_);  // refuses unknown options; --help-all lists Qt's
+    if (const QStringList extra = commandLine.parser.positionalArguments(); !extra.isEmpty()) {
+        std::fputs(FillIn(Tr("{command}: unexpected argument '{argument}'; see {command} --help\n"),
+                          {{"command", identity.command}, {"argument", extra.first().toStdString()}})
+                       .c_str(),
                    stderr);
         std::exit(EXIT_FAILURE);
     }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/model/form.h"
@@ -15,8 +16,8 @@
 namespace platform {
 
 // The model's text (UTF-8) as Qt holds it.
-inline QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // How a form table aligns a control's text, as Qt aligns it across.

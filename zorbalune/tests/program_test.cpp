@@ -282,7 +282,7 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
     EXPECT_EQ(about.title, "About Zorbalune");
     EXPECT_NE(about.text.find("Zorbalune " + std::string(platform::ProgramVersion())),
               std::string::npos);
-    EXPECT_NE(about.text.find(kIdentity.summary), std::string::npos);
+    EXPECT_NE(about.text.find(kIdentity.summary.english), std::string::npos);
     EXPECT_NE(about.text.find("Licence: MIT"), std::string::npos);
 }
 
