@@ -74,8 +74,8 @@ ControlRow Register(std::string_view name, int left, int top, std::string_view s
 }  // namespace
 
 platform::FormTable Form1Table() {
-    platform::FormTable form{.caption = "Calculator",
-                             .messageTitle = "Calculator",
+    platform::FormTable form{.caption = N_("Calculator"),
+                             .messageTitle = N_("Calculator"),
                              .width = 3015,
                              .height = 4125,
                              .icon = kIdentity.id};
@@ -93,8 +93,8 @@ platform::FormTable Form1Table() {
                  .backColor = colors::WindowBackground,
                  .framed = true,
                  .align = Align::Right,
-                 .toolTip = "The friggin' display",
-                 .accessibleName = "Display",
+                 .toolTip = N_("The friggin' display"),
+                 .accessibleName = N_("Display"),
                  // Spaces pasted around a number are read past; typed ones are left out.
                  .ignoredKeys = {" "},
                  .maxLength = kDisplayLength});
@@ -106,71 +106,72 @@ platform::FormTable Form1Table() {
                  .height = 375,
                  .caption = std::string(kDegrees),
                  .font = Font(kNarrow, 12),
-                 .toolTip = "Mode (Degrees or Radians)",
-                 .accessibleName = "Angle mode"});
+                 .toolTip = N_("Mode (Degrees or Radians)"),
+                 .accessibleName = N_("Angle mode")});
 
     c.push_back(Key(control::ModeButn, 120, 720, "\u00B0/R", Font(kNarrow, 8.25),
-                    "Mode (Degrees/Radians)", "Degrees or radians"));
+                    N_("Mode (Degrees/Radians)"), N_("Degrees or radians")));
     c.push_back(Key(control::sine, 600, 720, "sin ", Font(kNarrow, 6.75, false, true),
-                    "Sine (A sin)", "Sine"));
+                    N_("Sine (A sin)"), N_("Sine")));
     c.push_back(Key(control::cosine, 1080, 720, "cos ", Font(kNarrow, 6.75, false, true),
-                    "Cosine (A cos)", "Cosine"));
+                    N_("Cosine (A cos)"), N_("Cosine")));
     c.push_back(Key(control::tangent, 1560, 720, "tan ", Font(kNarrow, 6.75, false, true),
-                    "Tangent (A tan)", "Tangent"));
+                    N_("Tangent (A tan)"), N_("Tangent")));
     // The Symbol font draws "p" as pi.
-    c.push_back(Key(control::Pi, 2040, 720, "p ", Font("Symbol", 12, false, true), "Pi", "Pi"));
+    c.push_back(
+        Key(control::Pi, 2040, 720, "p ", Font("Symbol", 12, false, true), N_("Pi"), N_("Pi")));
     c.push_back(
         EditingKey(Key(control::ClearEntry, 2520, 720, "CE", Font("Arial Unicode MS", 6.75, true),
-                       "Clear Entry", "Clear entry", 375, 375, {"Delete"})));
+                       N_("Clear Entry"), N_("Clear entry"), 375, 375, {"Delete"})));
 
     c.push_back(Key(control::Power, 120, 1200, "^", Font("@Arial Unicode MS", 9.75, true),
-                    "Exponent (A ^ B)", "Power", 375, 375, {"^"}));
+                    N_("Exponent (A ^ B)"), N_("Power"), 375, 375, {"^"}));
     c.push_back(Key(control::natural, 600, 1200, "ln ", Font(kNarrow, 6.75, false, true),
-                    "Natural Log (A ln)", "Natural logarithm"));
+                    N_("Natural Log (A ln)"), N_("Natural logarithm")));
     c.push_back(Key(control::logarithm, 1080, 1200, "log ", Font(kNarrow, 6.75, false, true),
-                    "Base-10 Log (A log)", "Common logarithm"));
+                    N_("Base-10 Log (A log)"), N_("Common logarithm")));
     c.push_back(Key(control::baselog, 1560, 1200, "lgx", Font(kNarrow, 8.25, true),
-                    "Base-X Log (A lgx B: B = base)", "Logarithm to a base"));
+                    N_("Base-X Log (A lgx B: B = base)"), N_("Logarithm to a base")));
     c.push_back(Key(control::Euler, 2040, 1200, "e", Font("Arial", 9.75, false, true),
-                    "Euler's constant", "Euler's number"));
+                    N_("Euler's constant"), N_("Euler's number")));
     c.push_back(Key(control::Divide, 2520, 1200, "\u00F7", Font("@Arial Unicode MS", 12, true),
-                    "Division (A / B)", "Divide", 375, 375, {"/"}));
+                    N_("Division (A / B)"), N_("Divide"), 375, 375, {"/"}));
 
     c.push_back(Key(control::Squared, 120, 1680, "x\u00B2 ", Font(kNarrow, 9, false, true),
-                    "Square (A x2)", "Square", 495));
+                    N_("Square (A x2)"), N_("Square"), 495));
     c.push_back(Digit(7, 840, 1680));
     c.push_back(Digit(8, 1320, 1680));
     c.push_back(Digit(9, 1800, 1680));
     c.push_back(Key(control::Multiply, 2400, 1680, "\u00D7", Font("Arial Black", 9.75),
-                    "Multiply (A x B)", "Multiply", 495, 375, {"*"}));
+                    N_("Multiply (A x B)"), N_("Multiply"), 495, 375, {"*"}));
 
     c.push_back(Key(control::Invert, 120, 2160, "x\u00B7\u00B9 ", Font(kNarrow, 9.75, false, true),
-                    "Inverse (A x-1)", "Reciprocal", 495));
+                    N_("Inverse (A x-1)"), N_("Reciprocal"), 495));
     c.push_back(Digit(4, 840, 2160));
     c.push_back(Digit(5, 1320, 2160));
     c.push_back(Digit(6, 1800, 2160));
     c.push_back(Key(control::Subtract, 2400, 2160, "\u2013", Font("Arial Black", 12),
-                    "Subtract (A - B)", "Subtract", 495, 375, {"-"}));
+                    N_("Subtract (A - B)"), N_("Subtract"), 495, 375, {"-"}));
 
     // Character 0xD6 of the Symbol font is the radical sign.
     c.push_back(Key(control::Root, 120, 2640, "\u00D6   ", Font("Symbol", 9.75, false, true),
-                    "Root (A rt)", "Square root", 495));
+                    N_("Root (A rt)"), N_("Square root"), 495));
     c.push_back(Digit(1, 840, 2640));
     c.push_back(Digit(2, 1320, 2640));
     c.push_back(Digit(3, 1800, 2640));
     c.push_back(Key(control::Add, 2400, 2640, "+", Font("Arial Unicode MS", 9.75, true),
-                    "Addition (A + B)", "Add", 495, 375, {"+"}));
+                    N_("Addition (A + B)"), N_("Add"), 495, 375, {"+"}));
 
     c.push_back(Key(control::Restart, 120, 3120, "C", Font("Arial Unicode MS", 8.25, true),
-                    "Clear/Reset", "Clear", 495, 855, {"Escape"}));
+                    N_("Clear/Reset"), N_("Clear"), 495, 855, {"Escape"}));
     c.push_back(Key(control::PlusOrMinus, 840, 3120, "\u00B1", Font(kNarrow, 9),
-                    "Sign Change (A +/-)", "Change sign"));
+                    N_("Sign Change (A +/-)"), N_("Change sign")));
     c.push_back(Digit(0, 1320, 3120));
     // Keypads of some countries write a comma.
     c.push_back(EditingKey(Key(control::Decimal, 1800, 3120, ".", Font(kNarrow, 12, true), "",
-                               "Decimal point", 375, 375, {".", ","})));
+                               N_("Decimal point"), 375, 375, {".", ","})));
     c.push_back(Key(control::Calculate, 2400, 3120, "=", Font("Arial Black", 9.75),
-                    "Get the Answer, jeez.", "Equals", 495, 855, {"=", "Enter"}));
+                    N_("Get the Answer, jeez."), N_("Equals"), 495, 855, {"=", "Enter"}));
 
     c.push_back({.kind = Kind::Label,
                  .name = std::string(control::errorbox),

@@ -13,13 +13,14 @@
 // (the form table, the keys, the tests, the benchmark floor, the fuzz target) takes it from here.
 namespace calculator {
 
+using platform::N_;
+
 // Who the program is: its command (which names the file of what it keeps), the id of its desktop
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
     "krovolisk-calculator", "org.krovolisk.calculator",
-    platform::N_(
-        "A scientific calculator: the four operations, powers and logarithms to any base, square\n"
-        "roots, and trigonometry in degrees or radians, with a tape of every calculation."),
+    N_("A scientific calculator: the four operations, powers and logarithms to any base, square\n"
+       "roots, and trigonometry in degrees or radians, with a tape of every calculation."),
     "Krovolisk Calculator",
     // Kept in calculator.ini, as before its command was named apart from other calculators.
     "calculator"};

@@ -10,11 +10,11 @@ using platform::FillIn;
 
 namespace {
 
-constexpr std::string_view kPoint = "point";
-constexpr std::string_view kDisplay = "Display: {display}";
-constexpr std::string_view kTipAndDisplay = "{tip}. Display: {display}";
-constexpr std::string_view kDegreesMode = "Angle mode: degrees";
-constexpr std::string_view kRadiansMode = "Angle mode: radians";
+constexpr std::string_view kPoint = N_("point");
+constexpr std::string_view kDisplay = N_("Display: {display}");
+constexpr std::string_view kTipAndDisplay = N_("{tip}. Display: {display}");
+constexpr std::string_view kDegreesMode = N_("Angle mode: degrees");
+constexpr std::string_view kRadiansMode = N_("Angle mode: radians");
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -39,7 +39,7 @@ std::string DisplayInWords(const platform::Form& form) {
         }
         if (!words.empty() && words.back() != ' ')
             words += ' ';
-        words += kPoint;
+        words += platform::Tr(kPoint);
         if (i + 1 < text.size())
             words += ' ';
     }
@@ -81,9 +81,9 @@ std::string DisplayReview(const platform::Form& form) {
 }
 
 platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus) {
-    constexpr std::string_view kKeyLine = "{keys}: {name} ({caption})\n";
-    constexpr std::string_view kOr = " or ";
-    constexpr std::string_view kText =
+    constexpr std::string_view kKeyLine = N_("{keys}: {name} ({caption})\n");
+    constexpr std::string_view kOr = N_(" or ");
+    constexpr std::string_view kText = N_(
         "These keys press the calculator's keys wherever the keyboard focus is in the window, "
         "the tape included:\n\n"
         "0 to 9: the digits\n"
@@ -108,7 +108,7 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
         "The menus' keys:\n"
         "{menu keys}"
         "\nThese keys say what the window holds, for a screen reader, and press nothing:\n"
-        "{review keys}";
+        "{review keys}");
     const platform::FormTable table = Form1Table();
     std::string keys;
     for (const platform::ControlRow& row : table.controls) {
@@ -118,7 +118,7 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
         std::string either;
         for (const std::string& key : row.keys) {
             if (!either.empty())
-                either += kOr;
+                either += platform::Tr(kOr);
             either += key;
         }
         keys += FillIn(kKeyLine,

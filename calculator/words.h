@@ -17,6 +17,8 @@
 // the tape's lines are written as the tape states (tape.h).
 namespace calculator::words {
 
+using platform::N_;
+
 // The display as a screen reader says it: its text, with a point that no digit follows or leads
 // named ("12 point"), since screen readers pass over a lone "." in a number. And the angle mode
 // in words ("Angle mode: degrees"), which is also what the mode label is called.
@@ -30,45 +32,45 @@ std::string Announcement(const platform::Form& form, const platform::Control& cl
                          std::span<const int> changed);
 
 // The review keys: what each tells, and what each says.
-inline constexpr std::string_view kDisplayKey = "the display";
-inline constexpr std::string_view kAngleModeKey = "the angle mode";
+inline constexpr std::string_view kDisplayKey = N_("the display");
+inline constexpr std::string_view kAngleModeKey = N_("the angle mode");
 std::string DisplayReview(const platform::Form& form);
 
 // The menus, what their shortcuts do, and what they did.
-inline constexpr std::string_view kFileMenu = "&File";
-inline constexpr std::string_view kEditMenu = "&Edit";
-inline constexpr std::string_view kCopy = "&Copy";
+inline constexpr std::string_view kFileMenu = N_("&File");
+inline constexpr std::string_view kEditMenu = N_("&Edit");
+inline constexpr std::string_view kCopy = N_("&Copy");
 inline constexpr std::string_view kCopyTells =
-    "copy the display as plain digits (text selected in the display, as it stands)";
-inline constexpr std::string_view kPaste = "&Paste";
-inline constexpr std::string_view kPasteTells = "paste a number into the display";
-inline constexpr std::string_view kTape = "&Tape";
-inline constexpr std::string_view kTapeTells = "show or hide the tape";
-inline constexpr std::string_view kKeepTape = "&Keep the tape between sessions";
-inline constexpr std::string_view kKeys = "&Keys";
-inline constexpr std::string_view kKeysTells = "these keys";
-inline constexpr std::string_view kTapeHidden = "Tape hidden";
+    N_("copy the display as plain digits (text selected in the display, as it stands)");
+inline constexpr std::string_view kPaste = N_("&Paste");
+inline constexpr std::string_view kPasteTells = N_("paste a number into the display");
+inline constexpr std::string_view kTape = N_("&Tape");
+inline constexpr std::string_view kTapeTells = N_("show or hide the tape");
+inline constexpr std::string_view kKeepTape = N_("&Keep the tape between sessions");
+inline constexpr std::string_view kKeys = N_("&Keys");
+inline constexpr std::string_view kKeysTells = N_("these keys");
+inline constexpr std::string_view kTapeHidden = N_("Tape hidden");
 inline constexpr platform::Plural kTapeShown =
     platform::NP_("Tape shown, {count} line", "Tape shown, {count} lines");
-inline constexpr std::string_view kTapeKept = "The tape is kept between sessions";
-inline constexpr std::string_view kTapeNoLongerKept = "The tape is no longer kept";
+inline constexpr std::string_view kTapeKept = N_("The tape is kept between sessions");
+inline constexpr std::string_view kTapeNoLongerKept = N_("The tape is no longer kept");
 
 // The tape beside the keys: its name, what its messages call it, and the name of a saved file.
-inline constexpr std::string_view kTapeName = "Tape";
-inline constexpr std::string_view kTapeWhat = "tape";
-inline constexpr std::string_view kTapeFileName = "tape.txt";
+inline constexpr std::string_view kTapeName = N_("Tape");
+inline constexpr std::string_view kTapeWhat = N_("tape");
+inline constexpr std::string_view kTapeFileName = N_("tape.txt");
 
 // The kept tape, at "{path}": a file that cannot be read, one this calculator did not write,
 // and one that cannot be written (for "{reason}", as the system says it).
-inline constexpr std::string_view kTapeUnreadable =
+inline constexpr std::string_view kTapeUnreadable = N_(
     "The tape kept in {path} could not be read. The tape starts empty, and that file stays as it "
-    "is until the next calculation.";
-inline constexpr std::string_view kNotATape =
+    "is until the next calculation.");
+inline constexpr std::string_view kNotATape = N_(
     "The tape kept in {path} is not a tape this calculator wrote. The tape starts empty, and that "
-    "file stays as it is until the next calculation.";
-inline constexpr std::string_view kTapeNotKept =
+    "file stays as it is until the next calculation.");
+inline constexpr std::string_view kTapeNotKept = N_(
     "The tape could not be kept in {path}: {reason}. It is still here, and will be kept once that "
-    "file can be written.";
+    "file can be written.");
 
 // Help → Keys: every key of the window, the tape's, and the menus' shortcuts; `name` is the
 // program's.

@@ -78,7 +78,7 @@ ControlRow Button(std::string_view name, int left, int top, int width, int heigh
 
 platform::FormTable Form1Table() {
     platform::FormTable form{
-        .caption = "Krovolisk! - Epic Soviet Guessing Game!",
+        .caption = N_("Krovolisk! - Epic Soviet Guessing Game!"),
         .messageTitle = "krovolisk",
         .width = 4965,
         .height = 5700,
@@ -91,10 +91,10 @@ platform::FormTable Form1Table() {
 
     // What each click did, spoken to a player who cannot see it.
     c.push_back(Notice(control::NotificationBox1, 240, 960, 4575, 255,
-                       "In Soviet Russia, Battleship sink you!", Font(9.75, false)));
+                       N_("In Soviet Russia, Battleship sink you!"), Font(9.75, false)));
     c.back().statusLine = true;
     c.push_back(Notice(control::NotificationBox2, 240, 1200, 4575, 255,
-                       "Prepare for epic guessing action!", Font(9.75, false)));
+                       N_("Prepare for epic guessing action!"), Font(9.75, false)));
     c.back().statusLine = true;
     c.push_back({.kind = Kind::PictureBox,
                  .name = std::string(control::Picture1),
@@ -105,8 +105,8 @@ platform::FormTable Form1Table() {
                  .accessibleName = "KROVOLISK",
                  .picture = ":/krovolisk/banner.png"});
 
-    for (auto [name, left, caption] : {std::tuple{control::Label38, 720, "YOUR FIELD"},
-                                       std::tuple{control::Label39, 3120, "YOUR FLEET"}}) {
+    for (auto [name, left, caption] : {std::tuple{control::Label38, 720, N_("YOUR FIELD")},
+                                       std::tuple{control::Label39, 3120, N_("YOUR FLEET")}}) {
         auto header = Box(name, -1, left, 1680, caption, true);
         header.width = 1695;
         header.backColor = colors::WindowBackground;
@@ -141,14 +141,17 @@ platform::FormTable Form1Table() {
         c.push_back(std::move(fleet));
     }
 
-    c.push_back(Button(control::Reset, 3120, 3840, 1695, 375, "Start!", true, true));
-    c.push_back(Button(control::WarButton, 3120, 4320, 1695, 375, "Make With War", true, false));
-    c.push_back(Notice(control::Label1, 3120, 4800, 1695, 255, "Shot Counter", Font(9.75, false)));
+    c.push_back(Button(control::Reset, 3120, 3840, 1695, 375, N_("Start!"), true, true));
+    c.push_back(
+        Button(control::WarButton, 3120, 4320, 1695, 375, N_("Make With War"), true, false));
+    c.push_back(
+        Notice(control::Label1, 3120, 4800, 1695, 255, N_("Shot Counter"), Font(9.75, false)));
     c.push_back(Notice(control::Turncounter, 3120, 5040, 1695, 375, "0", Font(15.75, true)));
     // The orientation chosen for the next ship is selected (its value 1) where a screen reader
     // reads it.
-    for (auto [name, left, caption] : {std::tuple{control::VerticalPick, 480, "Vertical"},
-                                       std::tuple{control::HorizontalPick, 1920, "Horizontal"}}) {
+    for (auto [name, left, caption] :
+         {std::tuple{control::VerticalPick, 480, N_("Vertical")},
+          std::tuple{control::HorizontalPick, 1920, N_("Horizontal")}}) {
         c.push_back(Button(name, left, 4800, 975, 255, caption, false, false));
         c.back().choice = true;
     }
@@ -176,7 +179,7 @@ platform::FormTable Form1Table() {
     }
 
     auto help = Button(control::HelpButton, 4680, 5400, 255, 255, "?", false, true);
-    help.accessibleName = "Help";
+    help.accessibleName = N_("Help");
     c.push_back(std::move(help));
 
     form.reading = words::Reading;

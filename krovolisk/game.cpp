@@ -19,10 +19,10 @@ struct About {
 };
 
 constexpr std::array<About, 4> kAbout{{
-    {control::Label39, "These are the great naval vessels represented in this crappy game."},
-    {control::Label38, "There may or may not be ships placed in this field."},
-    {control::Picture1, "You forgot Poland!"},
-    {control::Turncounter, "You'd click anything wouldn't you?"},
+    {control::Label39, N_("These are the great naval vessels represented in this crappy game.")},
+    {control::Label38, N_("There may or may not be ships placed in this field.")},
+    {control::Picture1, N_("You forgot Poland!")},
+    {control::Turncounter, N_("You'd click anything wouldn't you?")},
 }};
 
 void Show(platform::Control& cell, const Mark& mark) {
@@ -34,12 +34,12 @@ void Show(platform::Control& cell, const Mark& mark) {
 
 std::string_view Rating(int shots) {
     if (shots < 18)
-        return "You cheated!";
+        return N_("You cheated!");
     if (shots < 30)
-        return "You did well.";
+        return N_("You did well.");
     if (shots < 60)
-        return "You did ok.";
-    return "You sucked!";
+        return N_("You did ok.");
+    return N_("You sucked!");
 }
 
 Game::Game() : Game(platform::ClockSeed()) {}
@@ -100,7 +100,7 @@ void Game::ResetReset() {
     }
     state_.PlaceArmed = 0;
     for (const auto& ship : kShips) form_(ship.optionButton).setEnabled(true);
-    Notify("Prepare for krovolisk battle!", "Select ships to place.");
+    Notify(N_("Prepare for krovolisk battle!"), N_("Select ships to place."));
     form_(control::WarButton).setEnabled(false);
     form_(control::VerticalPick).setEnabled(true);
     form_(control::HorizontalPick).setEnabled(true);
@@ -116,7 +116,7 @@ void Game::OptionClick(int ship) {
     const Ship& chosen = kShips[size_t(ship)];
     state_.ShipSpan = std::int16_t(chosen.span());
     state_.ShipLetter = std::string(chosen.code);
-    Notify(chosen.selected, "Choose angle and place.");
+    Notify(chosen.selected, N_("Choose angle and place."));
 }
 
 void Game::PickClick(bool horizontal) {
@@ -145,7 +145,7 @@ void Game::CellClick(int index) {
 void Game::StepOne() {
     if (LeavesField(state_.StartCell, state_.EndCell, Step())) {
         ResetReset();
-        form_.ShowMessage("Good job douche. The game will restart now.");
+        form_.ShowMessage(N_("Good job douche. The game will restart now."));
         return;
     }
     CheckSpace();
@@ -158,7 +158,7 @@ void Game::CheckSpace() {
         state_.FitResult = kFail;
     if (state_.FitResult != kPass) {
         ResetReset();
-        form_.ShowMessage("Good one, maestro. The game will reset now.");
+        form_.ShowMessage(N_("Good one, maestro. The game will reset now."));
         return;
     }
     PlantShip();
@@ -182,7 +182,7 @@ void Game::MakeWar() {
             return;
     }
     form_(control::WarButton).setEnabled(true);
-    Notify("All ships placed.", "Prepare for guessing action!");
+    Notify(N_("All ships placed."), N_("Prepare for guessing action!"));
 }
 
 void Game::WarButtonClick() {
@@ -195,7 +195,7 @@ void Game::WarButtonClick() {
         if (cell.caption().empty())
             cell.setCaption(std::string(kWater.caption));
     }
-    Notify("Go get someone else to guess.", "Or something...");
+    Notify(N_("Go get someone else to guess."), N_("Or something..."));
     state_.GuessMode = kGuessing;
     form_(control::WarButton).setEnabled(false);
 }
@@ -208,12 +208,12 @@ void Game::Player2Turn() {
         state_.HitLetter = cell.caption();
         Show(cell, kHit);
         cell.setEnabled(false);
-        Notify("A Hit!", "Way to hit something.");
+        Notify(N_("A Hit!"), N_("Way to hit something."));
         CheckDeath();
     } else {
         Show(cell, kMiss);
         cell.setEnabled(false);
-        Notify("A Miss!", "lol");
+        Notify(N_("A Miss!"), N_("lol"));
     }
 }
 
@@ -249,7 +249,7 @@ void Game::GameOver() {
         cell.setEnabled(false);
     }
     RestoreCounters();
-    Notify("Game over!", Rating(state_.ShotCount));
+    Notify(N_("Game over!"), Rating(state_.ShotCount));
     if (againstComputer_) {
         againstComputer_ = false;
         if (computerBeaten_)

@@ -12,14 +12,15 @@
 // (the form table, the logic, the tests, the benchmark floor) takes it from here.
 namespace krovolisk {
 
+using platform::N_;
+
 // Who the program is: its command (which names the file of what it keeps), the id of its desktop
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
     "krovolisk", "org.krovolisk.krovolisk",
-    platform::N_(
-        "A naval guessing game: one player hides a fleet of seven ships, the other fires until\n"
-        "every ship is sunk and is rated by the number of shots; or one player alone fires at\n"
-        "the fleet the computer hid."),
+    N_("A naval guessing game: one player hides a fleet of seven ships, the other fires until\n"
+       "every ship is sunk and is rated by the number of shots; or one player alone fires at\n"
+       "the fleet the computer hid."),
     "Krovolisk"};
 
 namespace control {
@@ -95,21 +96,24 @@ struct Ship {
 };
 
 inline constexpr std::array<Ship, 7> kShips{{
-    {"S", "Supercarrier", 5, "YourCarrier", "Supercarrier", "Option1", "Supercarrier Selected.",
-     "Supercarrier sunk!", "Oops.", "Supercarrier: A huge ship which takes up 5 squares."},
-    {"K", "Krovolisk", 4, "YourKrovolisk", "Krovolisk", "Option3", "Krovolisk Selected.",
-     "Krovolisk sunk!", "lol, Russian pun", "Krovolisk: Greatest of all Russian naval vessels."},
-    {"C", "Cruiser", 3, "YourCruiser", "Cruiser", "Option2", "Cruiser Selected.", "Cruiser sunk!",
-     "Oops.", "Cruiser: A speedy but medium sized ship."},
-    {"D", "Destroyer", 2, "YourD1", "Dstr", "Option4", "Destroyer Selected.", "Destroyer sunk!",
-     "Oops.", "Destroyer: A small ship with guns and stuff."},
-    {"E", "E-Boat", 2, "YourD2", "EBoat", "Option5", "E-Boat Selected.", "E-Boat sunk!", "Oops.",
-     "E-Boat: I needed a name for a small boat."},
-    {"U", "U-Boat", 1, "YourS1", "UB", "Option6", "U-Boat Selected.", "U-Boat sunk!",
-     "It was already under water.",
-     "U-Boat: Submersibles have been used to great effect by the German navy."},
-    {"P", "PT Boat", 1, "YourS2", "PT", "Option7", "PT Boat Selected.", "PT Boat sunk!", "I guess.",
-     "PT Boat: I have no clue what a PT Boat is, but it's a classic."},
+    {"S", N_("Supercarrier"), 5, "YourCarrier", N_("Supercarrier"), "Option1",
+     N_("Supercarrier Selected."), N_("Supercarrier sunk!"), N_("Oops."),
+     N_("Supercarrier: A huge ship which takes up 5 squares.")},
+    {"K", N_("Krovolisk"), 4, "YourKrovolisk", N_("Krovolisk"), "Option3",
+     N_("Krovolisk Selected."), N_("Krovolisk sunk!"), N_("lol, Russian pun"),
+     N_("Krovolisk: Greatest of all Russian naval vessels.")},
+    {"C", N_("Cruiser"), 3, "YourCruiser", N_("Cruiser"), "Option2", N_("Cruiser Selected."),
+     N_("Cruiser sunk!"), N_("Oops."), N_("Cruiser: A speedy but medium sized ship.")},
+    {"D", N_("Destroyer"), 2, "YourD1", N_("Dstr"), "Option4", N_("Destroyer Selected."),
+     N_("Destroyer sunk!"), N_("Oops."), N_("Destroyer: A small ship with guns and stuff.")},
+    {"E", N_("E-Boat"), 2, "YourD2", N_("EBoat"), "Option5", N_("E-Boat Selected."),
+     N_("E-Boat sunk!"), N_("Oops."), N_("E-Boat: I needed a name for a small boat.")},
+    {"U", N_("U-Boat"), 1, "YourS1", N_("UB"), "Option6", N_("U-Boat Selected."),
+     N_("U-Boat sunk!"), N_("It was already under water."),
+     N_("U-Boat: Submersibles have been used to great effect by the German navy.")},
+    {"P", N_("PT Boat"), 1, "YourS2", N_("PT"), "Option7", N_("PT Boat Selected."),
+     N_("PT Boat sunk!"), N_("I guess."),
+     N_("PT Boat: I have no clue what a PT Boat is, but it's a classic.")},
 }};
 
 // Where each ship stands in kShips, for code that names one.
@@ -137,16 +141,16 @@ inline constexpr std::int16_t kGuessing = 1;
 
 // What "?" shows for TipNumber 1 to 10; a draw of 11 shows nothing.
 inline constexpr std::array<std::string_view, 10> kTips{
-    "Tips: If something messes up, hit reset or repeat the function.",
-    "Tips: In Soviet Russia, help needs you.",
-    "Tips: It's zhelvonik.  It means Krovolisk and Battleship.",
-    "Tips: You won't read anything useful here.",
-    "Tips: You forgot Poland.",
-    "Tips: Help?  Who needs help?",
-    "Tips: lol, no one is ever going to read this but I'm wasting my time on it anyways.",
-    "Tips: Battleship isn't a series of tubes.",
-    "Tips: [insert stupid inside joke]",
-    "Tips: This is the last tip.",
+    N_("Tips: If something messes up, hit reset or repeat the function."),
+    N_("Tips: In Soviet Russia, help needs you."),
+    N_("Tips: It's zhelvonik.  It means Krovolisk and Battleship."),
+    N_("Tips: You won't read anything useful here."),
+    N_("Tips: You forgot Poland."),
+    N_("Tips: Help?  Who needs help?"),
+    N_("Tips: lol, no one is ever going to read this but I'm wasting my time on it anyways."),
+    N_("Tips: Battleship isn't a series of tubes."),
+    N_("Tips: [insert stupid inside joke]"),
+    N_("Tips: This is the last tip."),
 };
 
 }  // namespace krovolisk

@@ -16,32 +16,35 @@ using platform::words::kListSeparator;
 namespace {
 
 // What a cell holds.
-constexpr std::string_view kHitWord = "hit";
-constexpr std::string_view kMissWord = "miss";
-constexpr std::string_view kEmptyWord = "empty";
+// TRANSLATORS: what a cell of the naval field holds, as the screen reader says it after the
+// cell's name ("B2 hit") and in "Last shot: B2, hit."; one word, the same in both.
+constexpr std::string_view kHitWord = N_("hit");
+constexpr std::string_view kMissWord = N_("miss");
+constexpr std::string_view kEmptyWord = N_("empty");
 
 // The counters' names.
-constexpr std::string_view kShotsFired = "Shots fired: {count}";
+constexpr std::string_view kShotsFired = N_("Shots fired: {count}");
 constexpr platform::Plural kCellsAfloat =
     platform::NP_("{ship}: {count} cell afloat", "{ship}: {count} cells afloat");
-constexpr std::string_view kShipLaid = "{ship} laid on {cells}";
+constexpr std::string_view kShipLaid = N_("{ship} laid on {cells}");
 
 // The review keys' answers.
-constexpr std::string_view kRow = "row {row}: {cells}";
-constexpr std::string_view kColumn = "column {column}: {cells}";
-constexpr std::string_view kOneCell = "{first} {reading}";
-constexpr std::string_view kRunOfCells = "{first} to {last} {reading}";
-constexpr std::string_view kAllSunk = "All ships sunk.";
-constexpr std::string_view kAfloatAndSunk = "Afloat: {afloat}. Sunk: {sunk}.";
-constexpr platform::Plural kShipOfCells = platform::NP_("{ship} {count} cell", "{ship} {count} cells");
-constexpr std::string_view kNone = "none";
-constexpr std::string_view kNoShipLaid = "No ship laid.";
-constexpr std::string_view kLaid = "Laid: {ships}.";
-constexpr std::string_view kLaidAndToLay = "{laid} To lay: {ships}.";
-constexpr std::string_view kShipOnCell = "{ship} on {cell}";
-constexpr std::string_view kShipOnCells = "{ship} on {first} to {last}";
-constexpr std::string_view kNoShot = "No shot fired yet.";
-constexpr std::string_view kLastShot = "Last shot: {cell}, {reading}. Shots fired: {count}.";
+constexpr std::string_view kRow = N_("row {row}: {cells}");
+constexpr std::string_view kColumn = N_("column {column}: {cells}");
+constexpr std::string_view kOneCell = N_("{first} {reading}");
+constexpr std::string_view kRunOfCells = N_("{first} to {last} {reading}");
+constexpr std::string_view kAllSunk = N_("All ships sunk.");
+constexpr std::string_view kAfloatAndSunk = N_("Afloat: {afloat}. Sunk: {sunk}.");
+constexpr platform::Plural kShipOfCells =
+    platform::NP_("{ship} {count} cell", "{ship} {count} cells");
+constexpr std::string_view kNone = N_("none");
+constexpr std::string_view kNoShipLaid = N_("No ship laid.");
+constexpr std::string_view kLaid = N_("Laid: {ships}.");
+constexpr std::string_view kLaidAndToLay = N_("{laid} To lay: {ships}.");
+constexpr std::string_view kShipOnCell = N_("{ship} on {cell}");
+constexpr std::string_view kShipOnCells = N_("{ship} on {first} to {last}");
+constexpr std::string_view kNoShot = N_("No shot fired yet.");
+constexpr std::string_view kLastShot = N_("Last shot: {cell}, {reading}. Shots fired: {count}.");
 
 // The rows are named by letters, the columns by numbers from 1.
 std::string RowLetter(int row) {
@@ -54,8 +57,8 @@ std::string ColumnNumber(int column) {
 
 void AddTo(std::string& list, const std::string& item) {
     if (!list.empty())
-        list += kListSeparator;
-    list += item;
+        list += platform::Tr(kListSeparator);
+    list += platform::Tr(item);
 }
 
 // Cells that read alike, told together: "1 to 4 empty", "5 hit". `name(i)` names the i-th cell
@@ -189,41 +192,41 @@ std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
 
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
     constexpr std::string_view kText =
-        "How to play\n\n"
-        "Krovolisk is a naval guessing game for two people at one screen, or for one player "
-        "against the computer.\n\n"
-        "In a game of two, the first player hides the fleet while the second looks away. Press "
-        "\"Start!\" (or choose Game, New game for two players). For each of the seven ships, "
-        "choose it with its round button at the bottom (S, K, C, D, E, U, P), then \"Vertical\" "
-        "or \"Horizontal\", then the cell where it begins: it runs from there downwards or to "
-        "the right. A ship that would leave the field or cross another wipes the field, and "
-        "laying starts again. Once all seven are laid, \"Make With War\" hides them.\n\n"
-        "The second player then fires at the field, one cell at a time. A hit shows a skull, a "
-        "miss a cross. Beside the fleet, each ship's counter shows how many of its cells are "
-        "still afloat, and the shot counter shows the shots fired. When every ship is sunk the "
-        "game is over and the shots are rated: 18 to 29 \"You did well.\", 30 to 59 \"You did "
-        "ok.\", 60 or more \"You sucked!\".\n\n"
-        "Against the computer (Game, New game against the computer), the computer hides its "
-        "fleet at random and you fire at once, as the second player does. To give up, choose "
-        "either new game from the Game menu: the ships you did not sink are shown where they "
-        "lay, and the next new game begins. \"Start!\" instead abandons the game without "
-        "showing them and begins laying a fleet for two players. Your games against the "
-        "computer played to the end are kept in the records (Game, Records): the fewest shots, "
-        "the average and the number of games; a game given up or abandoned is not counted. "
-        "There is no undo.\n\n"
-        "The fleet: Supercarrier 5 cells, Krovolisk 4, Cruiser 3, Destroyer 2, E-Boat 2, U-Boat "
-        "1, PT Boat 1; 18 cells in all. The \"?\" button gives tips, of a kind.\n\n"
-        "Keys\n\n"
-        "{menu keys}"
-        "Tab and Shift+Tab: move between the controls\n"
-        "Arrow keys: move across the field\n"
-        "Space: fire at the cell, or press the control, that has the focus\n"
-        "Escape: close this window or a menu\n\n"
-        "With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
-        "hit, miss, or a ship's letter while the fleet is laid. The counters read "
-        "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\".\n\n"
-        "These keys say what the window holds, for a screen reader, and press nothing:\n"
-        "{review keys}";
+        N_("How to play\n\n"
+           "Krovolisk is a naval guessing game for two people at one screen, or for one player "
+           "against the computer.\n\n"
+           "In a game of two, the first player hides the fleet while the second looks away. Press "
+           "\"Start!\" (or choose Game, New game for two players). For each of the seven ships, "
+           "choose it with its round button at the bottom (S, K, C, D, E, U, P), then \"Vertical\" "
+           "or \"Horizontal\", then the cell where it begins: it runs from there downwards or to "
+           "the right. A ship that would leave the field or cross another wipes the field, and "
+           "laying starts again. Once all seven are laid, \"Make With War\" hides them.\n\n"
+           "The second player then fires at the field, one cell at a time. A hit shows a skull, a "
+           "miss a cross. Beside the fleet, each ship's counter shows how many of its cells are "
+           "still afloat, and the shot counter shows the shots fired. When every ship is sunk the "
+           "game is over and the shots are rated: 18 to 29 \"You did well.\", 30 to 59 \"You did "
+           "ok.\", 60 or more \"You sucked!\".\n\n"
+           "Against the computer (Game, New game against the computer), the computer hides its "
+           "fleet at random and you fire at once, as the second player does. To give up, choose "
+           "either new game from the Game menu: the ships you did not sink are shown where they "
+           "lay, and the next new game begins. \"Start!\" instead abandons the game without "
+           "showing them and begins laying a fleet for two players. Your games against the "
+           "computer played to the end are kept in the records (Game, Records): the fewest shots, "
+           "the average and the number of games; a game given up or abandoned is not counted. "
+           "There is no undo.\n\n"
+           "The fleet: Supercarrier 5 cells, Krovolisk 4, Cruiser 3, Destroyer 2, E-Boat 2, U-Boat "
+           "1, PT Boat 1; 18 cells in all. The \"?\" button gives tips, of a kind.\n\n"
+           "Keys\n\n"
+           "{menu keys}"
+           "Tab and Shift+Tab: move between the controls\n"
+           "Arrow keys: move across the field\n"
+           "Space: fire at the cell, or press the control, that has the focus\n"
+           "Escape: close this window or a menu\n\n"
+           "With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
+           "hit, miss, or a ship's letter while the fleet is laid. The counters read "
+           "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\".\n\n"
+           "These keys say what the window holds, for a screen reader, and press nothing:\n"
+           "{review keys}");
     return {.title = "Krovolisk: keys and rules",
             .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
                                    {"review keys", platform::ReviewKeyLines(form)}})};

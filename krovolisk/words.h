@@ -16,6 +16,8 @@
 // described procedures write into the window stay with them (game.cpp, vocabulary.h).
 namespace krovolisk::words {
 
+using platform::N_;
+
 // A cell's name, its row's letter and its column's number: "A1" to "J10".
 std::string Coordinate(int cell);
 
@@ -31,10 +33,10 @@ std::string Announcement(const platform::Form& form, const platform::Control& cl
 // of the field as runs of cells that read alike ("row C: 1 to 4 empty, 5 hit, 6 miss, 7 to 10
 // empty"); the fleet, laid and to lay while `guessing` is false, afloat and sunk while it is
 // true; and the last shot (-1 for none) with the number of shots fired.
-inline constexpr std::string_view kRowKey = "the row of the focused cell";
-inline constexpr std::string_view kColumnKey = "the column of the focused cell";
-inline constexpr std::string_view kFleetKey = "the fleet: ships laid, or ships afloat and sunk";
-inline constexpr std::string_view kShotsKey = "the last shot and the shots fired";
+inline constexpr std::string_view kRowKey = N_("the row of the focused cell");
+inline constexpr std::string_view kColumnKey = N_("the column of the focused cell");
+inline constexpr std::string_view kFleetKey = N_("the fleet: ships laid, or ships afloat and sunk");
+inline constexpr std::string_view kShotsKey = N_("the last shot and the shots fired");
 std::string RowInWords(const platform::Form& form, int row);
 std::string ColumnInWords(const platform::Form& form, int column);
 std::string FleetInWords(const platform::Form& form, bool guessing);
@@ -43,21 +45,21 @@ std::string ShotsInWords(const platform::Form& form, int lastShot, int shots);
 // A game against the computer: the two status lines when it has hidden its fleet, and when the
 // player gives up.
 inline constexpr std::string_view kComputerHidItsFleet[] = {
-    "Comrade Computer has hidden its fleet.", "No one else needed. Start guessing!"};
-inline constexpr std::string_view kGaveUp[] = {"You gave up. Comrade Computer wins.",
-                                               "Here is where its fleet was hiding."};
+    N_("Comrade Computer has hidden its fleet."), N_("No one else needed. Start guessing!")};
+inline constexpr std::string_view kGaveUp[] = {N_("You gave up. Comrade Computer wins."),
+                                               N_("Here is where its fleet was hiding.")};
 
 // The menus, and what their shortcuts do.
-inline constexpr std::string_view kGameMenu = "&Game";
-inline constexpr std::string_view kNewGameForTwo = "&New game for two players";
+inline constexpr std::string_view kGameMenu = N_("&Game");
+inline constexpr std::string_view kNewGameForTwo = N_("&New game for two players");
 inline constexpr std::string_view kNewGameForTwoTells =
-    "new game for two players, as \"Start!\"; during a game against the computer, gives it up "
-    "first and shows the computer's fleet";
-inline constexpr std::string_view kNewGameAgainstComputer = "New game against the &computer";
+    N_("new game for two players, as \"Start!\"; during a game against the computer, gives it up "
+       "first and shows the computer's fleet");
+inline constexpr std::string_view kNewGameAgainstComputer = N_("New game against the &computer");
 inline constexpr std::string_view kNewGameAgainstComputerTells =
-    "new game against the computer; during one, gives it up first";
-inline constexpr std::string_view kKeysAndRules = "&Keys and rules";
-inline constexpr std::string_view kKeysAndRulesTells = "these keys and rules";
+    N_("new game against the computer; during one, gives it up first");
+inline constexpr std::string_view kKeysAndRules = N_("&Keys and rules");
+inline constexpr std::string_view kKeysAndRulesTells = N_("these keys and rules");
 
 // Help → Keys and rules, with the menus' shortcuts and the form's review keys.
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus);
@@ -65,7 +67,8 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
 // The records of the games against the computer: when damaged records are replaced, the question
 // before a reset, and what the Records window says of `games` games, the `fewest` shots and the
 // `average`.
-inline constexpr std::string_view kRecordsReplacedWhen = "the next game against the computer ends";
+inline constexpr std::string_view kRecordsReplacedWhen =
+    N_("the next game against the computer ends");
 // What a reset of the records loses, in the question that asks for it.
 std::string ResetQuestion(int games, int fewest, const std::string& average);
 std::string RecordsText(int games, int fewest, const std::string& average);

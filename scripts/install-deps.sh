@@ -10,6 +10,9 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libmpfr-dev                   # the calculator's numbers
+    gettext                       # the catalogues (po/): msgfmt, msggrep, xgettext
+    qt6-translations-l10n         # Qt's own texts (its buttons, its file dialog) in the language
+    python3                       # the pseudo-language's catalogue for the tests (scripts/pseudo-po.py)
     "qt6-svg-plugins|libqt6svg6"  # Qt's SVG icon engine: the programs' window icons are SVG
     qt6-base-private-dev          # tests switch Qt's accessibility on to watch its events
     libgtest-dev libbenchmark-dev

@@ -133,7 +133,7 @@ platform::FormTable Form1Table() {
                  .top = 3600,
                  .width = 3375,
                  .height = 375,
-                 .caption = "Push start to begin.",
+                 .caption = N_("Push start to begin."),
                  .font = FontStyle{"@Arial Unicode MS", 12},
                  .foreColor = colors::Black,
                  .transparent = true,
@@ -145,7 +145,7 @@ platform::FormTable Form1Table() {
                  .top = 3960,
                  .width = 855,
                  .height = 255,
-                 .caption = "Options:",
+                 .caption = N_("Options:"),
                  .font = FontStyle{"MS Sans Serif", 8.25, false, false, true},
                  .transparent = true});
     c.push_back({.kind = Kind::CheckBox,
@@ -155,14 +155,14 @@ platform::FormTable Form1Table() {
                  .width = 255,
                  .height = 255,
                  .value = 0,
-                 .accessibleName = "CPU"});
+                 .accessibleName = N_("CPU")});
     c.push_back({.kind = Kind::Label,
                  .name = Label1,
                  .left = 360,
                  .top = 4200,
                  .width = 735,
                  .height = 255,
-                 .caption = "CPU",
+                 .caption = N_("CPU"),
                  .transparent = true});
     c.push_back({.kind = Kind::CommandButton,
                  .name = Thebutton,
@@ -170,14 +170,14 @@ platform::FormTable Form1Table() {
                  .top = 4080,
                  .width = 1335,
                  .height = 375,
-                 .caption = "Start"});
+                 .caption = N_("Start")});
     c.push_back({.kind = Kind::Label,
                  .name = Label3,
                  .left = 2520,
                  .top = 4320,
                  .width = 1095,
                  .height = 495,
-                 .caption = "       Note:  CPU is stupid.",
+                 .caption = N_("       Note:  CPU is stupid."),
                  .transparent = true});
     return form;
 }

@@ -76,9 +76,9 @@ void Game::ThebuttonClick() {
     for (const WinLine& line : kWinLines) form_(line.line).setVisible(false);
     Paint(Defaultbox);
     for (const Cell& cell : kCells) form_(cell).setCaption("");
-    form_(Display).setCaption("X's Turn!");
+    form_(Display).setCaption(N_("X's Turn!"));
     form_(Counter).setCaption(kMarkX);
-    form_(Thebutton).setCaption("Start Over");
+    form_(Thebutton).setCaption(N_("Start Over"));
 
     started_ = true;
     undo_.clear();
@@ -86,7 +86,7 @@ void Game::ThebuttonClick() {
     ended_.reset();
     if (firstMark_ == 'O') {
         form_(Counter).setCaption(kMarkO);
-        form_(Display).setCaption("O's Turn!");
+        form_(Display).setCaption(N_("O's Turn!"));
         if (form_(CPU).value() == 1)
             ComputerOpening();
     }
@@ -137,7 +137,7 @@ void Game::ChooseFirstMark(char mark) {
     if (!Fresh())
         return;
     form_(Counter).setCaption(firstMark_ == 'O' ? kMarkO : kMarkX);
-    form_(Display).setCaption(firstMark_ == 'O' ? "O's Turn!" : "X's Turn!");
+    form_(Display).setCaption(firstMark_ == 'O' ? N_("O's Turn!") : N_("X's Turn!"));
     if (firstMark_ == 'O' && form_(CPU).value() == 1)
         ComputerOpening();
 }
@@ -243,12 +243,12 @@ void Game::Mark(Cell cell) {
         c.setCaption(kMarkO);
         palette = Redbox;
         counter.setCaption(kMarkX);
-        form_(Display).setCaption("X's Turn!");
+        form_(Display).setCaption(N_("X's Turn!"));
     } else {
         c.setCaption(kMarkX);
         palette = Bluebox;
         counter.setCaption(kMarkO);
-        form_(Display).setCaption("O's Turn!");
+        form_(Display).setCaption(N_("O's Turn!"));
     }
     c.setForeColor(form_(palette).foreColor());
     c.setBackColor(form_(palette).backColor());
@@ -368,8 +368,8 @@ void Game::Bluewins() {
     winner_ = 'X';
     Paint(Bluebox);
     for (const Cell& cell : kCells) form_(cell).setEnabled(false);
-    form_(Display).setCaption("X Wins!");
-    form_(Thebutton).setCaption("New Game");
+    form_(Display).setCaption(N_("X Wins!"));
+    form_(Thebutton).setCaption(N_("New Game"));
     form_(Turns).setText("0");
 }
 
@@ -377,8 +377,8 @@ void Game::Redwins() {
     winner_ = 'O';
     Paint(Redbox);
     for (const Cell& cell : kCells) form_(cell).setEnabled(false);
-    form_(Display).setCaption("O Wins!");
-    form_(Thebutton).setCaption("New Game");
+    form_(Display).setCaption(N_("O Wins!"));
+    form_(Thebutton).setCaption(N_("New Game"));
     form_(Turns).setText("0");
 }
 

@@ -12,12 +12,13 @@
 // here, so that a misspelt name does not compile.
 namespace zorbalune {
 
+using platform::N_;
+
 // Who the program is: its command (which names the file of what it keeps), the id of its desktop
 // entry, metainfo and icon, and its name and summary. The one place that names the program.
 inline constexpr platform::ProgramIdentity kIdentity{
     "zorbalune", "org.krovolisk.zorbalune",
-    platform::N_(
-        "Three in a row on a three by three board, for two players or one against the computer."),
+    N_("Three in a row on a three by three board, for two players or one against the computer."),
     "Zorbalune"};
 
 // A cell of the board, named by column (A left, B, C right) and row (one top, two, three

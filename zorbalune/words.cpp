@@ -12,15 +12,15 @@ using platform::words::kListSeparator;
 
 namespace {
 
-constexpr std::string_view kEmpty = "empty";
-constexpr std::string_view kTakes = "{mark} takes the {place}";
-constexpr std::string_view kTakenBack = "Taken back: {marks}.";
-constexpr std::string_view kMarkAt = "{mark} at the {place}";
+constexpr std::string_view kEmpty = N_("empty");
+constexpr std::string_view kTakes = N_("{mark} takes the {place}");
+constexpr std::string_view kTakenBack = N_("Taken back: {marks}.");
+constexpr std::string_view kMarkAt = N_("{mark} at the {place}");
 // The board row by row, then whose turn it is.
-constexpr std::string_view kRows[] = {"top row", "middle row", "bottom row"};
-constexpr std::string_view kRow = "{row}: {cells}";
-constexpr std::string_view kRowSeparator = "; ";
-constexpr std::string_view kBoard = "{rows}. {turn}";
+constexpr std::string_view kRows[] = {N_("top row"), N_("middle row"), N_("bottom row")};
+constexpr std::string_view kRow = N_("{row}: {cells}");
+constexpr std::string_view kRowSeparator = N_("; ");
+constexpr std::string_view kBoard = N_("{rows}. {turn}");
 
 }  // namespace
 
@@ -65,7 +65,7 @@ std::string TakenBack(const std::vector<std::pair<Cell, char>>& marks) {
     std::string list;
     for (const auto& [cell, mark] : marks) {
         if (!list.empty())
-            list += kListSeparator;
+            list += platform::Tr(kListSeparator);
         list +=
             FillIn(kMarkAt, {{"mark", std::string_view(&mark, 1)}, {"place", kPlaces[cell.index]}});
     }
@@ -78,11 +78,11 @@ std::string BoardInWords(const platform::Form& form) {
         std::string cells;
         for (int column = 0; column < 3; ++column) {
             if (!cells.empty())
-                cells += kListSeparator;
-            cells += form.reading(form(kCells[size_t(3 * row + column)]));
+                cells += platform::Tr(kListSeparator);
+            cells += platform::Tr(form.reading(form(kCells[size_t(3 * row + column)])));
         }
         if (!rows.empty())
-            rows += kRowSeparator;
+            rows += platform::Tr(kRowSeparator);
         rows += FillIn(kRow, {{"row", kRows[row]}, {"cells", cells}});
     }
     return FillIn(kBoard, {{"rows", rows}, {"turn", TurnInWords(form)}});
@@ -94,36 +94,36 @@ std::string TurnInWords(const platform::Form& form) {
 
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
     constexpr std::string_view kText =
-        "How to play\n\n"
-        "Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
-        "a column or a diagonal win: the line is drawn across the board and the board takes "
-        "the winner's colour. A full board without a line is a draw, \"CAT!\". \"Start\" "
-        "begins a game; \"Start Over\" abandons one, and after a win the button reads \"New "
-        "Game\".\n\n"
-        "X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
-        "once while no move has been made.\n\n"
-        "With \"CPU\" ticked the computer plays O and answers each move at once; where O "
-        "begins, the computer opens the game. Game, Opponent, chooses which computer plays: "
-        "Stupid takes the centre while it is free and otherwise plays anywhere at random, as "
-        "the note beside the box warns; Careful wins when it can and blocks when it must, and "
-        "otherwise plays like the stupid one, so two threats at once beat it; Perfect never "
-        "loses. Choosing an opponent ticks the box. The box and the opponent can be changed "
-        "until the first move of a game.\n\n"
-        "Undo takes back the last move, and the computer's answer with it; after a win or a "
-        "draw it opens the game again.\n\n"
-        "The records (Game, Records) count the games played to the end: your wins, losses and "
-        "draws against each computer, and X's wins, O's wins and the draws between two "
-        "players. A game that an undo opens again leaves the records until it ends again.\n\n"
-        "Keys\n\n"
-        "{menu keys}"
-        "Tab and Shift+Tab: move between the controls\n"
-        "Arrow keys: move across the board\n"
-        "Space: mark the cell, or press the control, that has the focus\n"
-        "Escape: close this window or a menu\n\n"
-        "With a screen reader, each cell reads its place (top left to bottom right) and what it "
-        "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".\n\n"
-        "These keys say what the window holds, for a screen reader, and press nothing:\n"
-        "{review keys}";
+        N_("How to play\n\n"
+           "Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
+           "a column or a diagonal win: the line is drawn across the board and the board takes "
+           "the winner's colour. A full board without a line is a draw, \"CAT!\". \"Start\" "
+           "begins a game; \"Start Over\" abandons one, and after a win the button reads \"New "
+           "Game\".\n\n"
+           "X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
+           "once while no move has been made.\n\n"
+           "With \"CPU\" ticked the computer plays O and answers each move at once; where O "
+           "begins, the computer opens the game. Game, Opponent, chooses which computer plays: "
+           "Stupid takes the centre while it is free and otherwise plays anywhere at random, as "
+           "the note beside the box warns; Careful wins when it can and blocks when it must, and "
+           "otherwise plays like the stupid one, so two threats at once beat it; Perfect never "
+           "loses. Choosing an opponent ticks the box. The box and the opponent can be changed "
+           "until the first move of a game.\n\n"
+           "Undo takes back the last move, and the computer's answer with it; after a win or a "
+           "draw it opens the game again.\n\n"
+           "The records (Game, Records) count the games played to the end: your wins, losses and "
+           "draws against each computer, and X's wins, O's wins and the draws between two "
+           "players. A game that an undo opens again leaves the records until it ends again.\n\n"
+           "Keys\n\n"
+           "{menu keys}"
+           "Tab and Shift+Tab: move between the controls\n"
+           "Arrow keys: move across the board\n"
+           "Space: mark the cell, or press the control, that has the focus\n"
+           "Escape: close this window or a menu\n\n"
+           "With a screen reader, each cell reads its place (top left to bottom right) and what it "
+           "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".\n\n"
+           "These keys say what the window holds, for a screen reader, and press nothing:\n"
+           "{review keys}");
     return {.title = "Zorbalune: keys and rules",
             .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
                                    {"review keys", platform::ReviewKeyLines(form)}})};

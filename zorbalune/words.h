@@ -19,10 +19,12 @@
 // the window stay with them (game.cpp).
 namespace zorbalune::words {
 
+using platform::N_;
+
 // Each cell's place, in reading order, as a screen reader names the cell.
-inline constexpr std::string_view kPlaces[] = {"top left",    "top centre",    "top right",
-                                               "middle left", "centre",        "middle right",
-                                               "bottom left", "bottom centre", "bottom right"};
+inline constexpr std::string_view kPlaces[] = {
+    N_("top left"),     N_("top centre"),  N_("top right"),     N_("middle left"), N_("centre"),
+    N_("middle right"), N_("bottom left"), N_("bottom centre"), N_("bottom right")};
 
 // What a cell holds, read after its place (a mark, or "empty"); and what a click did on a cell
 // other than the one pressed (the computer's move: "O takes the centre").
@@ -37,30 +39,31 @@ std::string TakenBack(const std::vector<std::pair<Cell, char>>& marks);
 
 // The review keys: what each tells, and what each says: the board row by row, then whose turn
 // it is; and whose turn it is (what the window's status line says).
-inline constexpr std::string_view kBoardKey = "the board row by row, then whose turn it is";
-inline constexpr std::string_view kTurnKey = "whose turn it is";
+inline constexpr std::string_view kBoardKey = N_("the board row by row, then whose turn it is");
+inline constexpr std::string_view kTurnKey = N_("whose turn it is");
 std::string BoardInWords(const platform::Form& form);
 std::string TurnInWords(const platform::Form& form);
 
 // The menus, and what their shortcuts do.
-inline constexpr std::string_view kGameMenu = "&Game";
-inline constexpr std::string_view kNewGame = "&New game";
-inline constexpr std::string_view kNewGameTells = "new game, as \"Start\"";
-inline constexpr std::string_view kUndo = "&Undo";
-inline constexpr std::string_view kUndoTells = "undo";
+inline constexpr std::string_view kGameMenu = N_("&Game");
+inline constexpr std::string_view kNewGame = N_("&New game");
+inline constexpr std::string_view kNewGameTells = N_("new game, as \"Start\"");
+inline constexpr std::string_view kUndo = N_("&Undo");
+inline constexpr std::string_view kUndoTells = N_("undo");
 // Why Undo cannot be chosen now, and why the opponents cannot.
-inline constexpr std::string_view kNothingToUndo = "There is no move to take back.";
-inline constexpr std::string_view kAMoveWasMade = "A move has been made in this game.";
-inline constexpr std::string_view kTheComputerOpened = "The computer has opened this game.";
-inline constexpr std::string_view kOpponent = "&Opponent";
+inline constexpr std::string_view kNothingToUndo = N_("There is no move to take back.");
+inline constexpr std::string_view kAMoveWasMade = N_("A move has been made in this game.");
+inline constexpr std::string_view kTheComputerOpened = N_("The computer has opened this game.");
+inline constexpr std::string_view kOpponent = N_("&Opponent");
 // In the order of the opponents.
-inline constexpr std::string_view kOpponents[] = {
-    "&Stupid: the centre, then anywhere", "&Careful: wins and blocks", "&Perfect: never loses"};
-inline constexpr std::string_view kWhoStarts = "&Who starts";
-inline constexpr std::string_view kFirstX = "&X";
-inline constexpr std::string_view kFirstO = "&O";
-inline constexpr std::string_view kKeysAndRules = "&Keys and rules";
-inline constexpr std::string_view kKeysAndRulesTells = "these keys and rules";
+inline constexpr std::string_view kOpponents[] = {N_("&Stupid: the centre, then anywhere"),
+                                                  N_("&Careful: wins and blocks"),
+                                                  N_("&Perfect: never loses")};
+inline constexpr std::string_view kWhoStarts = N_("&Who starts");
+inline constexpr std::string_view kFirstX = N_("&X");
+inline constexpr std::string_view kFirstO = N_("&O");
+inline constexpr std::string_view kKeysAndRules = N_("&Keys and rules");
+inline constexpr std::string_view kKeysAndRulesTells = N_("these keys and rules");
 
 // Help → Keys and rules, with the menus' shortcuts and the form's review keys.
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus);
@@ -68,10 +71,10 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
 // The records of the games played: when damaged records are replaced, the question before a
 // reset, and what the Records window says of the games won, lost and drawn: against each
 // computer, in the order of the opponents, then between two players (X's wins, O's wins, draws).
-inline constexpr std::string_view kRecordsReplacedWhen = "the next game ends";
-inline constexpr std::string_view kResetQuestion =
+inline constexpr std::string_view kRecordsReplacedWhen = N_("the next game ends");
+inline constexpr std::string_view kResetQuestion = N_(
     "Reset the records? The wins, losses and draws of every game played to the end, against each "
-    "computer and between two players, will be forgotten. This cannot be undone.";
+    "computer and between two players, will be forgotten. This cannot be undone.");
 std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies);
 
 }  // namespace zorbalune::words

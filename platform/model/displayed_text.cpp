@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/model/displayed_text.h"
 
+#include "platform/model/translation.h"
+
 #include <string_view>
 
 namespace platform {
@@ -67,7 +69,12 @@ std::string DisplayedText(const Control& control,
         return MapGlyphs(control.caption(), kWingdings);
     if (family == "Symbol")
         return MapGlyphs(control.caption(), kSymbol);
-    return MapGlyphs(control.caption(), control.form().textGlyphs(), shows);
+    // What the form or its logic wrote is said in the user's language; what a person types into
+    // a text box is theirs.
+    const std::string_view text = control.kind() == Kind::TextBox
+                                      ? std::string_view(control.caption())
+                                      : Tr(control.caption());
+    return MapGlyphs(text, control.form().textGlyphs(), shows);
 }
 
 }  // namespace platform

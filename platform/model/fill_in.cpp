@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/model/fill_in.h"
 
+#include "platform/model/translation.h"
+
 namespace platform {
 
-std::string FillIn(std::string_view sentence,
+std::string FillIn(std::string_view english,
                    std::initializer_list<std::pair<std::string_view, std::string_view>> blanks) {
+    const std::string_view sentence = Tr(english);
     std::string filled;
     size_t at = 0;
     while (at < sentence.size()) {
@@ -16,7 +19,8 @@ std::string FillIn(std::string_view sentence,
         const std::string_view name = sentence.substr(open + 1, close - open - 1);
         const auto* blank = blanks.begin();
         while (blank != blanks.end() && blank->first != name) ++blank;
-        filled += blank != blanks.end() ? blank->second : sentence.substr(open, close - open + 1);
+        filled +=
+            blank != blanks.end() ? Tr(blank->second) : sentence.substr(open, close - open + 1);
         at = close + 1;
     }
     filled += sentence.substr(std::min(at, sentence.size()));

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "platform/model/translation.h"
+
 namespace platform {
 
 KeptValuesApart::KeptValuesApart(KeptValues& file, std::string prefix)
@@ -44,7 +46,7 @@ Written KeptValuesApart::Part::update(const Change& change) {
     if (refused) {
         if (mine)
             values_ = own(*mine);  // written with the others' next change
-        return {"the file could not be read"};
+        return {N_("the file could not be read")};
     }
     if (written && mine)
         values_ = own(*mine);

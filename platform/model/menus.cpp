@@ -124,14 +124,21 @@ std::string MenuKeyLines(std::span<const Menu> menus) {
         lines += FillIn(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
     std::string opening;
     for (const Menu& menu : menus) {
-        const size_t mark = menu.text.find('&');
-        if (mark == std::string::npos || mark + 1 >= menu.text.size())
+        // The letter the menu bar underlines, in the user's language.
+        const std::string_view text = Tr(menu.text);
+        const size_t mark = text.find('&');
+        if (mark == std::string::npos || mark + 1 >= text.size())
             continue;
-        const std::string letter(
-            1, char(std::toupper(static_cast<unsigned char>(menu.text[mark + 1]))));
+        // The whole character after "&", a letter of any alphabet being several bytes of UTF-8.
+        size_t length = 1;
+        while (mark + 1 + length < text.size() && (text[mark + 1 + length] & 0xC0) == 0x80)
+            ++length;
+        std::string letter(text.substr(mark + 1, length));
+        if (length == 1)
+            letter[0] = char(std::toupper(static_cast<unsigned char>(letter[0])));
         if (!opening.empty())
-            opening += words::kListSeparator;
-        opening += FillIn(words::kMenuLetter, {{"letter", letter}, {"menu", PlainText(menu.text)}});
+            opening += Tr(words::kListSeparator);
+        opening += FillIn(words::kMenuLetter, {{"letter", letter}, {"menu", PlainText(text)}});
     }
     return lines + FillIn(words::kMenusOpen, {{"menus", opening}});
 }

@@ -46,6 +46,15 @@ std::string_view Tr(const char* english) {
     return dgettext(Domain().c_str(), english);
 }
 
+std::string_view Tr(std::string_view english) {
+    if (Domain().empty() || english.empty())
+        return english;
+    // gettext answers with the key itself where the catalogue has no translation.
+    const std::string key(english);
+    const char* found = dgettext(Domain().c_str(), key.c_str());
+    return found == key.c_str() ? english : std::string_view(found);
+}
+
 std::string_view Tr(const char* context, const char* english) {
     if (context == nullptr)
         return Tr(english);
@@ -71,8 +80,9 @@ std::string_view Tr(const Plural& plural, unsigned long count) {
 }
 
 void TakeLocaleFromEnvironment() {
-    std::setlocale(LC_ALL, "");
-    if (!IsC(std::setlocale(LC_MESSAGES, nullptr)))
+    // Where the locale named is not installed, setlocale fails and the texts' locale stays "C".
+    const bool taken = std::setlocale(LC_ALL, "") != nullptr;
+    if (taken && !IsC(std::setlocale(LC_MESSAGES, nullptr)))
         return;  // a language's locale: gettext follows LANGUAGE, or else the locale
     const char* named = nullptr;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -95,6 +105,9 @@ void TakeLocaleFromEnvironment() {
 std::string UseCatalogue(const std::string& domain, const std::string& folder) {
     bindtextdomain(domain.c_str(), folder.c_str());
     bind_textdomain_codeset(domain.c_str(), "UTF-8");
+    // gettext keeps what it has found until it is told that the catalogues changed, which setting
+    // the default domain again does: a language chosen anew is then looked up anew.
+    textdomain(textdomain(nullptr));
     Domain() = domain;
     return CatalogueLanguage();
 }

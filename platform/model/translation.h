@@ -7,19 +7,22 @@
 // Every text a person sees or hears comes from the program's catalogue (GNU gettext, one catalogue
 // per program and language, made from po/<language>.po): the English is written in the source and
 // is what every language without a translation shows. A text is marked where it is written, so
-// that xgettext finds it (the keywords are listed in scripts/update-pot.sh), and said in the
-// user's language where it is used:
-//   Tr("Start!")                   a text used where it is written
-//   Tr("calculator:Calculate", "=") the same, with a context that tells it apart from the same
-//                                  English meaning something else, or standing in a fixed room
-//   N_("..."), NC_("context", "...") marks a text kept in a constant, said later by Tr(constant)
-//   NP_("{count} line", "{count} lines") a sentence in the forms a count asks for: Tr(plural, n)
-// Contexts of the form "program:Control" name the control of the described window the text is
-// shown in, whose room the fit test measures it against (tests/windows/fit_test.cpp).
+// that xgettext finds it (the keywords are listed in scripts/update-pot.sh):
+//   N_("&Game")                    a text kept in a constant or a form table, as it stands
+//   NP_("{count} line", "{count} lines") a sentence in the forms a count asks for
+//   Tr("...")                      a text said where it is written
+// and said in the user's language where it reaches a person, so that the model and the logic keep
+// working on the English: FillIn says its sentence and every text filled into it, a plural takes
+// its form from the catalogue, and the window says each control's caption (DisplayedText), its
+// title, messages, menus, documents and questions, and what the screen reader hears. A text
+// missing from the catalogue shows as written; with the pseudo-language (scripts/pseudo-po.py),
+// every catalogue text shows in brackets, so a text that was not marked shows at once.
 namespace platform {
 
-// A text as the source writes it, marked for the catalogue (made by N_ and NC_).
+// A text as the source writes it, marked for the catalogue, with the context that tells it apart
+// from the same English meaning something else (NC_), or none.
 struct Translatable {
+    constexpr Translatable(const char* english) : context(nullptr), english(english) {}
     constexpr Translatable(const char* context, const char* english)
         : context(context), english(english) {}
     const char* context;
@@ -37,8 +40,10 @@ struct Plural {
     const char* other;
 };
 
-constexpr Translatable N_(const char* english) {
-    return {nullptr, english};
+// Marks a text for the catalogue where it is written and gives it as it stands: its English, for
+// a constant, a caption or a Translatable.
+constexpr const char* N_(const char* english) {
+    return english;
 }
 constexpr Translatable NC_(const char* context, const char* english) {
     return {context, english};
@@ -53,6 +58,7 @@ constexpr Plural NPC_(const char* context, const char* one, const char* other) {
 // The text in the user's language: the catalogue's translation, or the English where the
 // catalogue has none (or none is in use). What it points to lasts as long as the program.
 std::string_view Tr(const char* english);
+std::string_view Tr(std::string_view english);
 std::string_view Tr(const char* context, const char* english);
 std::string_view Tr(const Translatable& text);
 std::string_view Tr(const Plural& plural, unsigned long count);

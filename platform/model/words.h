@@ -25,63 +25,74 @@ std::string FillIn(
 namespace words {
 // What a screen reader hears of a control: its name, then what it holds ("B2 hit"); and of a
 // press the model refused on a board cell.
-inline constexpr std::string_view kNameAndReading = "{name} {reading}";
-inline constexpr std::string_view kUnavailable = "unavailable";
+// TRANSLATORS: {name} is a control's name ("B2", "Seven"), {reading} what it holds ("hit").
+inline constexpr std::string_view kNameAndReading = N_("{name} {reading}");
+inline constexpr std::string_view kUnavailable = N_("unavailable");
 // Between the items of a list ("Supercarrier, Cruiser").
-inline constexpr std::string_view kListSeparator = ", ";
+// TRANSLATORS: between the items of a list the screen reader says.
+inline constexpr std::string_view kListSeparator = N_(", ");
 // The menus every program has, and their shortcuts in the help.
-inline constexpr std::string_view kHelpMenu = "&Help";
-inline constexpr std::string_view kAbout = "&About";
-inline constexpr std::string_view kQuit = "&Quit";
-inline constexpr std::string_view kQuitTells = "quit";
+inline constexpr std::string_view kHelpMenu = N_("&Help");
+inline constexpr std::string_view kAbout = N_("&About");
+inline constexpr std::string_view kQuit = N_("&Quit");
+inline constexpr std::string_view kQuitTells = N_("quit");
 // A key and what it does, one a line in a help text.
-inline constexpr std::string_view kKeyLine = "{key}: {tells}\n";
-inline constexpr std::string_view kMenusOpen = "F10: open the menus; {menus}\n";
-inline constexpr std::string_view kMenuLetter = "Alt+{letter} the {menu} menu";
+inline constexpr std::string_view kKeyLine = N_("{key}: {tells}\n");
+inline constexpr std::string_view kMenusOpen = N_("F10: open the menus; {menus}\n");
+inline constexpr std::string_view kMenuLetter = N_("Alt+{letter} the {menu} menu");
 // What the menus say of an item that opens a submenu, is not ticked or cannot be chosen now; of a
 // menu the reader has moved to from another; and of a press refused while a window is open.
-inline constexpr std::string_view kSubmenu = "Menu.";
-inline constexpr std::string_view kNotChecked = "Not checked.";
-inline constexpr std::string_view kItemUnavailable = "Unavailable.";
-inline constexpr std::string_view kMenuSwitchedTo = "{menu} menu";
-inline constexpr std::string_view kCloseTheOpenWindow = "Close the open window first: {title}.";
+inline constexpr std::string_view kSubmenu = N_("Menu.");
+inline constexpr std::string_view kNotChecked = N_("Not checked.");
+inline constexpr std::string_view kItemUnavailable = N_("Unavailable.");
+inline constexpr std::string_view kMenuSwitchedTo = N_("{menu} menu");
+inline constexpr std::string_view kCloseTheOpenWindow = N_("Close the open window first: {title}.");
 // A panel's lines that could not be saved as a text file ("tape"; the reason as the system says
 // it).
+// A panel's menu of its lines, and the window that saves them as a text file ("tape").
+inline constexpr std::string_view kCopyLine = N_("&Copy line");
+inline constexpr std::string_view kCopyAll = N_("Copy &all");
+inline constexpr std::string_view kClearLines = N_("C&lear");
+inline constexpr std::string_view kSaveLinesAs = N_("&Save as\u2026");
+inline constexpr std::string_view kSaveLinesTitle = N_("Save the {what}");
+// The file types the save window offers, as Qt's file dialog reads them: "name (patterns)", two
+// by ";;". Only the names are to be translated.
+inline constexpr std::string_view kTextFileFilter = N_("Text files (*.txt);;All files (*)");
 inline constexpr std::string_view kLinesNotSaved =
-    "The {what} could not be saved to {path}: {reason}.";
+    N_("The {what} could not be saved to {path}: {reason}.");
 // View → Zoom: the items, what their keys do, and the size they leave the window at.
-inline constexpr std::string_view kViewMenu = "&View";
-inline constexpr std::string_view kZoomIn = "Zoom &in";
+inline constexpr std::string_view kViewMenu = N_("&View");
+inline constexpr std::string_view kZoomIn = N_("Zoom &in");
 inline constexpr std::string_view kZoomInTells =
-    "zoom in, a step at a time up to three times the actual size (Ctrl+= too)";
-inline constexpr std::string_view kZoomOut = "Zoom &out";
-inline constexpr std::string_view kZoomOutTells = "zoom out";
-inline constexpr std::string_view kActualSize = "&Actual size";
-inline constexpr std::string_view kActualSizeTells = "actual size";
-inline constexpr std::string_view kZoomNews = "Zoom {percent} %";
+    N_("zoom in, a step at a time up to three times the actual size (Ctrl+= too)");
+inline constexpr std::string_view kZoomOut = N_("Zoom &out");
+inline constexpr std::string_view kZoomOutTells = N_("zoom out");
+inline constexpr std::string_view kActualSize = N_("&Actual size");
+inline constexpr std::string_view kActualSizeTells = N_("actual size");
+inline constexpr std::string_view kZoomNews = N_("Zoom {percent} %");
 // Help → About.
-inline constexpr std::string_view kAboutTitle = "About {name}";
-inline constexpr std::string_view kAboutText =
+inline constexpr std::string_view kAboutTitle = N_("About {name}");
+inline constexpr std::string_view kAboutText = N_(
     "{name} {version}\n\n{summary}\n\nCopyright 2026 The Krovolisk developers.\n\n"
     "Licence: MIT. You may use, copy, change and share this program, alone or as part of another, "
     "for any purpose, as long as the copyright notice and the licence go with it. It comes with no "
-    "warranty of any kind.";
+    "warranty of any kind.");
 // The records a program keeps (platform/model/records.h).
-inline constexpr std::string_view kRecordsItem = "&Records\u2026";
-inline constexpr std::string_view kRecordsTitle = "Records";
-inline constexpr std::string_view kReset = "&Reset";
-inline constexpr std::string_view kCancel = "&Cancel";
-inline constexpr std::string_view kResetRecordsTitle = "Reset the records";
-inline constexpr std::string_view kRecordsNotWritten =
+inline constexpr std::string_view kRecordsItem = N_("&Records\u2026");
+inline constexpr std::string_view kRecordsTitle = N_("Records");
+inline constexpr std::string_view kReset = N_("&Reset");
+inline constexpr std::string_view kCancel = N_("&Cancel");
+inline constexpr std::string_view kResetRecordsTitle = N_("Reset the records");
+inline constexpr std::string_view kRecordsNotWritten = N_(
     "The records could not be written to {path}: {reason}. That file stays as it was; this window "
-    "still counts every game and tries again when the next one ends.";
+    "still counts every game and tries again when the next one ends.");
 // {until}: when a program's records replace a damaged file ("the next game ends").
 inline constexpr std::string_view kRecordsUnreadable =
-    "The records kept in {path} could not be read. They start empty, and that file stays as "
-    "it is until {until}.";
+    N_("The records kept in {path} could not be read. They start empty, and that file stays as "
+       "it is until {until}.");
 inline constexpr std::string_view kRecordsStartAfresh =
-    "The records kept in {path} could not be read, so these start afresh. That file stays as "
-    "it is until {until}.";
+    N_("The records kept in {path} could not be read, so these start afresh. That file stays as "
+       "it is until {until}.");
 }  // namespace words
 
 }  // namespace platform

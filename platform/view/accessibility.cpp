@@ -67,7 +67,7 @@ bool Checkable(const Control& control) {
 }
 
 QString Description(const Control& control) {
-    return QString::fromStdString(control.form().description(control));
+    return ToQString(Tr(control.form().description(control)));
 }
 
 class ControlInterface final : public QAccessibleWidget {
@@ -256,11 +256,11 @@ void ExposeWindow(QWidget* window) {
 std::string AccessibleName(const Control& control) {
     const Form& form = control.form();
     if (std::string name = form.accessibleName(control); !name.empty())
-        return name;
-    std::string name = control.properties().accessibleName;
+        return std::string(Tr(name));
+    std::string name(Tr(control.properties().accessibleName));
     if (name.empty())
         name = ShownText(control);
-    const std::string reading = form.reading(control);
+    const std::string reading(Tr(form.reading(control)));
     if (reading.empty())
         return name;
     return name.empty() ? reading
@@ -313,9 +313,10 @@ Announcer::Announcer(QWidget* window) : window_(window), hold_(new QTimer(window
 
 Announcer::~Announcer() = default;
 
-void Announcer::say(const std::string& text, int holdMs) {
-    if (!QAccessible::isActive() || text.empty())
+void Announcer::say(const std::string& english, int holdMs) {
+    if (!QAccessible::isActive() || english.empty())
         return;
+    const std::string text(Tr(english));
     if (holdMs <= 0 && waiting_.empty())
         return sayNow(text);
     waiting_.push_back(text);

@@ -316,13 +316,13 @@ void DescribeMenuItem(QAction* action, MenuItemWords words) {
 QString MenuItemDescription(const QAction* action) {
     QString description;
     if (action->menu() != nullptr)
-        Add(description, ToQString(std::string(words::kSubmenu)));
+        Add(description, ToQString(Tr(words::kSubmenu)));
     if (action->isCheckable() && !action->isChecked())
-        Add(description, ToQString(std::string(words::kNotChecked)));
+        Add(description, ToQString(Tr(words::kNotChecked)));
     if (!action->isEnabled() && !action->isSeparator()) {
-        Add(description, ToQString(std::string(words::kItemUnavailable)));
+        Add(description, ToQString(Tr(words::kItemUnavailable)));
         if (const auto it = Words().constFind(action); it != Words().constEnd() && it->unavailable)
-            Add(description, QString::fromStdString(it->unavailable()));
+            Add(description, ToQString(Tr(it->unavailable())));
     }
     return description;
 }

@@ -18,6 +18,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/model/translation.h"
 #include "platform/services/numbers.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/accessible_text.h"
@@ -55,7 +56,7 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QWidget(parent), form_(for
     const QScreen* screen = QGuiApplication::primaryScreen();
     actualPixelsPerTwip_ = (screen ? screen->logicalDotsPerInch() : 96.0) / kTwipsPerInch;
     pixelsPerTwip_ = actualPixelsPerTwip_;
-    setWindowTitle(ToQString(form_.caption()));
+    setWindowTitle(ToQString(Tr(form_.caption())));
     setAutoFillBackground(true);
     takeDesktopPalette(palette());
     iconPending_ = !form_.icon().empty();
@@ -244,9 +245,9 @@ QWidget* FormWindow::makeWidget(const Control& control) {
     widgets_[size_t(id)] = w;
     place(control);
     if (!p.toolTip.empty())
-        w->setToolTip(ToQString(p.toolTip));
+        w->setToolTip(ToQString(Tr(p.toolTip)));
     if (!p.accessibleName.empty())
-        w->setAccessibleName(ToQString(p.accessibleName));
+        w->setAccessibleName(ToQString(Tr(p.accessibleName)));
     w->setObjectName(ToQString(p.index >= 0 ? p.name + "_" + IntegerToText(p.index) : p.name));
     return w;
 }
@@ -569,7 +570,8 @@ QWidget* FormWindow::widget(std::string_view name, int index) const {
 void FormWindow::showMessage(const std::string& title, const std::string& text) {
     sync();
     narrator_->speakNow();
-    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ToQString(Tr(title)), ToQString(Tr(text)), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/model/fill_in.h"
+#include "platform/model/translation.h"
 
 namespace platform {
 
@@ -41,9 +42,9 @@ Target Resolve(const QString& path) {
     if (S_ISREG(found.st_mode))
         return {path, {}};
     if (S_ISDIR(found.st_mode))
-        return {{}, QStringLiteral("it is a folder")};
+        return {{}, QString::fromUtf8(N_("it is a folder"))};
     if (!S_ISLNK(found.st_mode))
-        return {{}, QStringLiteral("it is not a regular file")};
+        return {{}, QString::fromUtf8(N_("it is not a regular file"))};
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.constData(), nullptr),
                                                            &std::free);
     if (!real) {
@@ -53,16 +54,18 @@ Target Resolve(const QString& path) {
         const QString target =
             QFile::decodeName(QByteArray(named, int(std::max<ssize_t>(length, 0))));
         return {{},
-                error == ENOENT ? Words("it is a link to {target}, which does not exist", target)
-                                : Reason(error)};
+                error == ENOENT
+                    ? Words(N_("it is a link to {target}, which does not exist"), target)
+                    : Reason(error)};
     }
     const QString target = QFile::decodeName(real.get());
     if (::stat(real.get(), &found) != 0 || !S_ISREG(found.st_mode))
-        return {{}, Words("it is a link to {target}, which is not a regular file", target)};
+        return {{}, Words(N_("it is a link to {target}, which is not a regular file"), target)};
     // The new file is made beside the target and renamed over it: its folder must take both.
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (::access(folder.constData(), W_OK) != 0)
-        return {{}, Words("it is a link to {target}, in a folder that cannot be written", target)};
+        return {{},
+                Words(N_("it is a link to {target}, in a folder that cannot be written"), target)};
     return {target, {}};
 }
 
@@ -88,7 +91,7 @@ QString FileSteps::write(QFile& file, const QByteArray& bytes) {
         if (now <= 0)
             return file.error() != QFileDevice::NoError
                        ? file.errorString()
-                       : QStringLiteral("the disc took only part of it");
+                       : QString::fromUtf8(N_("the disc took only part of it"));
         written += qsizetype(now);
     }
     return {};

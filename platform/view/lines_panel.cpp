@@ -439,15 +439,16 @@ void LinesPanel::copyAll() {
 
 std::unique_ptr<QMenu> LinesPanel::contextMenu() {
     auto menu = std::make_unique<QMenu>(this);
-    QAction* copy = menu->addAction(tr("&Copy line"), this, [this] { copyCurrent(); });
+    QAction* copy =
+        menu->addAction(ToQString(Tr(words::kCopyLine)), this, [this] { copyCurrent(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(current_ >= 0);
-    QAction* all = menu->addAction(tr("Copy &all"), this, [this] { copyAll(); });
-    QAction* clear = menu->addAction(tr("C&lear"), this, [this] {
+    QAction* all = menu->addAction(ToQString(Tr(words::kCopyAll)), this, [this] { copyAll(); });
+    QAction* clear = menu->addAction(ToQString(Tr(words::kClearLines)), this, [this] {
         if (commands_.clear)
             commands_.clear();
     });
-    QAction* save = menu->addAction(tr("&Save as\u2026"), this, [this] { saveAs(); });
+    QAction* save = menu->addAction(ToQString(Tr(words::kSaveLinesAs)), this, [this] { saveAs(); });
     for (QAction* action : {all, clear, save}) action->setEnabled(!lines_.empty());
     return menu;
 }
@@ -476,10 +477,10 @@ QString LinesPanel::SaveFolder() {
 }
 
 void LinesPanel::saveAs() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save the %1").arg(ToQString(commands_.what)),
-                                     QDir(SaveFolder()).filePath(ToQString(commands_.fileName)),
-                                     tr("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, ToQString(FillIn(words::kSaveLinesTitle, {{"what", commands_.what}})),
+        QDir(SaveFolder()).filePath(ToQString(commands_.fileName)),
+        ToQString(Tr(words::kTextFileFilter)));
     if (!path.isEmpty())
         saveTo(path);
 }

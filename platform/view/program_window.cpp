@@ -75,15 +75,15 @@ QList<QKeySequence> Shortcuts(const MenuItem& item) {
 class DocumentWindow final : public QDialog {
   public:
     DocumentWindow(const Document& document, QWidget* parent) : QDialog(parent) {
-        setWindowTitle(ToQString(document.title));
+        setWindowTitle(ToQString(Tr(document.title)));
         auto* layout = new QVBoxLayout(this);
         text_ = new QPlainTextEdit(this);
         ExposeDocumentText(text_);
         text_->setReadOnly(true);
         text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         text_->setTabChangesFocus(true);
-        text_->setAccessibleName(ToQString(document.title));
-        text_->setPlainText(ToQString(document.text));
+        text_->setAccessibleName(ToQString(Tr(document.title)));
+        text_->setPlainText(ToQString(Tr(document.text)));
         // Room for lines of about 64 characters, and 20 of them.
         const QFontMetrics metrics(text_->font());
         text_->setMinimumSize(metrics.averageCharWidth() * 64 + metrics.height(),
@@ -93,12 +93,12 @@ class DocumentWindow final : public QDialog {
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
         for (const Document::Button& b : document.buttons) {
             QPushButton* button =
-                buttons->addButton(ToQString(b.text), QDialogButtonBox::ActionRole);
+                buttons->addButton(ToQString(Tr(b.text)), QDialogButtonBox::ActionRole);
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, [this, press = b.press] {
                 press([window = QPointer<DocumentWindow>(this)](const std::string& text) {
                     if (window != nullptr)
-                        window->showText(ToQString(text));
+                        window->showText(ToQString(Tr(text)));
                 });
             });
         }
@@ -163,7 +163,7 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QW
     ExposeMenus();  // before anything makes Qt describe a menu
     menuStyle_ = new MenuStyle;
     menuStyle_->setParent(this);
-    setWindowTitle(ToQString(form_.caption()));
+    setWindowTitle(ToQString(Tr(form_.caption())));
     auto* central = new QWidget(this);
     layout_ = new QBoxLayout(QBoxLayout::TopToBottom, central);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +186,7 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QW
     });
 
     for (const Menu& menu : menus_) {
-        QMenu* opened = menuBar()->addMenu(ToQString(menu.text));
+        QMenu* opened = menuBar()->addMenu(ToQString(Tr(menu.text)));
         buildMenu(opened, menu.items);
         describe(opened->menuAction(), {});
         sayWhenSwitchedTo(opened);
@@ -226,13 +226,13 @@ void ProgramWindow::buildMenu(QMenu* menu, const std::vector<MenuItem>& items) {
             continue;
         }
         if (!item.items.empty()) {
-            QMenu* submenu = menu->addMenu(ToQString(item.text));
+            QMenu* submenu = menu->addMenu(ToQString(Tr(item.text)));
             buildMenu(submenu, item.items);
             actions_.emplace_back(submenu->menuAction(), &item);
             describe(submenu->menuAction(), WhySubmenuIsUnavailable(item));
             continue;
         }
-        QAction* action = menu->addAction(ToQString(item.text));
+        QAction* action = menu->addAction(ToQString(Tr(item.text)));
         action->setShortcuts(Shortcuts(item));
         if (item.checked) {
             action->setCheckable(true);
@@ -384,12 +384,12 @@ void ProgramWindow::showDocument(const Document& document) {
 void ProgramWindow::ask(const Question& question, std::function<void(bool yes)> answered) {
     formWindow_->sync();
     auto* box = new QMessageBox(question.destructive ? QMessageBox::Warning : QMessageBox::Question,
-                                ToQString(question.title), ToQString(question.text),
+                                ToQString(Tr(question.title)), ToQString(Tr(question.text)),
                                 QMessageBox::NoButton, DialogParent(this));
-    QPushButton* yes = box->addButton(ToQString(question.yes), QMessageBox::AcceptRole);
-    QPushButton* no =
-        box->addButton(ToQString(question.no.empty() ? std::string(words::kCancel) : question.no),
-                       QMessageBox::RejectRole);
+    QPushButton* yes = box->addButton(ToQString(Tr(question.yes)), QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton(
+        ToQString(Tr(question.no.empty() ? std::string(words::kCancel) : question.no)),
+        QMessageBox::RejectRole);
     box->setDefaultButton(no);
     box->setEscapeButton(no);
     connect(box, &QDialog::finished, this, [box, yes, answered = std::move(answered)] {

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The windows in the language the environment names, from the build's catalogues: with "xx", a
+// language without any, every text is the English the programs are written in, exactly as
+// without a catalogue; with the pseudo-language (scripts/pseudo-po.py) every text of a window and
+// its menus comes from the catalogue, in brackets, so that a text left out of it shows at once.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/model/translation.h"
+#include "platform/view/desktop_program.h"
+#include "platform/view/program_window.h"
+#include "tests/windows/windows.h"
+
+namespace windows {
+namespace {
+
+// The command each program's catalogue is named after.
+std::string Command(std::string_view program) {
+    if (program == "krovolisk")
+        return krovolisk::kIdentity.command;
+    if (program == "zorbalune")
+        return zorbalune::kIdentity.command;
+    return calculator::kIdentity.command;
+}
+
+void AddMenuTexts(const QList<QAction*>& actions, std::vector<std::string>& texts) {
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        texts.push_back(action->text().toStdString());
+        if (action->menu() != nullptr)
+            AddMenuTexts(action->menu()->actions(), texts);
+    }
+}
+
+// What a person reads of a program just started in its window: its title, every control's
+// caption, tool tip and the menus.
+std::vector<std::string> Texts(std::string_view program) {
+    auto running = render::Start(program, render::Frame::WithMenus);
+    std::vector<std::string> texts{running->shown().windowTitle().toStdString()};
+    for (const platform::Control& control : running->form().controls()) {
+        const QWidget* widget = running->window().widget(control.name(), control.index());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts.push_back(button->text().toStdString());
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts.push_back(label->text().toStdString());
+        if (!widget->toolTip().isEmpty())
+            texts.push_back(widget->toolTip().toStdString());
+    }
+    AddMenuTexts(running->programWindow()->menuBar()->actions(), texts);
+    return texts;
+}
+
+class Language : public ::testing::TestWithParam<std::string_view> {
+  protected:
+    void SetUp() override {
+        platform::TakeLocaleFromEnvironment();
+        language_ = platform::UseCatalogue(Command(GetParam()), KROVOLISK_BUILD_LOCALEDIR);
+        platform::TranslateQt(language_);
+    }
+    void TearDown() override { platform::UseNoCatalogue(); }
+    std::string language_;
+};
+
+// Run with LANGUAGE=xx.
+TEST_P(Language, ALanguageWithoutACatalogueShowsTheEnglishExactly) {
+    if (language_ == "pseudo")
+        GTEST_SKIP() << "run with LANGUAGE=xx";
+    EXPECT_EQ(language_, "");
+    const std::vector<std::string> shown = Texts(GetParam());
+    platform::UseNoCatalogue();
+    EXPECT_EQ(shown, Texts(GetParam()));
+    const std::string_view titles[] = {"Krovolisk! - Epic Soviet Guessing Game!", "Zorbalune",
+                                       "Calculator"};
+    EXPECT_NE(std::find(std::begin(titles), std::end(titles), shown.front()), std::end(titles))
+        << shown.front();
+}
+
+// What is written alike in every language, and stays out of the catalogue: the calculator's
+// keys in mathematical notation, and the programs' names.
+bool WrittenAlikeEverywhere(std::string_view text) {
+    constexpr std::string_view kAlike[] = {"sin", "cos", "tan",       "ln",       "log",
+                                           "lgx", "CE",  "Zorbalune", "Krovolisk"};
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (std::find(std::begin(kAlike), std::end(kAlike), text) != std::end(kAlike))
+        return true;
+    // A mark, a letter or a number: fewer than two letters.
+    return std::count_if(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           }) < 2;
+}
+
+// Run with LANGUAGE=pseudo.
+TEST_P(Language, EveryTextOfTheWindowAndItsMenusComesFromTheCatalogue) {
+    if (language_ != "pseudo")
+        GTEST_SKIP() << "run with LANGUAGE=pseudo";
+    int checked = 0;
+    for (std::string text : Texts(GetParam())) {
+        if (WrittenAlikeEverywhere(text))
+            continue;
+        while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        EXPECT_TRUE(text.starts_with('[') && text.ends_with(']'))
+            << GetParam() << ": \"" << text << "\" is not from the catalogue";
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Language, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace windows
