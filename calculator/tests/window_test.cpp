@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -225,6 +226,49 @@ TEST_F(CalculatorWindow, TheKeyboardPressesTheCalculatorsKeys) {
     EXPECT_EQ(display()->text(), "0");
     EXPECT_EQ(errorLabel()->text(), "");
     EXPECT_EQ(calc.form()(control::Maththingy).text(), CodeOf(Operation::None));
+}
+
+// The keypad's decimal key, whatever the keyboard's layout writes with it, and the decimal
+// separator of the user's locale, typed on the keyboard, press the point, as "." and "," do; the
+// display writes "." as always.
+TEST_F(CalculatorWindow, TheKeypadsDecimalKeyAndTheLocalesSeparatorPressThePoint) {
+    struct Case {
+        QLocale locale;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    ASSERT_EQ(arabic.decimalPoint(), QStringLiteral("\u066B"));
+    const Case cases[] = {
+        {english, Qt::Key_Period, Qt::KeypadModifier, "."},
+        {german, Qt::Key_Comma, Qt::KeypadModifier, ","},
+        // A layout whose keypad writes the locale's separator.
+        {arabic, Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("\u066B")},
+        {german, Qt::Key_Comma, Qt::NoModifier, ","},
+        {english, Qt::Key_Comma, Qt::NoModifier, ","},
+        {arabic, Qt::Key(0x066B), Qt::NoModifier, QStringLiteral("\u066B")},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        for (QWidget* focused :
+             {static_cast<QWidget*>(display()), static_cast<QWidget*>(key(control::Digits[7]))}) {
+            Press("C 1");
+            focused->setFocus();
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+            QApplication::sendEvent(focused, &press);
+            QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, c.text);
+            QApplication::sendEvent(focused, &release);
+            Press("5 * 2 =");
+            EXPECT_EQ(display()->text(), "3")
+                << c.locale.name().toStdString() << " " << c.text.toStdString() << " in "
+                << focused->objectName().toStdString();
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(CalculatorWindow, KeysThatPressNoCalculatorKeyEditTheDisplay) {

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <utility>
 
@@ -39,6 +40,12 @@ std::string KeyPresses::KeyName(const QKeyEvent& event) {
     const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if ((event.modifiers() & chords) != 0 || event.text().size() != 1)
         return {};
+    // The keypad's decimal key, whatever the layout writes with it, and the decimal separator of
+    // the user's locale are the point.
+    const bool keypadDecimal = (event.modifiers() & Qt::KeypadModifier) != 0 &&
+                               (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+    if (keypadDecimal || event.text() == QLocale().decimalPoint())
+        return ".";
     return event.text().toStdString();
 }
 
