@@ -151,7 +151,10 @@ platform::FormTable Form1Table() {
     // reads it.
     for (auto [name, left, caption] :
          {std::tuple{control::VerticalPick, 480, N_("Vertical")},
-          std::tuple{control::HorizontalPick, 1920, N_("Horizontal")}}) {
+          std::tuple{control::HorizontalPick, 1920,
+                     // TRANSLATORS: an option button with no room to spare (57 pixels at 96 dpi):
+                     // no longer than the English.
+                     N_("Horizontal")}}) {
         c.push_back(Button(name, left, 4800, 975, 255, caption, false, false));
         c.back().choice = true;
     }

@@ -96,7 +96,11 @@ struct Ship {
 };
 
 inline constexpr std::array<Ship, 7> kShips{{
-    {"S", N_("Supercarrier"), 5, "YourCarrier", N_("Supercarrier"), "Option1",
+    {"S",
+     // TRANSLATORS: each ship's name is said in sentences and shown in the fleet panel, on one
+     // line no longer than the English name (the short forms "Dstr", "EBoat", "UB" and "PT"
+     // too): keep them as short.
+     N_("Supercarrier"), 5, "YourCarrier", N_("Supercarrier"), "Option1",
      N_("Supercarrier Selected."), N_("Supercarrier sunk!"), N_("Oops."),
      N_("Supercarrier: A huge ship which takes up 5 squares.")},
     {"K", N_("Krovolisk"), 4, "YourKrovolisk", N_("Krovolisk"), "Option3",

@@ -177,6 +177,8 @@ platform::FormTable Form1Table() {
                  .top = 4320,
                  .width = 1095,
                  .height = 495,
+                 // TRANSLATORS: two lines of 73 pixels at 96 dpi, beside the CPU box; the spaces
+                 // before it keep clear of the box. No longer than the English.
                  .caption = N_("       Note:  CPU is stupid."),
                  .transparent = true});
     return form;
