@@ -42,7 +42,7 @@ function(write_program_table output libraries)
         endforeach()
         string(APPEND names "\"${program}\", ")
         string(APPEND entries
-               "    {\"${program}\", &StartProgram<${program}::Program, ${window}>},\n")
+               "    {\"${program}\", &StartProgram<${program}::Program, ${window}>, ${program}::kIdentity.command},\n")
         list(APPEND all ${held})
     endforeach()
     file(CONFIGURE OUTPUT ${output} @ONLY CONTENT [[
@@ -58,6 +58,7 @@ constexpr std::string_view kNames[] = {@names@};
 struct Entry {
     std::string_view name;
     std::unique_ptr<Running> (*start)(Frame frame);
+    const char* command;
 };
 
 const Entry kEntries[] = {
@@ -72,6 +73,13 @@ std::unique_ptr<Running> Start(std::string_view program, Frame frame) {
         if (entry.name == program)
             return entry.start(frame);
     return nullptr;
+}
+
+std::string_view Command(std::string_view program) {
+    for (const Entry& entry : kEntries)
+        if (entry.name == program)
+            return entry.command;
+    return {};
 }
 
 }  // namespace render

@@ -31,7 +31,7 @@ common=(--from-code=UTF-8 --add-location=file --package-name=krovolisk
 xgettext "${common[@]}" --language=C++ --add-comments=TRANSLATORS: \
     --keyword= --keyword=N_ --keyword=NC_:1c,2 --keyword=NP_:1,2 --keyword=NPC_:1c,2,3 \
     --keyword=Tr:1,1t --keyword=Tr:1c,2,2t --keyword=FillIn:1 --keyword=Notify:1 --keyword=Notify:2 \
-    --keyword=ShowMessage:1 --keyword=setCaption:1 \
+    --keyword=ShowMessage:1 \
     -o "$draft" "${code[@]}"
 sed -i 's/charset=CHARSET/charset=UTF-8/' "$draft"
 # The desktop entries and the metainfo (by their own rules, the metainfo by gettext's ITS rules).

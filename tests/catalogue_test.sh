@@ -17,7 +17,7 @@ fail() {
 # The keywords of scripts/update-pot.sh; platform/model/translation.h defines them.
 mapfile -t marking < <(find platform krovolisk zorbalune calculator -name '*.cpp' -o -name '*.h' |
     grep -v -e '/tests/' -e '/testing/' -e '^platform/model/translation\.h$' |
-    xargs grep -lE '\b(N_|NP_|NC_|NPC_)\(|\b(Tr|FillIn|Notify|ShowMessage|setCaption)\("' | sort)
+    xargs grep -lE '\b(N_|NP_|NC_|NPC_)\(|\b(Tr|FillIn|Notify|ShowMessage)\("' | sort)
 mapfile -t listed < <(grep -v -e '^#' -e '^[[:space:]]*$' po/POTFILES | grep -E '\.(cpp|h)$' | sort)
 for source in "${marking[@]}"; do
     [[ " ${listed[*]} " == *" $source "* ]] || fail "$source marks texts but po/POTFILES does not list it"

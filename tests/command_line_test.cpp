@@ -102,6 +102,28 @@ TEST_P(CommandLine, HelpNamesTheProgramAndItsOptionsWithoutADisplay) {
     }
 }
 
+// What a terminal shows is in the language the environment names, from the build folder's
+// catalogues: in the pseudo-language every sentence of the program's own begins with a bracket; in
+// a language without a catalogue it is the English, exactly.
+TEST_P(CommandLine, TheTerminalsWordsAreInTheUsersLanguage) {
+    const Program& program = GetParam();
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pseudo"));
+    const Outcome help = RunProgram(program, {"--help"}, environment);
+    const QString summary = help.out.split('\n').value(1);
+    EXPECT_TRUE(summary.startsWith('[')) << summary.toStdString();
+    const Outcome noDisplay = RunProgram(program, {}, environment);
+    EXPECT_TRUE(noDisplay.err.startsWith('[') && noDisplay.err.endsWith("]\n"))
+        << noDisplay.err.toStdString();
+
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("xx"));
+    const Outcome english = RunProgram(program, {}, environment);
+    EXPECT_EQ(english.err.toStdString(), NoDisplayLine(program).toStdString());
+    const Outcome englishHelp = RunProgram(program, {"--help"}, environment);
+    EXPECT_FALSE(englishHelp.out.split('\n').value(1).startsWith('['));
+    EXPECT_TRUE(englishHelp.out.contains(QStringLiteral("Displays version information.")));
+}
+
 TEST_P(CommandLine, VersionIsTheProjectsWithoutADisplay) {
     const Program& program = GetParam();
     for (const QStringList& arguments :

@@ -50,6 +50,10 @@ class Running {
 // with its menus (which keeps what it records in memory only).
 enum class Frame { FormAlone, WithMenus };
 
+// The command of one of kPrograms, which its catalogues are named after ("krovolisk-calculator");
+// "" for another name.
+std::string_view Command(std::string_view program);
+
 // One of kPrograms, or nullptr for another name.
 std::unique_ptr<Running> Start(std::string_view program, Frame frame = Frame::FormAlone);
 

@@ -5,7 +5,8 @@
 // text box, menu:Game/New_game chooses a menu item. Message boxes, documents and questions
 // that the steps raise are printed instead of shown (questions answered yes). --dark draws it
 // under a dark palette, --contrast under a white-on-black high-contrast one; --form draws the
-// form alone, as it is described.
+// form alone, as it is described. The texts are in the language the environment names
+// (LANGUAGE=de, LANGUAGE=pseudo), from the build folder's catalogues.
 #include <QApplication>
 
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/model/translation.h"
+#include "platform/view/desktop_program.h"
 #include "tools/render.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +38,11 @@ int main(int argc, char** argv) {
             --argc;
             ++argv;
         }
+    }
+    if (argc >= 3) {
+        platform::TakeLocaleFromEnvironment();
+        platform::TranslateQt(platform::UseCatalogue(std::string(render::Command(argv[1])),
+                                                     KROVOLISK_BUILD_LOCALEDIR));
     }
     auto running = argc >= 3 ? render::Start(argv[1], frame) : nullptr;
     if (!running) {

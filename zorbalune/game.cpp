@@ -307,7 +307,7 @@ void Game::TurnTurnTurn() {
     const int n = platform::TextToInteger(form_(Turns).text()).value_or(0) + 1;
     if (n == 9) {
         // A ninth move that also wins is repainted by the win test that follows.
-        form_(Display).setCaption("CAT!");
+        form_(Display).setCaption(N_("CAT!"));
         Paint(Defaultbox);
     }
     form_(Turns).setText(platform::IntegerToText(n));

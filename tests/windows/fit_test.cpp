@@ -56,14 +56,6 @@ std::vector<State> States() {
     };
 }
 
-std::string Command(std::string_view program) {
-    if (program == "krovolisk")
-        return krovolisk::kIdentity.command;
-    if (program == "zorbalune")
-        return zorbalune::kIdentity.command;
-    return calculator::kIdentity.command;
-}
-
 // A paint device of `dpi` dots per inch, for the fonts' metrics at that resolution.
 const QImage& Device(int dpi) {
     static std::map<int, QImage> devices;
@@ -139,7 +131,8 @@ TEST_F(Fit, EveryCaptionFitsItsControlAtEachResolutionInEachFace) {
     std::vector<std::string> misfits;
     std::string language;
     for (const State& state : States()) {
-        language = platform::UseCatalogue(Command(state.program), KROVOLISK_BUILD_LOCALEDIR);
+        language = platform::UseCatalogue(std::string(render::Command(state.program)),
+                                          KROVOLISK_BUILD_LOCALEDIR);
         auto running = render::Start(state.program);
         PlaySteps(*running, state.clicks);
         for (const platform::Control& control : running->form().controls()) {

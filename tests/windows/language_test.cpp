@@ -23,13 +23,6 @@ namespace windows {
 namespace {
 
 // The command each program's catalogue is named after.
-std::string Command(std::string_view program) {
-    if (program == "krovolisk")
-        return krovolisk::kIdentity.command;
-    if (program == "zorbalune")
-        return zorbalune::kIdentity.command;
-    return calculator::kIdentity.command;
-}
 
 void AddMenuTexts(const QList<QAction*>& actions, std::vector<std::string>& texts) {
     for (const QAction* action : actions) {
@@ -63,7 +56,8 @@ class Language : public ::testing::TestWithParam<std::string_view> {
   protected:
     void SetUp() override {
         platform::TakeLocaleFromEnvironment();
-        language_ = platform::UseCatalogue(Command(GetParam()), KROVOLISK_BUILD_LOCALEDIR);
+        language_ = platform::UseCatalogue(std::string(render::Command(GetParam())),
+                                           KROVOLISK_BUILD_LOCALEDIR);
         platform::TranslateQt(language_);
     }
     void TearDown() override { platform::UseNoCatalogue(); }
