@@ -52,8 +52,8 @@ ControlRow EditingKey(ControlRow row) {
 ControlRow Digit(int digit, int left, int top) {
     const std::string_view name = control::Digits[size_t(digit)];
     const std::string caption(1, char('0' + digit));
-    return EditingKey(Key(name, left, top, caption, Font(kNarrow, 9.75), "", std::string(name), 375,
-                          375, {caption}));
+    return EditingKey(Key(name, left, top, caption, Font(kNarrow, 9.75), "",
+                          std::string(words::kDigitNames[size_t(digit)]), 375, 375, {caption}));
 }
 
 // The registers are text boxes the user never sees; the logic keeps its state in them.

@@ -47,7 +47,7 @@ std::string DisplayInWords(const platform::Form& form) {
 }
 
 std::string ModeName(const platform::Control& mode) {
-    return std::string(mode.caption() == kRadians ? kRadiansMode : kDegreesMode);
+    return std::string(platform::Tr(mode.caption() == kRadians ? kRadiansMode : kDegreesMode));
 }
 
 std::string AngleModeInWords(const platform::Form& form) {

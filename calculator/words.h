@@ -19,6 +19,11 @@ namespace calculator::words {
 
 using platform::N_;
 
+// Each digit key's name, as a screen reader says it, 0 to 9.
+inline constexpr std::string_view kDigitNames[] = {N_("Zero"),  N_("One"),  N_("Two"), N_("Three"),
+                                                   N_("Four"),  N_("Five"), N_("Six"), N_("Seven"),
+                                                   N_("Eight"), N_("Nine")};
+
 // The display as a screen reader says it: its text, with a point that no digit follows or leads
 // named ("12 point"), since screen readers pass over a lone "." in a number. And the angle mode
 // in words ("Angle mode: degrees"), which is also what the mode label is called.

@@ -89,7 +89,7 @@ std::string BoardInWords(const platform::Form& form) {
 }
 
 std::string TurnInWords(const platform::Form& form) {
-    return form(Display).caption();
+    return std::string(platform::Tr(form(Display).caption()));
 }
 
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/model/translation.h"
+#include "platform/view/accessibility.h"
 #include "platform/view/desktop_program.h"
 #include "platform/view/program_window.h"
 #include "tests/windows/windows.h"
@@ -81,8 +82,8 @@ TEST_P(Language, ALanguageWithoutACatalogueShowsTheEnglishExactly) {
 // What is written alike in every language, and stays out of the catalogue: the calculator's
 // keys in mathematical notation, and the programs' names.
 bool WrittenAlikeEverywhere(std::string_view text) {
-    constexpr std::string_view kAlike[] = {"sin", "cos", "tan",       "ln",       "log",
-                                           "lgx", "CE",  "Zorbalune", "Krovolisk"};
+    constexpr std::string_view kAlike[] = {"sin", "cos", "tan",       "ln",        "log",
+                                           "lgx", "CE",  "Zorbalune", "Krovolisk", "KROVOLISK"};
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (std::find(std::begin(kAlike), std::end(kAlike), text) != std::end(kAlike))
         return true;
@@ -107,6 +108,35 @@ TEST_P(Language, EveryTextOfTheWindowAndItsMenusComesFromTheCatalogue) {
         ++checked;
     }
     EXPECT_GE(checked, 8);
+}
+
+// What a screen reader hears of every control, and what the review keys answer, in the
+// pseudo-language: each built from the catalogue's sentences and words ("[Â6 [ĥîţ]]" for "A6 hit").
+TEST_P(Language, WhatTheScreenReaderHearsComesFromTheCatalogue) {
+    if (language_ != "pseudo")
+        GTEST_SKIP() << "run with LANGUAGE=pseudo";
+    auto running = render::Start(GetParam());
+    if (GetParam() == "krovolisk")
+        PlaySteps(*running, kFleetAndWar + " " + NavalCell(5));
+    int heard = 0;
+    for (const platform::Control& control : running->form().controls()) {
+        const std::string name = platform::AccessibleName(control);
+        if (!control.visible() || WrittenAlikeEverywhere(name))
+            continue;
+        EXPECT_NE(name.find('['), std::string::npos)
+            << GetParam() << " " << control.name() << ": \"" << name << "\"";
+        ++heard;
+    }
+    EXPECT_GT(heard, 5);
+    platform::Form& form = running->form();
+    const platform::Control* cell = GetParam() == "krovolisk"   ? &form(krovolisk::control::Abox, 5)
+                                    : GetParam() == "zorbalune" ? &form(zorbalune::Aone.name)
+                                                                : nullptr;
+    for (const platform::ReviewKey& key : form.reviewKeys()) {
+        const std::string answer = form.review(key.key, cell);
+        EXPECT_NE(answer.find('['), std::string::npos)
+            << GetParam() << " " << key.key << ": " << answer;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Language, ::testing::ValuesIn(kPrograms),
