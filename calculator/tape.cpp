@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculator/calculator.h"
+#include "platform/model/translation.h"
 #include "platform/services/numbers.h"
 
 namespace calculator {
@@ -14,7 +15,8 @@ namespace {
 
 // A line's result follows the last of these.
 constexpr std::string_view kEquals = " = ";
-constexpr std::string_view kFailed = "ERROR";
+// A failed calculation's result, written in the user's language.
+constexpr std::string_view kFailed = platform::N_("ERROR");
 // Stands for the start of a chain cut short, or one the tape did not see begin.
 constexpr std::string_view kElided = "\u2026";
 // A chain keeps this much of its start; the rest is cut (kLongestLine).
@@ -281,7 +283,7 @@ void TapeWriter::Add(std::string line) {
 namespace {
 
 std::string ResultText(const Steps::Result& result) {
-    return result.failed ? std::string(kFailed) : OneLine(result.shown);
+    return result.failed ? std::string(platform::Tr(kFailed)) : OneLine(result.shown);
 }
 
 }  // namespace
@@ -343,7 +345,7 @@ void TapeWriter::Applied(Function function, const Operand& x, bool radians, cons
 
 void TapeWriter::Refused(Operation key, const Operand& x, Operation pending) {
     const std::string operand = Written(x);
-    const std::string failed = std::string(kEquals) + std::string(kFailed);
+    const std::string failed = std::string(kEquals) + std::string(platform::Tr(kFailed));
     if (key == Operation::None) {
         Add((pending == Operation::None ? operand : Joined(operand, pending)) + failed);
         return;

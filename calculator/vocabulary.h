@@ -113,6 +113,6 @@ inline constexpr std::string_view kOn = "1";
 inline constexpr std::string_view kDegrees = "\u00B0";
 inline constexpr std::string_view kRadians = "R";
 // What `errorbox` shows after a failed operation.
-inline constexpr std::string_view kError = "ERROR";
+inline constexpr std::string_view kError = N_("ERROR");
 
 }  // namespace calculator
