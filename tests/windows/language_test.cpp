@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,28 @@ TEST_P(Language, WhatTheScreenReaderHearsComesFromTheCatalogue) {
         const std::string answer = form.review(key.key, cell);
         EXPECT_NE(answer.find('['), std::string::npos)
             << GetParam() << " " << key.key << ": " << answer;
+    }
+}
+
+// Qt's own texts (the standard buttons of its boxes) in the language of the program's catalogue,
+// from Qt's catalogues (qt6-translations-l10n); as they are for English.
+TEST(QtLanguage, QtsOwnTextsFollowTheCataloguesLanguage) {
+    const auto cancel = [] {
+        return QCoreApplication::translate("QPlatformTheme", "Cancel");
+    };
+    platform::TranslateQt("");
+    EXPECT_EQ(cancel(), "Cancel");
+    platform::TranslateQt("de");
+    EXPECT_EQ(cancel(), "Abbrechen");
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    platform::TranslateQt("pt_BR");  // the nearest of Qt's catalogues: qtbase_pt_BR
+    EXPECT_EQ(cancel(), "Cancelar");
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 }
 
