@@ -17,6 +17,7 @@ function(add_desktop_program program id)
     endforeach()
     set(entry ${PROJECT_BINARY_DIR}/applications/${id}.desktop)
     add_custom_command(OUTPUT ${entry}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/applications
         COMMAND ${MSGFMT} --desktop --template=${dir}/${id}.desktop.in -d ${po} -o ${entry}
         DEPENDS ${dir}/${id}.desktop.in ${translations}
         COMMENT "Desktop entry ${id}.desktop"
