@@ -20,6 +20,18 @@ TextBox::TextBox(QWidget* parent, bool framed) : QLineEdit(parent), framed_(fram
     setFrame(false);
 }
 
+void TextBox::setVisible(bool visible) {
+    // With no echo the line control lays out an empty text; the hints the echo mode sets are
+    // for an input method, which a hidden box never meets.
+    const QLineEdit::EchoMode echo = visible ? QLineEdit::Normal : QLineEdit::NoEcho;
+    if (echoMode() != echo) {
+        const Qt::InputMethodHints hints = inputMethodHints();
+        setEchoMode(echo);
+        setInputMethodHints(hints);
+    }
+    QLineEdit::setVisible(visible);
+}
+
 void TextBox::setFrameColor(const QColor& color) {
     if (color == frameColor_)
         return;

@@ -15,9 +15,14 @@ namespace platform {
 // While `startsNewEntry` says so (Form::onNewEntry), text pasted into it, by the keyboard, its
 // context menu or the middle mouse button, dropped on it or committed by an input method
 // replaces its whole text, wherever the caret or the selection is.
+//
+// A box that is hidden (a form's register) holds its text without laying it out: QLineEdit
+// shapes its text at every change, shown or not, which costs more than the rest of a calculator
+// key. It lays it out once it is shown.
 class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent, bool framed);
+    void setVisible(bool visible) override;
     void setFrameColor(const QColor& color);
     // The border's width in pixels: one, more in a zoomed window (the focus mark twice that).
     void setLineWidth(qreal width);
