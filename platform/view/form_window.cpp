@@ -333,6 +333,10 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     // Text set whole, as assistive technology sets it, is typed text too; the text the view
     // shows from the model, and what typing already delivered, are not.
     connect(edit, &QLineEdit::textChanged, this, [this, id, edit] {
+        // The text the view writes is the model's own (asking the model again would cost a
+        // calculator key about a tenth of its time).
+        if (edit == writtenBox_ && edit->text() == *writtenText_)
+            return;
         const std::string text = edit->text().toStdString();
         if (text != ShownText(form_.controls()[size_t(id)]))
             deliverEdit(id, text);
@@ -407,10 +411,16 @@ void FormWindow::apply(const Control& control) {
         case Kind::TextBox: {
             SetFont(w, font);
             auto* edit = static_cast<QLineEdit*>(w);
-            if (edit->text() != text && p.visible)
-                edit->setText(text);
-            else if (edit->text() != text)
-                SetTextQuietly(edit, text);
+            if (edit->text() != text) {
+                writtenBox_ = edit;
+                writtenText_ = &text;
+                if (p.visible)
+                    edit->setText(text);
+                else
+                    SetTextQuietly(edit, text);
+                writtenBox_ = nullptr;
+                writtenText_ = nullptr;
+            }
             // Qt's own interface of a text box reads its description from the widget.
             if (const QString description = ToQString(form_.description(control));
                 edit->accessibleDescription() != description)
