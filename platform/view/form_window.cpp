@@ -378,7 +378,7 @@ void FormWindow::apply(const Control& control) {
         static_cast<LineWidget*>(w)->setColor(lineColor(control));
         return;
     }
-    const QFont font = ToQFont(Zoomed(control.font(), zoom_), control.fontName());
+    const QFont font = ToQFont(control.font(), control.fontName(), zoom_);
     const QString text = ToQString(ShownText(control));
     switch (control.kind()) {
         case Kind::CommandButton:
