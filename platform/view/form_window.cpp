@@ -333,8 +333,8 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     // Text set whole, as assistive technology sets it, is typed text too; the text the view
     // shows from the model, and what typing already delivered, are not.
     connect(edit, &QLineEdit::textChanged, this, [this, id, edit] {
-        // The text the view writes is the model's own (asking the model again would cost a
-        // calculator key about a tenth of its time).
+        // The text the view writes is the model's own: no need to ask the model again, at
+        // every register a calculator key writes.
         if (edit == writtenBox_ && edit->text() == *writtenText_)
             return;
         const std::string text = edit->text().toStdString();
