@@ -12,15 +12,17 @@ namespace calculator {
 Window::Window(Program& program, bool zoomed)
     : ProgramWindow(program, zoomed),
       program_(program),
-      tape_(new platform::LinesPanel(program.tape(), {.name = std::string(words::kTapeName),
-                                                      .what = std::string(words::kTapeWhat),
-                                                      .use = [this](size_t line) { Reuse(line); },
-                                                      .clear = [this] { program_.ClearTape(); },
-                                                      .fileName = std::string(words::kTapeFileName),
-                                                      .message =
-                                                          [this](const std::string& text) {
-                                                              program_.form().ShowMessage(text);
-                                                          }})) {
+      tape_(
+          new platform::LinesPanel(program.tape(), {.name = std::string(words::kTapeName),
+                                                    .saveTitle = std::string(words::kSaveTapeTitle),
+                                                    .notSaved = std::string(words::kTapeNotSaved),
+                                                    .use = [this](size_t line) { Reuse(line); },
+                                                    .clear = [this] { program_.ClearTape(); },
+                                                    .fileName = std::string(words::kTapeFileName),
+                                                    .message =
+                                                        [this](const std::string& text) {
+                                                            program_.form().ShowMessage(text);
+                                                        }})) {
     // Enter in the tape uses a line while the line is the last thing chosen; once a key or
     // anything else has been pressed since, it is "=", as anywhere in the window.
     setPanel(

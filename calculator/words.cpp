@@ -13,8 +13,18 @@ namespace {
 constexpr std::string_view kPoint = N_("point");
 constexpr std::string_view kDisplay = N_("Display: {display}");
 constexpr std::string_view kTipAndDisplay = N_("{tip}. Display: {display}");
+// TRANSLATORS: after a tool tip that ends its own sentence ("Get the Answer, jeez.").
+constexpr std::string_view kEndedTipAndDisplay = N_("{tip} Display: {display}");
 constexpr std::string_view kDegreesMode = N_("Angle mode: degrees");
 constexpr std::string_view kRadiansMode = N_("Angle mode: radians");
+
+// A text that ends with a full stop, or with a mark that ends a sentence as one does.
+bool EndsSentence(std::string_view text) {
+    for (std::string_view end : {".", "!", "?", "\u2026", "\u3002"})
+        if (text.ends_with(end))
+            return true;
+    return false;
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -63,8 +73,10 @@ std::string Description(const platform::Control& control) {
     if (control.kind() != platform::Kind::CommandButton)
         return tip;
     const std::string display = DisplayInWords(control.form());
-    return tip.empty() ? FillIn(kDisplay, {{"display", display}})
-                       : FillIn(kTipAndDisplay, {{"tip", tip}, {"display", display}});
+    if (tip.empty())
+        return FillIn(kDisplay, {{"display", display}});
+    return FillIn(EndsSentence(platform::Tr(tip)) ? kEndedTipAndDisplay : kTipAndDisplay,
+                  {{"tip", tip}, {"display", display}});
 }
 
 // A screen reader hears the display after every key, typing or paste, however it was made,

@@ -60,9 +60,12 @@ inline constexpr platform::Plural kTapeShown =
 inline constexpr std::string_view kTapeKept = N_("The tape is kept between sessions");
 inline constexpr std::string_view kTapeNoLongerKept = N_("The tape is no longer kept");
 
-// The tape beside the keys: its name, what its messages call it, and the name of a saved file.
+// The tape beside the keys: its name, the title of the window that saves it, the message of a
+// save that failed (for "{reason}", as the system says it), and the name of a saved file.
 inline constexpr std::string_view kTapeName = N_("Tape");
-inline constexpr std::string_view kTapeWhat = N_("tape");
+inline constexpr std::string_view kSaveTapeTitle = N_("Save the tape");
+inline constexpr std::string_view kTapeNotSaved =
+    N_("The tape could not be saved to {path}: {reason}.");
 inline constexpr std::string_view kTapeFileName = N_("tape.txt");
 
 // The kept tape, at "{path}": a file that cannot be read, one this calculator did not write,

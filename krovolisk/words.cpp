@@ -227,7 +227,7 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
            "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\".\n\n"
            "These keys say what the window holds, for a screen reader, and press nothing:\n"
            "{review keys}");
-    return {.title = "Krovolisk: keys and rules",
+    return {.title = N_("Krovolisk: keys and rules"),
             .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
                                    {"review keys", platform::ReviewKeyLines(form)}})};
 }

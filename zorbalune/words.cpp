@@ -124,16 +124,16 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
            "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".\n\n"
            "These keys say what the window holds, for a screen reader, and press nothing:\n"
            "{review keys}");
-    return {.title = "Zorbalune: keys and rules",
+    return {.title = N_("Zorbalune: keys and rules"),
             .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
                                    {"review keys", platform::ReviewKeyLines(form)}})};
 }
 
 std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies) {
     constexpr std::string_view kAgainst[] = {
-        "Against the stupid computer: {won} won, {lost} lost, {drawn} drawn\n",
-        "Against the careful computer: {won} won, {lost} lost, {drawn} drawn\n",
-        "Against the perfect computer: {won} won, {lost} lost, {drawn} drawn\n"};
+        N_("Against the stupid computer: {won} won, {lost} lost, {drawn} drawn\n"),
+        N_("Against the careful computer: {won} won, {lost} lost, {drawn} drawn\n"),
+        N_("Against the perfect computer: {won} won, {lost} lost, {drawn} drawn\n")};
     std::string text;
     for (size_t kind = 0; kind < 3; ++kind) {
         const auto& t = tallies[kind];

@@ -217,6 +217,8 @@ TEST(FormTable, ScreenReadersHearWhatEachKeyDoes) {
     // focus is; the angle mode's name says the mode in words.
     EXPECT_EQ(form.description(form("Root")), "Root (A rt). Display: 0");
     EXPECT_EQ(form.description(form(control::Digits[7])), "Display: 0");
+    EXPECT_EQ(form.description(form(control::Calculate)), "Get the Answer, jeez. Display: 0")
+        << "a tip that ends its own sentence takes no second full stop";
     EXPECT_EQ(form.description(form(control::Calc)), "The friggin' display");
     EXPECT_EQ(form.accessibleName(form(control::Mode)), "Angle mode: degrees");
     form.click("ModeButn");

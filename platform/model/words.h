@@ -47,19 +47,14 @@ inline constexpr std::string_view kNotChecked = N_("Not checked.");
 inline constexpr std::string_view kItemUnavailable = N_("Unavailable.");
 inline constexpr std::string_view kMenuSwitchedTo = N_("{menu} menu");
 inline constexpr std::string_view kCloseTheOpenWindow = N_("Close the open window first: {title}.");
-// A panel's lines that could not be saved as a text file ("tape"; the reason as the system says
-// it).
 // A panel's menu of its lines, and the window that saves them as a text file ("tape").
 inline constexpr std::string_view kCopyLine = N_("&Copy line");
 inline constexpr std::string_view kCopyAll = N_("Copy &all");
 inline constexpr std::string_view kClearLines = N_("C&lear");
 inline constexpr std::string_view kSaveLinesAs = N_("&Save as\u2026");
-inline constexpr std::string_view kSaveLinesTitle = N_("Save the {what}");
 // The file types the save window offers, as Qt's file dialog reads them: "name (patterns)", two
 // by ";;". Only the names are to be translated.
 inline constexpr std::string_view kTextFileFilter = N_("Text files (*.txt);;All files (*)");
-inline constexpr std::string_view kLinesNotSaved =
-    N_("The {what} could not be saved to {path}: {reason}.");
 // View → Zoom: the items, what their keys do, and the size they leave the window at.
 inline constexpr std::string_view kViewMenu = N_("&View");
 inline constexpr std::string_view kZoomIn = N_("Zoom &in");

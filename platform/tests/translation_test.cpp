@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/model/menus.h"
 #include "platform/model/translation.h"
 #include "platform/model/words.h"
 
@@ -118,6 +119,14 @@ TEST_F(Translation, TheCatalogueSaysTextsByContextAndCountAndFillsInItsWords) {
     EXPECT_EQ(FillIn(lines, 5), "Лента показана, 5 строк");
     EXPECT_EQ(FillIn(lines, 11), "Лента показана, 11 строк");
     EXPECT_EQ(FillIn(lines, 21), "Лента показана, 21 строка");
+}
+
+// A menu's letter in the help is the whole character after "&", of any alphabet: a Cyrillic
+// letter is two bytes of UTF-8, and one of them alone would be no character at all.
+TEST_F(Translation, TheHelpNamesAMenuByTheWholeLetterItsTranslationUnderlines) {
+    ASSERT_EQ(Choose({.language = "ru"}), "ru");
+    const std::vector<Menu> menus{{"&Game", {}}, {"&View", {}}};
+    EXPECT_EQ(MenuKeyLines(menus), "F10: открыть меню; Alt+И — меню «Игра», Alt+д — меню «Вид»\n");
 }
 
 }  // namespace

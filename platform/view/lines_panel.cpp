@@ -477,10 +477,10 @@ QString LinesPanel::SaveFolder() {
 }
 
 void LinesPanel::saveAs() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, ToQString(FillIn(words::kSaveLinesTitle, {{"what", commands_.what}})),
-        QDir(SaveFolder()).filePath(ToQString(commands_.fileName)),
-        ToQString(Tr(words::kTextFileFilter)));
+    const QString path =
+        QFileDialog::getSaveFileName(this, ToQString(Tr(commands_.saveTitle)),
+                                     QDir(SaveFolder()).filePath(ToQString(commands_.fileName)),
+                                     ToQString(Tr(words::kTextFileFilter)));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -488,9 +488,8 @@ void LinesPanel::saveAs() {
 bool LinesPanel::saveTo(const QString& path) {
     const Written written = WriteWholeFile(path, QByteArray::fromStdString(lines_.text()));
     if (!written && commands_.message)
-        commands_.message(FillIn(
-            words::kLinesNotSaved,
-            {{"what", commands_.what}, {"path", path.toStdString()}, {"reason", written.failure}}));
+        commands_.message(FillIn(commands_.notSaved,
+                                 {{"path", path.toStdString()}, {"reason", written.failure}}));
     return written.done();
 }
 

@@ -33,9 +33,13 @@ namespace platform {
 class LinesPanel : public QAbstractScrollArea, private Lines::Listener {
   public:
     struct Commands {
-        // What the list is called ("Tape") and what its messages call it ("tape").
+        // What the list is called ("Tape"), the title of the window that saves it ("Save the
+        // tape") and the message of a save that failed ("The tape could not be saved to {path}:
+        // {reason}."), each a whole sentence of the owner's catalogue, so that a language gives
+        // the list's name the gender and case each sentence asks for.
         std::string name{};
-        std::string what{};
+        std::string saveTitle{};
+        std::string notSaved{};
         // Uses a line (Enter, a double click).
         std::function<void(size_t line)> use{};
         // Takes every line away.

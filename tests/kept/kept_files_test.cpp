@@ -527,12 +527,14 @@ class SaveAs : public ::testing::Test {
     // Saves to `path`; the messages it showed.
     std::vector<std::string> Save(const QString& path) {
         std::vector<std::string> said;
-        platform::LinesPanel panel(tape, {.name = "Tape",
-                                          .what = "tape",
-                                          .fileName = "tape.txt",
-                                          .message = [&said](const std::string& text) {
-                                              said.push_back(text);
-                                          }});
+        platform::LinesPanel panel(tape,
+                                   {.name = "Tape",
+                                    .saveTitle = "Save the tape",
+                                    .notSaved = "The tape could not be saved to {path}: {reason}.",
+                                    .fileName = "tape.txt",
+                                    .message = [&said](const std::string& text) {
+                                        said.push_back(text);
+                                    }});
         saved = panel.saveTo(path);
         return said;
     }
