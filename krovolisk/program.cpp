@@ -41,7 +41,8 @@ std::vector<platform::Menu> Program::menus() {
                    .focuses = std::string(control::Abox),
                    .focusesIndex = 0}}),
         Help(words::kKeysAndRules, words::kKeysAndRulesTells,
-             [this] { return words::KeysAndRules(form(), WindowMenus()); }),
+             [this] { return words::KeysAndRules(form(), WindowMenus()); }, words::kAboutLine,
+             words::Credits()),
     };
 }
 

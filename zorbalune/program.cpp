@@ -64,7 +64,8 @@ std::vector<platform::Menu> Program::menus() {
                                 FirstMarkItem(game_, words::kFirstO, 'O')}},
                  }),
         Help(words::kKeysAndRules, words::kKeysAndRulesTells,
-             [this] { return words::KeysAndRules(form(), WindowMenus()); }),
+             [this] { return words::KeysAndRules(form(), WindowMenus()); }, words::kAboutLine,
+             words::Credits()),
     };
 }
 

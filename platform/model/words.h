@@ -38,10 +38,19 @@ inline constexpr std::string_view kHelpMenu = "&Help";
 inline constexpr std::string_view kAbout = "&About";
 inline constexpr std::string_view kQuit = "&Quit";
 inline constexpr std::string_view kQuitTells = "quit";
-// A key and what it does, one a line in a help text.
-inline constexpr std::string_view kKeyLine = "{key}: {tells}\n";
-inline constexpr std::string_view kMenusOpen = "F10: open the menus; {menus}\n";
-inline constexpr std::string_view kMenuLetter = "Alt+{letter} the {menu} menu";
+// The help's tables of keys: their column headings, the rows for the keys that open the menus
+// ("Alt+G", "open the Game menu"), and the row for finding text in the help's own window.
+inline constexpr std::string_view kKeyColumn = "Key";
+inline constexpr std::string_view kWhatItDoesColumn = "What it does";
+inline constexpr std::string_view kWhatItSaysColumn = "What it says";
+inline constexpr std::string_view kMenusKey = "F10";
+inline constexpr std::string_view kMenusKeyTells = "open the menus";
+inline constexpr std::string_view kMenuLetterKey = "Alt+{letter}";
+inline constexpr std::string_view kMenuLetterTells = "open the {menu} menu";
+inline constexpr std::string_view kFindKey = "Ctrl+F";
+inline constexpr std::string_view kFindKeyTells =
+    "find text in this window: Enter or F3 finds the next place, Shift+F3 the one before, and "
+    "Escape closes the find bar";
 // What the menus say of an item that opens a submenu, is not ticked or cannot be chosen now; of a
 // menu the reader has moved to from another; and of a press refused while a window is open.
 inline constexpr std::string_view kSubmenu = "Menu.";
@@ -63,13 +72,23 @@ inline constexpr std::string_view kZoomOutTells = "zoom out";
 inline constexpr std::string_view kActualSize = "&Actual size";
 inline constexpr std::string_view kActualSizeTells = "actual size";
 inline constexpr std::string_view kZoomNews = "Zoom {percent} %";
-// Help → About.
+// A document's find bar (Ctrl+F): its label and buttons, and what it says where the text is
+// nowhere in the window.
+inline constexpr std::string_view kFind = "&Find:";
+inline constexpr std::string_view kFindNext = "&Next";
+inline constexpr std::string_view kFindPrevious = "&Previous";
+inline constexpr std::string_view kNotFound = "Not found.";
+// Help → About: its title, the version, the copyright, the licence, the heading of the credits
+// and the credit every program gives the library that draws its windows.
 inline constexpr std::string_view kAboutTitle = "About {name}";
-inline constexpr std::string_view kAboutText =
-    "{name} {version}\n\n{summary}\n\nCopyright 2026 The Krovolisk developers.\n\n"
+inline constexpr std::string_view kAboutVersion = "Version {version}";
+inline constexpr std::string_view kAboutCopyright = "Copyright 2026 The Krovolisk developers.";
+inline constexpr std::string_view kAboutLicence =
     "Licence: MIT. You may use, copy, change and share this program, alone or as part of another, "
     "for any purpose, as long as the copyright notice and the licence go with it. It comes with no "
     "warranty of any kind.";
+inline constexpr std::string_view kCredits = "Credits";
+inline constexpr std::string_view kBuiltWithQt = "Its windows are drawn by Qt {version}.";
 // The records a program keeps (platform/model/records.h).
 inline constexpr std::string_view kRecordsItem = "&Records\u2026";
 inline constexpr std::string_view kRecordsTitle = "Records";

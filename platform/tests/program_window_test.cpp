@@ -122,7 +122,8 @@ class ProgramWindowTest : public ::testing::Test {
     Form form;
     int starts = 0, count = 0, opponent = 0;
     bool locked = false;
-    Document document{.title = "Read me", .text = "First line.\n\nSecond paragraph."};
+    Document document{.title = "Read me",
+                      .blocks = {Paragraph("First line."), Paragraph("Second paragraph.")}};
 };
 
 QString Text(QWidget* w) {
@@ -244,7 +245,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     ProgramWindow window(form, Menus());
     Show(window);
     document.buttons.push_back({"&Clear", [](const Document::Button::Show& show) {
-                                    show("Nothing left.");
+                                    show({Paragraph("Nothing left.")});
                                 }});
     window.action({"Help", "Read me"})->trigger();
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -255,7 +256,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard)
         << "the caret keys move through the text, and a screen reader with them";
-    EXPECT_EQ(text->toPlainText(), "First line.\n\nSecond paragraph.");
+    EXPECT_EQ(text->toPlainText(), "First line.\n\nSecond paragraph.\n\n");
     EXPECT_EQ(text->accessibleName(), "Read me");
     EXPECT_EQ(dialog->focusWidget(), text);
     QPushButton* clear = nullptr;
@@ -264,7 +265,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
             clear = b;
     ASSERT_NE(clear, nullptr);
     clear->click();
-    EXPECT_EQ(text->toPlainText(), "Nothing left.");
+    EXPECT_EQ(text->toPlainText(), "Nothing left.\n\n");
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }

@@ -83,7 +83,7 @@ class DocumentWindow final : public QDialog {
         text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         text_->setTabChangesFocus(true);
         text_->setAccessibleName(ToQString(document.title));
-        text_->setPlainText(ToQString(document.text));
+        text_->setPlainText(ToQString(AsText(document.blocks)));
         // Room for lines of about 64 characters, and 20 of them.
         const QFontMetrics metrics(text_->font());
         text_->setMinimumSize(metrics.averageCharWidth() * 64 + metrics.height(),
@@ -96,9 +96,9 @@ class DocumentWindow final : public QDialog {
                 buttons->addButton(ToQString(b.text), QDialogButtonBox::ActionRole);
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, [this, press = b.press] {
-                press([window = QPointer<DocumentWindow>(this)](const std::string& text) {
+                press([window = QPointer<DocumentWindow>(this)](const Blocks& blocks) {
                     if (window != nullptr)
-                        window->showText(ToQString(text));
+                        window->showText(ToQString(AsText(blocks)));
                 });
             });
         }
@@ -379,6 +379,14 @@ void ProgramWindow::showDocument(const Document& document) {
     auto* window = new DocumentWindow(document, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
+}
+
+void ProgramWindow::showAbout(const AboutBox& about) {
+    Document document{.title = about.title,
+                      .blocks = {Heading(about.name), Paragraph(about.version),
+                                 Paragraph(about.line), Paragraph(about.copyright),
+                                 Paragraph(about.licence)}};
+    showDocument(document);
 }
 
 void ProgramWindow::ask(const Question& question, std::function<void(bool yes)> answered) {
