@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -26,7 +25,7 @@
 
 #include "platform/model/words.h"
 #include "platform/view/accessible_menus.h"
-#include "platform/view/accessible_text.h"
+#include "platform/view/document_view.h"
 #include "platform/view/form_window.h"
 #include "platform/view/modal.h"
 #include "platform/view/qt_look.h"
@@ -69,56 +68,6 @@ QList<QKeySequence> Shortcuts(const MenuItem& item) {
             keys.append(key);
     return keys;
 }
-
-// A document's window: its text, read line by line with the caret keys (which a screen reader
-// follows), its buttons and Close; Escape closes it too.
-class DocumentWindow final : public QDialog {
-  public:
-    DocumentWindow(const Document& document, QWidget* parent) : QDialog(parent) {
-        setWindowTitle(ToQString(document.title));
-        auto* layout = new QVBoxLayout(this);
-        text_ = new QPlainTextEdit(this);
-        ExposeDocumentText(text_);
-        text_->setReadOnly(true);
-        text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        text_->setTabChangesFocus(true);
-        text_->setAccessibleName(ToQString(document.title));
-        text_->setPlainText(ToQString(AsText(document.blocks)));
-        // Room for lines of about 64 characters, and 20 of them.
-        const QFontMetrics metrics(text_->font());
-        text_->setMinimumSize(metrics.averageCharWidth() * 64 + metrics.height(),
-                              metrics.lineSpacing() * 20);
-        layout->addWidget(text_);
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-        for (const Document::Button& b : document.buttons) {
-            QPushButton* button =
-                buttons->addButton(ToQString(b.text), QDialogButtonBox::ActionRole);
-            button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, press = b.press] {
-                press([window = QPointer<DocumentWindow>(this)](const Blocks& blocks) {
-                    if (window != nullptr)
-                        window->showText(ToQString(AsText(blocks)));
-                });
-            });
-        }
-        // Enter in the text closes the window rather than pressing another button.
-        buttons->button(QDialogButtonBox::Close)->setDefault(true);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        layout->addWidget(buttons);
-        text_->setFocus(Qt::OtherFocusReason);
-    }
-
-    void showText(const QString& text) {
-        if (text == text_->toPlainText())
-            return;
-        text_->setPlainText(text);
-        text_->setFocus(Qt::OtherFocusReason);  // where the reader hears what it says now
-    }
-
-  private:
-    QPlainTextEdit* text_;
-};
 
 QWidget* DialogParent(QWidget* window) {
     QWidget* modal = QApplication::activeModalWidget();
@@ -382,11 +331,14 @@ void ProgramWindow::showDocument(const Document& document) {
 }
 
 void ProgramWindow::showAbout(const AboutBox& about) {
-    Document document{.title = about.title,
-                      .blocks = {Heading(about.name), Paragraph(about.version),
-                                 Paragraph(about.line), Paragraph(about.copyright),
-                                 Paragraph(about.licence)}};
-    showDocument(document);
+    formWindow_->sync();
+    if (const QWidget* open = ModalWindowBlocking(this)) {
+        formWindow_->say(RefusedWhileOpen(open));
+        return;
+    }
+    auto* window = new AboutWindow(about, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
 void ProgramWindow::ask(const Question& question, std::function<void(bool yes)> answered) {

@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/view/document_view.h"
 #include "platform/view/program_window.h"
 #include "tests/windows/text_reference.h"
 #include "tests/windows/windows.h"
@@ -93,7 +93,7 @@ void CheckEveryCall(QAccessibleInterface* iface, const std::vector<int>& lines,
 }
 
 // Where each line a document's window shows starts.
-std::vector<int> ShownLines(QPlainTextEdit* edit) {
+std::vector<int> ShownLines(platform::DocumentView* edit) {
     std::vector<int> starts;
     for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next())
         for (int i = 0; i < std::max(1, block.layout()->lineCount()); ++i)
@@ -195,7 +195,7 @@ TEST(AccessibleText, EveryDocumentAnswersEveryCallAtEveryOffset) {
     const auto check = [](const std::string& what) {
         QWidget* open = QApplication::activeModalWidget();
         ASSERT_NE(open, nullptr) << what;
-        auto* edit = open->findChild<QPlainTextEdit*>();
+        auto* edit = open->findChild<platform::DocumentView*>();
         ASSERT_NE(edit, nullptr);
         QApplication::processEvents();  // laid out in its lines
         CheckEveryCall(InterfaceOf(edit), ShownLines(edit), what);
@@ -220,10 +220,13 @@ TEST(AccessibleText, EveryDocumentAnswersEveryCallAtEveryOffset) {
             check(std::string(program) + " records");
         }
         for (QString text : Texts()) {
-            window.showDocument({.title = "Text", .text = text.toStdString()});
+            window.showDocument(
+                {.title = "Text", .blocks = {platform::Paragraph(text.toStdString())}});
             check("a document of " + std::to_string(text.size()) + " characters");
         }
-        window.showDocument({.title = "Text", .text = "Go on. Then stop!\n\n\"Why?\" she asked."});
+        window.showDocument({.title = "Text",
+                             .blocks = {platform::Paragraph("Go on. Then stop!"),
+                                        platform::Paragraph("\"Why?\" she asked.")}});
         check("sentences and paragraphs");
     }
 }
