@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/model/fill_in.h"
 #include "platform/model/words.h"
@@ -143,6 +144,13 @@ void DocumentView::build() {
                 format.setCellPadding(line * 0.2);
                 format.setBottomMargin(line * 0.5);
                 format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+                if (block.kind == Block::Kind::KeyTable) {
+                    // What a key does takes the most room; the keys and names keep theirs.
+                    QList<QTextLength> widths(columns, QTextLength(QTextLength::VariableLength, 0));
+                    widths.back() =
+                        QTextLength(QTextLength::PercentageLength, columns > 2 ? 50 : 60);
+                    format.setColumnWidthConstraints(widths);
+                }
                 QTextTable* shown = cursor.insertTable(int(table.rows.size()) + 1, columns, format);
                 placed_[i].table = shown;
                 const bool counts = block.kind == Block::Kind::CountTable;
@@ -168,6 +176,10 @@ void DocumentView::build() {
     }
     // The whole of a new text is read from its start.
     setTextCursor(QTextCursor(document));
+}
+
+QSize DocumentView::sizeHint() const {
+    return fitting_.isValid() ? fitting_ : QTextBrowser::sizeHint();
 }
 
 QRect DocumentView::toScreen(const QRectF& inDocument) const {
@@ -206,10 +218,13 @@ QSize DocumentView::fittingSize(int characters, int lines) {
     const int bar = verticalScrollBar()->sizeHint().width();
     const int textWidth =
         metrics.averageCharWidth() * characters + int(2 * document()->documentMargin());
-    document()->setTextWidth(textWidth);
-    const int whole = int(std::ceil(document()->size().height()));
+    // Laid out whole in a copy: the view's own document is laid out as it scrolls.
+    const std::unique_ptr<QTextDocument> whole(document()->clone());
+    whole->setTextWidth(textWidth);
+    const int height = int(std::ceil(whole->size().height()));
     const int most = metrics.lineSpacing() * lines;
-    return {textWidth + bar + frame, std::min(whole, most) + frame};
+    fitting_ = {textWidth + bar + frame, std::min(height, most) + frame};
+    return fitting_;
 }
 
 DocumentWindow::DocumentWindow(const Document& document, QWidget* parent) : QDialog(parent) {
@@ -218,8 +233,8 @@ DocumentWindow::DocumentWindow(const Document& document, QWidget* parent) : QDia
     view_ = new DocumentView(this);
     view_->setAccessibleName(ToQString(document.title));
     view_->showBlocks(document.blocks);
-    // Lines of about 64 characters, and the whole document up to 24 lines of it.
-    view_->setMinimumSize(view_->fittingSize(64, 24));
+    // Lines of about 72 characters, and the whole document up to 30 lines of it.
+    view_->setMinimumSize(view_->fittingSize(72, 30));
     layout->addWidget(view_, 1);
 
     findBar_ = new QWidget(this);
@@ -227,6 +242,7 @@ DocumentWindow::DocumentWindow(const Document& document, QWidget* parent) : QDia
     find->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(ToQString(std::string(words::kFind)), findBar_);
     findText_ = new QLineEdit(findBar_);
+    ExposeTextBox(findText_);  // read as the forms' boxes are: Qt's own hangs at the text's end
     label->setBuddy(findText_);
     findText_->installEventFilter(this);
     auto* next = new QPushButton(ToQString(std::string(words::kFindNext)), findBar_);

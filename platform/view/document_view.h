@@ -50,8 +50,9 @@ class DocumentView final : public QTextBrowser {
     QRect tableRect(const QTextTable* table) const;
 
     // The size that shows lines of about `characters` characters and the whole document, but no
-    // more than `lines` lines of it.
+    // more than `lines` lines of it; the view's size from then on.
     QSize fittingSize(int characters, int lines);
+    QSize sizeHint() const override;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +65,7 @@ class DocumentView final : public QTextBrowser {
     std::vector<Placed> placed_;
     int generation_ = 0;
     bool onWindow_ = false;
+    QSize fitting_;
 };
 
 // A document's window: the document (DocumentView) with its buttons and Close. Ctrl+F opens a
