@@ -43,6 +43,12 @@ void StartBlock(QTextCursor& cursor, const QTextBlockFormat& format, const QText
     }
 }
 
+// Whether a cell holds a number ("12", "41.7") or nothing.
+bool IsCount(const std::string& cell) {
+    return std::all_of(cell.begin(), cell.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
 QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QKeySequence& own) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
     if (!keys.contains(own))
@@ -153,16 +159,22 @@ void DocumentView::build() {
                 }
                 QTextTable* shown = cursor.insertTable(int(table.rows.size()) + 1, columns, format);
                 placed_[i].table = shown;
-                const bool counts = block.kind == Block::Kind::CountTable;
+                // Columns of counts line up on the right, under their heading.
+                std::vector<bool> right(size_t(columns), false);
+                for (int column = 1; block.kind == Block::Kind::CountTable && column < columns;
+                     ++column)
+                    right[size_t(column)] = std::all_of(
+                        table.rows.begin(), table.rows.end(), [column](const auto& cells) {
+                            return size_t(column) >= cells.size() || IsCount(cells[size_t(column)]);
+                        });
                 for (int row = 0; row <= int(table.rows.size()); ++row) {
                     const std::vector<std::string>& cells =
                         row == 0 ? table.columns : table.rows[size_t(row) - 1];
                     for (int column = 0; column < columns; ++column) {
                         QTextCursor at = shown->cellAt(row, column).firstCursorPosition();
                         QTextBlockFormat alignment;
-                        // Counts line up on the right, under their heading.
-                        alignment.setAlignment(counts && column > 0 ? Qt::AlignRight
-                                                                    : Qt::AlignLeft);
+                        alignment.setAlignment(right[size_t(column)] ? Qt::AlignRight
+                                                                     : Qt::AlignLeft);
                         at.setBlockFormat(alignment);
                         if (size_t(column) < cells.size())
                             at.insertText(ToQString(cells[size_t(column)]),
