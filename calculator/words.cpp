@@ -228,19 +228,20 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
         .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)},
         .rows = platform::MenuKeyRows(menus)};
     menuKeys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
-    return {.title = FillIn(kTitle, {{"name", name}}),
-            .blocks = {Heading(std::string(kHowItComputes)), Paragraph(std::string(kOrder)),
-                       Paragraph(std::string(kFunctions)), Paragraph(std::string(kAngles)),
-                       Paragraph(std::string(kPrecision)), Heading(std::string(kTheKeys)),
-                       Paragraph(std::string(kTyped)), platform::KeyTable(std::move(keys)),
-                       Heading(std::string(kTypingAndPasting)), Paragraph(std::string(kDisplay)),
-                       Heading(std::string(kTheTape)), Paragraph(std::string(kTapeLines)),
-                       platform::KeyTable(std::move(tape)), Paragraph(std::string(kTapeTyping)),
-                       Heading(std::string(kTheMenusKeys)), platform::KeyTable(std::move(menuKeys)),
-                       Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kReviewKeys)),
-                       platform::KeyTable({.columns = {std::string(common::kKeyColumn),
-                                                       std::string(common::kWhatItSaysColumn)},
-                                           .rows = platform::ReviewKeyRows(form)})}};
+    return {
+        .title = FillIn(kTitle, {{"name", name}}),
+        .blocks = {Heading(std::string(kHowItComputes)), Paragraph(std::string(kOrder)),
+                   Paragraph(std::string(kFunctions)), Paragraph(std::string(kAngles)),
+                   Paragraph(std::string(kPrecision)), Heading(std::string(kTheKeys)),
+                   Paragraph(std::string(kTyped)), platform::KeyTable(std::move(keys)),
+                   Heading(std::string(kTypingAndPasting)), Paragraph(std::string(kDisplay)),
+                   Heading(std::string(kTheTape)), Paragraph(std::string(kTapeLines)),
+                   platform::KeyTable(std::move(tape)), Paragraph(std::string(kTapeTyping)),
+                   Heading(std::string(kTheMenusKeys)), platform::KeyTable(std::move(menuKeys)),
+                   Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kReviewKeys)),
+                   platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                   std::string(common::kWhatItSaysColumn)},
+                                       .rows = platform::ReviewKeyRows(form)})}};
 }
 
 std::vector<std::string> Credits(std::string_view mpfr) {

@@ -249,7 +249,8 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
     platform::Table keys{
         .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)},
         .rows = platform::MenuKeyRows(menus)};
-    for (const auto& [key, tells] : kWindowKeys) keys.rows.push_back({std::string(key), std::string(tells)});
+    for (const auto& [key, tells] : kWindowKeys)
+        keys.rows.push_back({std::string(key), std::string(tells)});
     keys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
     return {.title = std::string(kTitle),
             .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kWhatItIs)),
@@ -290,8 +291,7 @@ platform::Blocks RecordsContents(int games, int fewest, const std::string& avera
     constexpr std::string_view kNoGameYet =
         "No game against the computer has been played to the end yet. A game given up or "
         "abandoned is not counted.";
-    constexpr std::string_view kGamesCounted =
-        "Games given up or abandoned are not counted.";
+    constexpr std::string_view kGamesCounted = "Games given up or abandoned are not counted.";
     platform::Table table{.columns = {std::string(kOpponentColumn), std::string(kGamesColumn),
                                       std::string(kFewestColumn), std::string(kAverageColumn)},
                           .rows = {{std::string(kTheComputer), IntegerToText(games),

@@ -143,17 +143,18 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
     for (const auto& [key, tells] : kWindowKeys)
         keys.rows.push_back({std::string(key), std::string(tells)});
     keys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
-    return {.title = std::string(kTitle),
-            .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kTurns)),
-                       Paragraph(std::string(kWhoStarts)), Paragraph(std::string(kUndo)),
-                       Heading(std::string(kAgainstTheComputer)), Paragraph(std::string(kOpponents)),
-                       Heading(std::string(kTheRecords)), Paragraph(std::string(kRecords)),
-                       Heading(std::string(kKeys)), platform::KeyTable(std::move(keys)),
-                       Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kCellsRead)),
-                       Paragraph(std::string(kReviewKeys)),
-                       platform::KeyTable({.columns = {std::string(common::kKeyColumn),
-                                                       std::string(common::kWhatItSaysColumn)},
-                                           .rows = platform::ReviewKeyRows(form)})}};
+    return {
+        .title = std::string(kTitle),
+        .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kTurns)),
+                   Paragraph(std::string(kWhoStarts)), Paragraph(std::string(kUndo)),
+                   Heading(std::string(kAgainstTheComputer)), Paragraph(std::string(kOpponents)),
+                   Heading(std::string(kTheRecords)), Paragraph(std::string(kRecords)),
+                   Heading(std::string(kKeys)), platform::KeyTable(std::move(keys)),
+                   Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kCellsRead)),
+                   Paragraph(std::string(kReviewKeys)),
+                   platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                   std::string(common::kWhatItSaysColumn)},
+                                       .rows = platform::ReviewKeyRows(form)})}};
 }
 
 std::vector<std::string> Credits() {

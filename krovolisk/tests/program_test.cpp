@@ -467,8 +467,9 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
     for (const platform::MenuKey& key : platform::MenuKeys(program.WindowMenus()))
         EXPECT_TRUE(Has(keys, {key.key, key.tells})) << key.key;
     for (const char* key : {"Ctrl+N", "Ctrl+Shift+N", "Ctrl+Q", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1"})
-        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const Row& r) { return r[0] == key; }))
-            << key;
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const Row& r) {
+            return r[0] == key;
+        })) << key;
     for (const Row& row : std::vector<Row>{{"F10", "open the menus"},
                                            {"Alt+G", "open the Game menu"},
                                            {"Alt+V", "open the View menu"},
@@ -477,8 +478,9 @@ TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence
                                            {"Arrow keys", "move across the field"},
                                            {"Escape", "close this window or a menu"}})
         EXPECT_TRUE(Has(keys, row)) << row[0];
-    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const Row& r) { return r[0] == "Ctrl+F"; }))
-        << "finding text in the help's own window";
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const Row& r) {
+        return r[0] == "Ctrl+F";
+    })) << "finding text in the help's own window";
     // Every review key, with what it says, as the form lists them.
     for (const platform::ReviewKey& key : program.form().reviewKeys())
         EXPECT_TRUE(Has(keys, {key.key, key.tells})) << key.key;

@@ -17,7 +17,8 @@ struct ShownMessage {
 };
 
 // Records the message boxes a form shows, in order, and returns at once as if OK was pressed;
-// and the documents and about boxes it shows and the questions it asks, each answered at once with `answer`.
+// and the documents and about boxes it shows and the questions it asks, each answered at once with
+// `answer`.
 class RecordingMessages final : public MessageSink, public DialogSink {
   public:
     void showMessage(const std::string& title, const std::string& text) override {

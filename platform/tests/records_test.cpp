@@ -90,7 +90,8 @@ TEST(RecordsCore, TheItemShowsThemAndResetAsksFirst) {
     recorder.whileShown = [&](Document& document) {
         ASSERT_EQ(document.buttons.size(), 1u);
         EXPECT_EQ(document.buttons[0].text, "&Reset");
-        document.buttons[0].press([&afterReset](const Blocks& blocks) { afterReset = AsText(blocks); });
+        document.buttons[0].press(
+            [&afterReset](const Blocks& blocks) { afterReset = AsText(blocks); });
     };
     recorder.answer = false;
     ASSERT_TRUE(Choose(item, form));
