@@ -293,6 +293,17 @@ TEST(Dialogs, EachWindowIsReadByHeadingParagraphAndTableCell) {
                     EXPECT_FALSE(cell->rect().isEmpty());
                 }
         }
+        if (opened.name == "about") {
+            // The program's own icon beside its name.
+            bool icon = false;
+            for (QLabel* label : window->findChildren<QLabel*>())
+                icon |= !label->pixmap().isNull() &&
+                        label->pixmap().toImage() ==
+                            platform::ProgramIcon(running->form().icon())
+                                .pixmap(label->pixmap().deviceIndependentSize().toSize())
+                                .toImage();
+            EXPECT_TRUE(icon);
+        }
         if (opened.name == "records") {
             QAccessibleTableInterface* table = document->child(0)->tableInterface();
             ASSERT_NE(table, nullptr);
