@@ -258,7 +258,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     auto* text = dialog->findChild<DocumentView*>();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_FALSE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard) << "no caret";
+    EXPECT_EQ(text->cursorWidth(), 0) << "no caret drawn";
     EXPECT_EQ(text->toPlainText(), "First line.\nSecond paragraph.");
     EXPECT_EQ(text->accessibleName(), "Read me");
     EXPECT_EQ(dialog->focusWidget(), text);
@@ -356,6 +356,45 @@ TEST_F(ProgramWindowTest, ADocumentIsReadByHeadingParagraphAndTableCell) {
     EXPECT_EQ(QAccessible::accessibleInterface(old), nullptr) << "and gone once asked again";
     EXPECT_EQ(read->child(0)->role(), QAccessible::Paragraph);
     EXPECT_EQ(read->child(0)->text(QAccessible::Name), "Nothing left.");
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+// Up and Down move the reading place a line at a time (a table cell by cell, as its rows read)
+// and scroll the text with it, so that the line read is the top one shown; a screen reader
+// follows the place and reads each line.
+TEST_F(ProgramWindowTest, UpAndDownReadADocumentLineByLineAndScrollIt) {
+    ProgramWindow window(form, Menus());
+    Show(window);
+    document.blocks = {Paragraph("Before."),
+                       KeyTable({.columns = {"Key", "What"}, .rows = {{"A", "first"}}}),
+                       Paragraph("After.")};
+    for (int i = 0; i < 60; ++i) document.blocks.push_back(Paragraph("More."));
+    window.action({"Help", "Read me"})->trigger();
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<DocumentView*>();
+    ASSERT_NE(view, nullptr);
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+    ASSERT_NE(read, nullptr);
+    const auto line = [read] {
+        int start = 0, end = 0;
+        return read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .trimmed();
+    };
+    EXPECT_EQ(line(), "Before.");
+    QStringList heard;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+        heard << line();
+    }
+    EXPECT_EQ(heard, (QStringList{"Key", "What", "A", "first", "After.", "More."}));
+    EXPECT_GT(view->verticalScrollBar()->value(), 0) << "scrolled with the reading place";
+    EXPECT_LE(std::abs(view->cursorRect().top() - int(view->document()->documentMargin())), 2)
+        << "the line read is the top one shown";
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(line(), "first") << "into the table from below, at its last cell";
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }

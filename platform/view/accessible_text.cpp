@@ -660,13 +660,15 @@ class DocumentInterface final : public QAccessibleWidget, public QAccessibleText
     mutable std::vector<QAccessible::Id> parts_;
     mutable int described_ = -1;
 
-    // Where each line the window shows starts: each paragraph's wrapped lines.
+    // Where each line the window shows starts: each paragraph's wrapped lines, each table cell.
     std::vector<int> lineStarts() const {
         std::vector<int> starts;
         for (QTextBlock block = edit()->document()->firstBlock(); block.isValid();
              block = block.next()) {
             const QTextLayout* layout = block.layout();
-            if (layout == nullptr || layout->lineCount() == 0) {
+            // A table's cell reads as one line, as Up and Down go through it.
+            if (layout == nullptr || layout->lineCount() == 0 ||
+                QTextCursor(block).currentTable() != nullptr) {
                 starts.push_back(block.position());
                 continue;
             }

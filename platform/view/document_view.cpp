@@ -61,8 +61,10 @@ QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QKeySequence&
 DocumentView::DocumentView(QWidget* parent) : QTextBrowser(parent) {
     ExposeDocument(this);
     setReadOnly(true);
-    // No caret: the keys scroll the text; a screen reader reads it by its parts.
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // No caret is drawn; the reading place it stands for moves with the arrow keys, and the view
+    // scrolls with it, so that a screen reader following it reads line by line.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setCursorWidth(0);
     setTabChangesFocus(true);
     setOpenLinks(false);
 }
@@ -188,6 +190,32 @@ void DocumentView::build() {
     }
     // The whole of a new text is read from its start.
     setTextCursor(QTextCursor(document));
+}
+
+void DocumentView::keyPressEvent(QKeyEvent* event) {
+    const bool down = event->key() == Qt::Key_Down;
+    if ((!down && event->key() != Qt::Key_Up) || event->modifiers() != Qt::NoModifier) {
+        QTextBrowser::keyPressEvent(event);
+        return;
+    }
+    // The next line; in a table the next cell as a row reads, entering it at its first cell
+    // (going down) or its last (going up).
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    QTextTable* from = cursor.currentTable();
+    if (from != nullptr)
+        cursor.movePosition(down ? QTextCursor::NextBlock : QTextCursor::PreviousBlock);
+    else
+        cursor.movePosition(down ? QTextCursor::Down : QTextCursor::Up);
+    if (QTextTable* into = cursor.currentTable(); into != nullptr && into != from)
+        cursor = down ? into->cellAt(0, 0).firstCursorPosition()
+                      : into->cellAt(into->rows() - 1, into->columns() - 1).firstCursorPosition();
+    cursor.movePosition(QTextCursor::StartOfLine);
+    setTextCursor(cursor);
+    // The line read is the top line shown, as far as the text scrolls.
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + cursorRect().top() - int(document()->documentMargin()));
+    event->accept();
 }
 
 QSize DocumentView::sizeHint() const {

@@ -18,9 +18,10 @@ namespace platform {
 
 // A document's blocks as a reader sees them: headings, paragraphs and tables with a row of
 // column headings, in the desktop's colours (drawn again when they change). It is read-only and
-// has no caret: the arrow and page keys scroll it. Assistive technology reads it as a document
-// whose children are its headings, paragraphs and tables, each table by its cells, and its whole
-// text line by line (accessible_text.h).
+// draws no caret: Up and Down move a reading place line by line (in a table cell by cell, as its
+// rows read) and scroll the text so that its line is the top one shown. Assistive technology reads
+// it as a document whose children are its headings, paragraphs and tables, each table by its cells,
+// and its whole text line by line (accessible_text.h).
 class DocumentView final : public QTextBrowser {
   public:
     explicit DocumentView(QWidget* parent = nullptr);
@@ -56,6 +57,7 @@ class DocumentView final : public QTextBrowser {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -92,14 +93,19 @@ void CheckEveryCall(QAccessibleInterface* iface, const std::vector<int>& lines,
     }
 }
 
-// Where each line a document's window shows starts.
+// Where each line a document's window shows starts: each wrapped line of a paragraph, each
+// table cell whole.
 std::vector<int> ShownLines(platform::DocumentView* edit) {
     std::vector<int> starts;
-    for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next())
-        for (int i = 0; i < std::max(1, block.layout()->lineCount()); ++i)
+    for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const int lines = QTextCursor(block).currentTable() != nullptr
+                              ? 1
+                              : std::max(1, block.layout()->lineCount());
+        for (int i = 0; i < lines; ++i)
             starts.push_back(block.position() + (block.layout()->lineCount() > 0
                                                      ? block.layout()->lineAt(i).textStart()
                                                      : 0));
+    }
     return starts;
 }
 
