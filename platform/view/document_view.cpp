@@ -344,6 +344,8 @@ void DocumentWindow::openFind() {
 bool DocumentWindow::findNext(bool backwards) {
     const QString text = findText_->text();
     if (text.isEmpty()) {
+        notFound_->clear();
+        findText_->setAccessibleDescription({});
         openFind();
         return false;
     }
