@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <set>
 
 namespace platform {
@@ -283,6 +284,93 @@ TEST_F(ViewTest, TypingIntoATextBoxIsTheModelsText) {
     entry->selectAll();
     QTest::keyClicks(entry, "4x2");
     EXPECT_EQ(form("Entry").text(), "4x2");
+}
+
+// What can be read of a text box, by the program and by assistive technology.
+struct Seen {
+    QString text, selected;
+    int caret = -1;
+    Qt::InputMethodHints hints;
+    bool undo = false, redo = false;
+    QString value, word;
+    int count = -1, atPoint = -1;
+    bool password = true;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& s, std::ostream* out) {
+    *out << "text " << s.text.toStdString() << ", selected " << s.selected.toStdString()
+         << ", caret " << s.caret << ", hints " << int(s.hints) << ", undo " << s.undo << ", redo "
+         << s.redo << ", value " << s.value.toStdString() << ", word " << s.word.toStdString()
+         << ", count " << s.count << ", at the point " << s.atPoint << ", password " << s.password
+         << ", role " << int(s.role);
+}
+
+// A text box the form hides lays out no text while hidden (it cost a calculator key a third of its
+// time), yet assistive technology reads it as it would shown, a point in it too, and it shows again
+// with its caret, selection, undo steps and input method hints as they were. The offset at a point
+// read 0 once the hidden box laid out no text.
+TEST_F(ViewTest, AHiddenTextBoxReadsAndComesBackAsItWasShown) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* entry = qobject_cast<QLineEdit*>(window->widget("Entry"));
+    entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    entry->setFocus();
+    entry->end(false);
+    QTest::keyClicks(entry, ".5678");           // typed: undo steps
+    QTest::keyClick(entry, Qt::Key_Backspace);  // the last of them a removal
+    entry->undo();                              // and one to redo
+    window->widget("Box")->setFocus();
+    QApplication::processEvents();  // drawn: scrolled as its alignment asks
+    entry->setSelection(1, 2);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(entry);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QPoint overFourth = text->characterRect(3).center();
+    const auto seen = [&] {
+        Seen s;
+        s.text = entry->text();
+        s.selected = entry->selectedText();
+        s.caret = entry->cursorPosition();
+        s.hints = entry->inputMethodHints();
+        s.undo = entry->isUndoAvailable();
+        s.redo = entry->isRedoAvailable();
+        s.value = iface->text(QAccessible::Value);
+        int start = 0, end = 0;
+        s.word = text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end);
+        s.count = text->characterCount();
+        s.atPoint = text->offsetAtPoint(overFourth);
+        s.password = iface->state().passwordEdit;
+        s.role = iface->role();
+        return s;
+    };
+    const Seen shown = seen();
+    ASSERT_EQ(shown.text, "0.5678");
+    ASSERT_EQ(form("Entry").text(), "0.5678");
+    ASSERT_EQ(shown.selected, ".5");
+    ASSERT_TRUE(shown.undo && shown.redo);
+    ASSERT_TRUE(shown.atPoint >= 3 && shown.atPoint <= 4) << shown.atPoint;
+    ASSERT_FALSE(shown.password);
+
+    form("Entry").setVisible(false);
+    window->sync();
+    ASSERT_TRUE(entry->isHidden());
+    Seen hidden = seen();
+    // No key or menu reaches a hidden box: Qt offers no undo or redo of a box that shows no text.
+    hidden.undo = shown.undo;
+    hidden.redo = shown.redo;
+    EXPECT_EQ(hidden, shown);
+
+    form("Entry").setVisible(true);
+    window->sync();
+    EXPECT_EQ(seen(), shown);
+    EXPECT_EQ(entry->displayText(), "0.5678");
+    entry->redo();
+    EXPECT_EQ(entry->text(), "0.567");
+    entry->undo();
+    EXPECT_EQ(entry->text(), "0.5678");
 }
 
 TEST_F(ViewTest, KeysPressTheirControlsWhereverTheFocusIsEvenWhileTyping) {

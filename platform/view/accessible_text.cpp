@@ -230,7 +230,12 @@ class TextBoxInterface final : public QAccessibleWidget,
     }
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint inside = box()->mapFromGlobal(point);
-        return box()->rect().contains(inside) ? box()->cursorPositionAt(inside) : -1;
+        if (!box()->rect().contains(inside))
+            return -1;
+        // A text box hidden as a register lays out no text, yet answers as it would shown.
+        if (auto* textBox = dynamic_cast<TextBox*>(box()))
+            return textBox->textPositionAt(inside);
+        return box()->cursorPositionAt(inside);
     }
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
     QString attributes(int offset, int* startOffset, int* endOffset) const override {

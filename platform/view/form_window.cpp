@@ -333,6 +333,10 @@ QWidget* FormWindow::makeTextBox(const Control& control) {
     // Text set whole, as assistive technology sets it, is typed text too; the text the view
     // shows from the model, and what typing already delivered, are not.
     connect(edit, &QLineEdit::textChanged, this, [this, id, edit] {
+        // The text the view writes is the model's own: no need to ask the model again, at
+        // every register a calculator key writes.
+        if (edit == writtenBox_ && edit->text() == *writtenText_)
+            return;
         const std::string text = edit->text().toStdString();
         if (text != ShownText(form_.controls()[size_t(id)]))
             deliverEdit(id, text);
@@ -374,7 +378,7 @@ void FormWindow::apply(const Control& control) {
         static_cast<LineWidget*>(w)->setColor(lineColor(control));
         return;
     }
-    const QFont font = ToQFont(Zoomed(control.font(), zoom_), control.fontName());
+    const QFont font = ToQFont(control.font(), control.fontName(), zoom_);
     const QString text = ToQString(ShownText(control));
     switch (control.kind()) {
         case Kind::CommandButton:
@@ -407,10 +411,16 @@ void FormWindow::apply(const Control& control) {
         case Kind::TextBox: {
             SetFont(w, font);
             auto* edit = static_cast<QLineEdit*>(w);
-            if (edit->text() != text && p.visible)
-                edit->setText(text);
-            else if (edit->text() != text)
-                SetTextQuietly(edit, text);
+            if (edit->text() != text) {
+                writtenBox_ = edit;
+                writtenText_ = &text;
+                if (p.visible)
+                    edit->setText(text);
+                else
+                    SetTextQuietly(edit, text);
+                writtenBox_ = nullptr;
+                writtenText_ = nullptr;
+            }
             // Qt's own interface of a text box reads its description from the widget.
             if (const QString description = ToQString(form_.description(control));
                 edit->accessibleDescription() != description)

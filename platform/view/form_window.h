@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace platform {
 class KeyPresses;
 class Narrator;
@@ -120,6 +122,10 @@ class FormWindow : public QWidget, public MessageSink {
     bool deleteTyped_ = false;
     // The paste being delivered is one the screen reader reads by itself.
     bool pastedForScreenReader_ = false;
+    // The text box whose text the view is writing from the model, and that text: what it says
+    // when the box tells of the change is no edit.
+    const QLineEdit* writtenBox_ = nullptr;
+    const QString* writtenText_ = nullptr;
 };
 
 }  // namespace platform

@@ -169,20 +169,50 @@ struct FontKey {
     bool operator==(const FontKey&) const = default;
 };
 
+// A font looked up without copying its family's name.
+struct FontKeyView {
+    std::string_view family;
+    double points;
+    bool bold, italic, underline;
+};
+
 struct FontKeyHash {
-    size_t operator()(const FontKey& k) const {
-        return std::hash<std::string>{}(k.family) ^ (std::hash<double>{}(k.points) << 1) ^
+    using is_transparent = void;
+    size_t operator()(const FontKeyView& k) const {
+        return std::hash<std::string_view>{}(k.family) ^ (std::hash<double>{}(k.points) << 1) ^
                (size_t(k.bold) << 2) ^ (size_t(k.italic) << 3) ^ (size_t(k.underline) << 4);
+    }
+    size_t operator()(const FontKey& k) const {
+        return (*this)(FontKeyView{k.family, k.points, k.bold, k.italic, k.underline});
+    }
+};
+
+struct FontKeyEqual {
+    using is_transparent = void;
+    static FontKeyView View(const FontKey& k) {
+        return {k.family, k.points, k.bold, k.italic, k.underline};
+    }
+    static FontKeyView View(const FontKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        const FontKeyView x = View(a), y = View(b);
+        return x.family == y.family && x.points == y.points && x.bold == y.bold &&
+               x.italic == y.italic && x.underline == y.underline;
     }
 };
 
 }  // namespace
 
 QFont ToQFont(const FontStyle& style, const std::string& family) {
+    return ToQFont(style, family, 1);
+}
+
+QFont ToQFont(const FontStyle& style, const std::string& family, double zoom) {
     // Font matching is slow; the forms use a handful of fonts, so each is built once. The views
-    // ask on every update, so the look-up itself must be cheap too.
-    static std::unordered_map<FontKey, QFont, FontKeyHash> cache;
-    FontKey key{family, style.points, style.bold, style.italic, style.underline};
+    // ask on every update, so the look-up itself must be cheap too: it copies nothing.
+    static std::unordered_map<FontKey, QFont, FontKeyHash, FontKeyEqual> cache;
+    const double points = style.points * zoom;
+    const FontKeyView key{family, points, style.bold, style.italic, style.underline};
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
 
@@ -192,13 +222,13 @@ QFont ToQFont(const FontStyle& style, const std::string& family) {
     if (name.startsWith(QLatin1Char('@')))
         name.remove(0, 1);
     font.setFamilies(mapping ? mapping->families : QStringList{name, "DejaVu Sans"});
-    font.setPointSizeF(style.points * (mapping ? mapping->scale : 1.0));
+    font.setPointSizeF(points * (mapping ? mapping->scale : 1.0));
     font.setWeight(mapping && mapping->weight ? QFont::Weight(mapping->weight)
                    : style.bold               ? QFont::Bold
                                               : QFont::Normal);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
-    cache.emplace(std::move(key), font);
+    cache.emplace(FontKey{family, points, style.bold, style.italic, style.underline}, font);
     return font;
 }
 

@@ -42,6 +42,8 @@ QColor ReadableText(const QColor& text, const QColor& background, const QPalette
 // Liberation fonts where they exist, a close sans elsewhere. Symbol fonts map to a font with
 // the Unicode pictograms that DisplayedText puts in their place.
 QFont ToQFont(const FontStyle& style, const std::string& family);
+// The same at a zoom: ToQFont(Zoomed(style, zoom), family), without copying the style.
+QFont ToQFont(const FontStyle& style, const std::string& family, double zoom);
 
 // ToQFont, narrowed (never below half its width) so that the widest word of `text` fits in
 // `width` pixels: a caption that fits its box as written keeps its font.

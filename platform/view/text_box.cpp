@@ -20,6 +20,35 @@ TextBox::TextBox(QWidget* parent, bool framed) : QLineEdit(parent), framed_(fram
     setFrame(false);
 }
 
+void TextBox::setVisible(bool visible) {
+    // Laid out before it shows, and no more once it has gone (and lost any focus it had).
+    if (visible)
+        layOutText(true);
+    QLineEdit::setVisible(visible);
+    if (!visible)
+        layOutText(false);
+}
+
+void TextBox::layOutText(bool laidOut) {
+    // With no echo the line control lays out an empty text. The input method hints that the
+    // echo mode sets are put back: they stay the box's own.
+    const QLineEdit::EchoMode echo = laidOut ? QLineEdit::Normal : QLineEdit::NoEcho;
+    if (echoMode() == echo)
+        return;
+    const Qt::InputMethodHints hints = inputMethodHints();
+    setEchoMode(echo);
+    setInputMethodHints(hints);
+}
+
+int TextBox::textPositionAt(const QPoint& point) {
+    if (echoMode() == QLineEdit::Normal)
+        return cursorPositionAt(point);
+    layOutText(true);
+    const int position = cursorPositionAt(point);
+    layOutText(false);
+    return position;
+}
+
 void TextBox::setFrameColor(const QColor& color) {
     if (color == frameColor_)
         return;

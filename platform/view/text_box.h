@@ -15,9 +15,18 @@ namespace platform {
 // While `startsNewEntry` says so (Form::onNewEntry), text pasted into it, by the keyboard, its
 // context menu or the middle mouse button, dropped on it or committed by an input method
 // replaces its whole text, wherever the caret or the selection is.
+//
+// A box that is hidden (a form's register) holds its text without laying it out: QLineEdit
+// shapes its text at every change, shown or not, which cost a calculator key about a third of
+// its time. It lays it out again before it shows; what it holds, its caret, selection, undo
+// steps and input method hints stay as they are.
 class TextBox : public QLineEdit {
   public:
     explicit TextBox(QWidget* parent, bool framed);
+    void setVisible(bool visible) override;
+    // Where a point of the box falls in its text, as `cursorPositionAt` answers while it is
+    // shown, hidden or not.
+    int textPositionAt(const QPoint& point);
     void setFrameColor(const QColor& color);
     // The border's width in pixels: one, more in a zoomed window (the focus mark twice that).
     void setLineWidth(qreal width);
@@ -43,6 +52,8 @@ class TextBox : public QLineEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
+    // Lays the text out as QLineEdit does, or lays out none (while hidden).
+    void layOutText(bool laidOut);
     bool newEntry() const { return !isReadOnly() && startsNewEntry && startsNewEntry(); }
     // Selects the whole text when `incoming` text is about to be inserted while a new entry
     // starts, so that it replaces the text.
