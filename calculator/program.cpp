@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "calculator/real.h"
 #include "calculator/words.h"
 #include "platform/model/words.h"
 #include "platform/services/numbers.h"
@@ -254,7 +255,8 @@ std::vector<platform::Menu> Program::menus() {
                }}}},
         platform::HelpMenu(
             std::string(words::kKeys), std::string(words::kKeysTells),
-            [this] { return words::KeysHelp(kIdentity.name, WindowMenus()); }, form(), kIdentity),
+            [this] { return words::KeysHelp(kIdentity.name, WindowMenus()); }, form(),
+            platform::About(kIdentity, words::kAboutLine, words::Credits(MpfrVersion()))),
     };
 }
 

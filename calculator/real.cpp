@@ -443,4 +443,8 @@ bool Overflows(const Real& value) {
     return !mpfr_nan_p(value.value_) && !WithinDoubleRange(value);
 }
 
+std::string_view MpfrVersion() {
+    return mpfr_get_version();
+}
+
 }  // namespace calculator

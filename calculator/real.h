@@ -144,4 +144,7 @@ std::optional<Real> WithinDoubleRange(Real value);
 // gives one); NaN, a result without any value, does not.
 bool Overflows(const Real& value);
 
+// The version of the MPFR library that computes ("4.2.0"), for the credits.
+std::string_view MpfrVersion();
+
 }  // namespace calculator

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/words.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "calculator/form_table.h"
 #include "calculator/vocabulary.h"
+#include "platform/model/displayed_text.h"
 
 namespace calculator::words {
 
@@ -28,11 +32,6 @@ bool EndsSentence(std::string_view text) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// A key's caption without the spaces some captions end in.
-std::string Caption(const platform::ControlRow& row) {
-    return row.caption.substr(0, row.caption.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
@@ -92,57 +91,176 @@ std::string DisplayReview(const platform::Form& form) {
     return FillIn(kDisplay, {{"display", DisplayInWords(form)}});
 }
 
+namespace {
+
+// What each key of the window does, by the key's control name; the digits share one row.
+constexpr std::pair<std::string_view, std::string_view> kKeyTells[] = {
+    {control::ModeButn,
+     N_("switch sin, cos and tan between degrees and radians; the sign beside the display shows "
+        "\u00B0 for degrees and R for radians")},
+    {control::sine, N_("the sine of the number shown, an angle")},
+    {control::cosine, N_("the cosine of the number shown, an angle")},
+    {control::tangent, N_("the tangent of the number shown, an angle (a right angle has none)")},
+    {control::Pi, N_("put \u03C0 in the display")},
+    {control::ClearEntry, N_("clear the number being entered; the calculation goes on")},
+    {control::Power, N_("raise to a power: 2 ^ 10 = gives 1024")},
+    {control::natural, N_("the natural logarithm (to the base e) of the number shown")},
+    {control::logarithm, N_("the common logarithm (to the base 10) of the number shown")},
+    {control::baselog,
+     N_("the logarithm to any base: the number, lgx, the base, then =; 8 lgx 2 = gives 3")},
+    {control::Euler, N_("put Euler's number e in the display")},
+    {control::Divide, N_("divide")},
+    {control::Squared, N_("the square of the number shown")},
+    {control::Multiply, N_("multiply")},
+    {control::Invert, N_("the reciprocal of the number shown, 1 divided by it: 4 gives 0.25")},
+    {control::Subtract, N_("subtract")},
+    {control::Root,
+     N_("the square root of the number shown; of a negative number, its imaginary root (\"2i\"), "
+        "which no key takes further")},
+    {control::Add, N_("add")},
+    {control::Restart, N_("clear everything: the display, the calculation going on and \"ERROR\"")},
+    {control::PlusOrMinus,
+     N_("change the sign of the number shown; right after an operation, begin the next number "
+        "negative")},
+    {control::Decimal, N_("the decimal point")},
+    {control::Calculate, N_("finish the calculation; pressed again, repeat its last operation")},
+};
+
+constexpr std::string_view kDigitsKey = N_("0 to 9");
+constexpr std::string_view kDigitsName = N_("Zero to Nine");
+constexpr std::string_view kDigitsTyped = N_("0 to 9");
+constexpr std::string_view kDigitsTells = N_("a digit of the number being entered");
+// Two keyboard keys that press the same key: "= or Enter".
+constexpr std::string_view kEitherKey = N_("{keys} or {key}");
+
+std::string_view TellsOf(std::string_view name) {
+    for (const auto& [key, tells] : kKeyTells)
+        if (key == name)
+            return tells;
+    return {};
+}
+
+// What a key shows, without the spaces some captions end in.
+std::string Shown(const platform::Control& key) {
+    std::string shown = platform::DisplayedText(key);
+    return shown.substr(0, shown.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
 platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus) {
-    constexpr std::string_view kKeyLine = N_("{keys}: {name} ({caption})\n");
-    constexpr std::string_view kOr = N_(" or ");
-    constexpr std::string_view kText = N_(
-        "These keys press the calculator's keys wherever the keyboard focus is in the window, "
-        "the tape included:\n\n"
-        "0 to 9: the digits\n"
-        "{keys}"
-        "\nTab and Shift+Tab move through the display, the keys and the tape; Space presses the "
-        "key that has the focus. In the display, when the next digit starts a new number (the "
-        "display shows 0 or a result, or follows an operator, C, CE or an error), a digit or point "
-        "typed there, or a paste, replaces the whole display wherever the caret is; while a "
-        "number is being typed, they go where the caret is, as in any text box. Numbers are "
-        "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").\n\n"
-        "The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
-        "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape, Up and Down move "
-        "from line to line, Page Up and Page Down a page at a time, Home and End to the first "
-        "and the last, and Ctrl+C copies the line. Enter, or a double click, puts the result of "
-        "the line last chosen (moved to, clicked, or where the tape took the focus) into the "
-        "display as a new entry; a failed calculation's line puts nothing there. The other "
-        "keys above press the calculator's keys in the tape too, and once one has been "
-        "pressed, Enter is \"=\" again until a line is chosen. A line pasted into the display "
-        "gives its result, as Enter on it does. The tape's menu (the Menu key, or Shift+F10) "
-        "copies the line or every line, clears the tape, or saves it as a text file. View, Keep "
-        "the tape between sessions, keeps its newest 1000 lines for the next time.\n\n"
-        "The menus' keys:\n"
-        "{menu keys}"
-        "\nThese keys say what the window holds, for a screen reader, and press nothing:\n"
-        "{review keys}");
-    const platform::FormTable table = Form1Table();
-    std::string keys;
-    for (const platform::ControlRow& row : table.controls) {
-        if (row.keys.empty() ||
-            row.keys.front().find_first_not_of("0123456789") == std::string::npos)
+    using platform::Heading;
+    using platform::Paragraph;
+    namespace common = platform::words;
+    constexpr std::string_view kTitle = N_("Keys of {name}");
+    constexpr std::string_view kHowItComputes = N_("How it computes");
+    constexpr std::string_view kOrder =
+        N_("Type a number, press an operation, type the next number and press \"=\". Operations "
+           "are done in the order they come, with no precedence: 2 + 3 \u00D7 4 = gives 20. "
+           "Pressing \"=\" again repeats the last operation on the result: 2 + 3 = = gives 8.");
+    constexpr std::string_view kFunctions =
+        N_("The keys x\u00B2, x\u207B\u00B9, \u221A, sin, cos, tan, ln and log work at once on the "
+           "number shown. ^ and lgx take a second number, as + \u2013 \u00D7 \u00F7 do.");
+    constexpr std::string_view kAngles = N_(
+        "sin, cos and tan read the number shown as an angle in degrees or in radians, as the sign "
+        "beside the display says: \u00B0 for degrees, R for radians. \u00B0/R switches between "
+        "them.");
+    constexpr std::string_view kPrecision =
+        N_("The calculator computes with 256-bit binary numbers and shows results rounded to 15 "
+           "digits. A calculation that has no value (a division by zero, the logarithm of zero or "
+           "of a negative number, the tangent of a right angle, a result too large to show) shows "
+           "\"ERROR\" below the keys until \"C\" is pressed.");
+    constexpr std::string_view kTheKeys = N_("The keys");
+    constexpr std::string_view kTyped = N_(
+        "The keys in the Typed column press the calculator's keys wherever the keyboard focus is "
+        "in the window, the tape included.");
+    constexpr std::string_view kNameColumn = N_("Name");
+    constexpr std::string_view kTypedColumn = N_("Typed");
+    constexpr std::string_view kTypingAndPasting = N_("Typing and pasting");
+    constexpr std::string_view kDisplay =
+        N_("Tab and Shift+Tab move through the display, the keys and the tape; Space presses the "
+           "key that has the focus. In the display, when the next digit starts a new number (the "
+           "display shows 0 or a result, or follows an operator, C, CE or an error), a digit or "
+           "point typed there, or a paste, replaces the whole display wherever the caret is; while "
+           "a number is being typed, they go where the caret is, as in any text box. Numbers are "
+           "pasted as people copy them (\"1,5\", \"12 345\", \"1,234.5\").");
+    constexpr std::string_view kTheTape = N_("The tape");
+    constexpr std::string_view kTapeLines =
+        N_("The tape (View, Tape, or Ctrl+T) writes a line for every finished calculation, as it "
+           "would be written on paper: \"12.5 \u00D7 3 = 37.5\". In the tape:");
+    constexpr std::string_view kTapeKeys[][2] = {
+        {N_("Up and Down"), N_("move from line to line")},
+        {N_("Page Up and Page Down"), N_("move a page at a time")},
+        {N_("Home and End"), N_("move to the first line and to the last")},
+        {"Ctrl+C", N_("copy the line")},
+        {N_("Enter, or a double click"),
+         N_("put the result of the line last chosen (moved to, clicked, or where the tape took the "
+            "focus) into the display as a new entry; a failed calculation's line puts nothing "
+            "there")},
+        {N_("The Menu key, or Shift+F10"),
+         N_("open the tape's menu: copy the line or every line, clear the tape, or save it as a "
+            "text file")}};
+    constexpr std::string_view kTapeTyping =
+        N_("The other keys of the calculator press its keys in the tape too, and once one has been "
+           "pressed, Enter is \"=\" again until a line is chosen. A line pasted into the display "
+           "gives its result, as Enter on it does. View, Keep the tape between sessions, keeps its "
+           "newest 1000 lines for the next time.");
+    constexpr std::string_view kTheMenusKeys = N_("The menus' keys");
+    constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
+    constexpr std::string_view kReviewKeys =
+        N_("These keys say what the window holds, for a screen reader, and press nothing:");
+
+    const platform::Form form(Form1Table());
+    platform::Table keys{.columns = {std::string(common::kKeyColumn), std::string(kNameColumn),
+                                     std::string(kTypedColumn),
+                                     std::string(common::kWhatItDoesColumn)}};
+    bool digits = false;
+    for (const platform::Control& key : form.controls()) {
+        if (key.kind() != platform::Kind::CommandButton)
             continue;
-        std::string either;
-        for (const std::string& key : row.keys) {
-            if (!either.empty())
-                either += platform::Tr(kOr);
-            either += key;
+        const auto& row = key.properties();
+        if (std::find(control::Digits.begin(), control::Digits.end(), row.name) !=
+            control::Digits.end()) {
+            if (!std::exchange(digits, true))
+                keys.rows.push_back({std::string(kDigitsKey), std::string(kDigitsName),
+                                     std::string(kDigitsTyped), std::string(kDigitsTells)});
+            continue;
         }
-        keys += FillIn(kKeyLine,
-                       {{"keys", either}, {"name", row.accessibleName}, {"caption", Caption(row)}});
+        std::string typed;
+        for (const std::string& k : row.keys)
+            typed = typed.empty() ? k : FillIn(kEitherKey, {{"keys", typed}, {"key", k}});
+        keys.rows.push_back(
+            {Shown(key), row.accessibleName, typed, std::string(TellsOf(row.name))});
     }
-    std::string reviewKeys;
-    for (const platform::ReviewKey& key : table.reviewKeys)
-        reviewKeys += FillIn(platform::words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
-    return {.title = FillIn("Keys of {name}", {{"name", name}}),
-            .text = FillIn(kText, {{"keys", keys},
-                                   {"menu keys", platform::MenuKeyLines(menus)},
-                                   {"review keys", reviewKeys}})};
+    platform::Table tape{
+        .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)}};
+    for (const auto& [key, tells] : kTapeKeys)
+        tape.rows.push_back({std::string(key), std::string(tells)});
+    platform::Table menuKeys{
+        .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)},
+        .rows = platform::MenuKeyRows(menus)};
+    menuKeys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
+    return {
+        .title = FillIn(kTitle, {{"name", name}}),
+        .blocks = {Heading(std::string(kHowItComputes)), Paragraph(std::string(kOrder)),
+                   Paragraph(std::string(kFunctions)), Paragraph(std::string(kAngles)),
+                   Paragraph(std::string(kPrecision)), Heading(std::string(kTheKeys)),
+                   Paragraph(std::string(kTyped)), platform::KeyTable(std::move(keys)),
+                   Heading(std::string(kTypingAndPasting)), Paragraph(std::string(kDisplay)),
+                   Heading(std::string(kTheTape)), Paragraph(std::string(kTapeLines)),
+                   platform::KeyTable(std::move(tape)), Paragraph(std::string(kTapeTyping)),
+                   Heading(std::string(kTheMenusKeys)), platform::KeyTable(std::move(menuKeys)),
+                   Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kReviewKeys)),
+                   platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                   std::string(common::kWhatItSaysColumn)},
+                                       .rows = platform::ReviewKeyRows(form)})}};
+}
+
+std::vector<std::string> Credits(std::string_view mpfr) {
+    constexpr std::string_view kCalculator =
+        N_("Calculator, tape and jokes: the Krovolisk developers.");
+    constexpr std::string_view kArithmetic = N_("Its arithmetic is done by GNU MPFR {version}.");
+    return {std::string(kCalculator), FillIn(kArithmetic, {{"version", mpfr}})};
 }
 
 }  // namespace calculator::words

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/model/dialogs.h"
 #include "platform/model/form.h"
@@ -80,8 +81,15 @@ inline constexpr std::string_view kTapeNotKept = N_(
     "The tape could not be kept in {path}: {reason}. It is still here, and will be kept once that "
     "file can be written.");
 
-// Help → Keys: every key of the window, the tape's, and the menus' shortcuts; `name` is the
-// program's.
+// Help → Keys: how the calculator computes, every key of the window with what it does, the
+// keys typed into the display, the tape's keys, the menus' shortcuts and the review keys; `name`
+// is the program's.
 platform::Document KeysHelp(std::string_view name, std::span<const platform::Menu> menus);
+
+// Help → About: what the calculator is, in one line, and its credits (`mpfr`: the version of the
+// library that does its arithmetic).
+inline constexpr std::string_view kAboutLine =
+    N_("A scientific calculator with a tape of every calculation.");
+std::vector<std::string> Credits(std::string_view mpfr);
 
 }  // namespace calculator::words

@@ -40,8 +40,10 @@ std::vector<platform::Menu> Program::menus() {
                    .action = [this] { NewGame(game_, true); },
                    .focuses = std::string(control::Abox),
                    .focusesIndex = 0}}),
-        Help(words::kKeysAndRules, words::kKeysAndRulesTells,
-             [this] { return words::KeysAndRules(form(), WindowMenus()); }),
+        Help(
+            words::kKeysAndRules, words::kKeysAndRulesTells,
+            [this] { return words::KeysAndRules(form(), WindowMenus()); }, words::kAboutLine,
+            words::Credits()),
     };
 }
 

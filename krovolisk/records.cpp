@@ -74,8 +74,8 @@ std::string Records::resetQuestion() const {
     return words::ResetQuestion(games(), fewest(), average());
 }
 
-std::string Records::text() const {
-    return withNote(words::RecordsText(games(), fewest(), average()));
+platform::Blocks Records::contents() const {
+    return withNote(words::RecordsContents(games(), fewest(), average()));
 }
 
 }  // namespace krovolisk

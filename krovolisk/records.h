@@ -30,7 +30,7 @@ class Records final : public platform::Records {
     // Keeps each game against the computer that `game` ends won, and says where it could not.
     void Follow(Game& game);
 
-    std::string text() const override;
+    platform::Blocks contents() const override;
     std::string resetQuestion() const override;
 };
 

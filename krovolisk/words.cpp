@@ -191,45 +191,87 @@ std::string ShotsInWords(const platform::Form& form, int lastShot, int shots) {
 }
 
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
-    constexpr std::string_view kText =
-        N_("How to play\n\n"
-           "Krovolisk is a naval guessing game for two people at one screen, or for one player "
-           "against the computer.\n\n"
-           "In a game of two, the first player hides the fleet while the second looks away. Press "
+    using platform::Heading;
+    using platform::Paragraph;
+    namespace common = platform::words;
+    constexpr std::string_view kTitle = N_("Krovolisk: keys and rules");
+    constexpr std::string_view kHowToPlay = N_("How to play");
+    constexpr std::string_view kWhatItIs =
+        N_("Krovolisk is a naval guessing game for two people at one screen, or for one player "
+           "against the computer.");
+    constexpr std::string_view kLaying =
+        N_("In a game of two, the first player hides the fleet while the second looks away. Press "
            "\"Start!\" (or choose Game, New game for two players). For each of the seven ships, "
            "choose it with its round button at the bottom (S, K, C, D, E, U, P), then \"Vertical\" "
            "or \"Horizontal\", then the cell where it begins: it runs from there downwards or to "
            "the right. A ship that would leave the field or cross another wipes the field, and "
-           "laying starts again. Once all seven are laid, \"Make With War\" hides them.\n\n"
-           "The second player then fires at the field, one cell at a time. A hit shows a skull, a "
+           "laying starts again. Once all seven are laid, \"Make With War\" hides them.");
+    constexpr std::string_view kFiring =
+        N_("The second player then fires at the field, one cell at a time. A hit shows a skull, a "
            "miss a cross. Beside the fleet, each ship's counter shows how many of its cells are "
            "still afloat, and the shot counter shows the shots fired. When every ship is sunk the "
            "game is over and the shots are rated: 18 to 29 \"You did well.\", 30 to 59 \"You did "
-           "ok.\", 60 or more \"You sucked!\".\n\n"
-           "Against the computer (Game, New game against the computer), the computer hides its "
+           "ok.\", 60 or more \"You sucked!\".");
+    constexpr std::string_view kAgainstTheComputer =
+        N_("Against the computer (Game, New game against the computer), the computer hides its "
            "fleet at random and you fire at once, as the second player does. To give up, choose "
            "either new game from the Game menu: the ships you did not sink are shown where they "
            "lay, and the next new game begins. \"Start!\" instead abandons the game without "
            "showing them and begins laying a fleet for two players. Your games against the "
            "computer played to the end are kept in the records (Game, Records): the fewest shots, "
            "the average and the number of games; a game given up or abandoned is not counted. "
-           "There is no undo.\n\n"
-           "The fleet: Supercarrier 5 cells, Krovolisk 4, Cruiser 3, Destroyer 2, E-Boat 2, U-Boat "
-           "1, PT Boat 1; 18 cells in all. The \"?\" button gives tips, of a kind.\n\n"
-           "Keys\n\n"
-           "{menu keys}"
-           "Tab and Shift+Tab: move between the controls\n"
-           "Arrow keys: move across the field\n"
-           "Space: fire at the cell, or press the control, that has the focus\n"
-           "Escape: close this window or a menu\n\n"
-           "With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
+           "There is no undo.");
+    constexpr std::string_view kTheFleet = N_("The fleet");
+    constexpr std::string_view kShipColumn = N_("Ship");
+    constexpr std::string_view kLetterColumn = N_("Letter");
+    constexpr std::string_view kCellsColumn = N_("Cells");
+    constexpr std::string_view kCellsInAll =
+        N_("{cells} cells in all. The \"?\" button gives tips, of a kind.");
+    constexpr std::string_view kKeys = N_("Keys");
+    constexpr std::string_view kWindowKeys[][2] = {
+        {N_("Tab and Shift+Tab"), N_("move between the controls")},
+        {N_("Arrow keys"), N_("move across the field")},
+        {N_("Space"), N_("fire at the cell, or press the control, that has the focus")},
+        {N_("Escape"), N_("close this window or a menu")}};
+    constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
+    constexpr std::string_view kCellsRead =
+        N_("With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
            "hit, miss, or a ship's letter while the fleet is laid. The counters read "
-           "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\".\n\n"
-           "These keys say what the window holds, for a screen reader, and press nothing:\n"
-           "{review keys}");
-    return {.title = N_("Krovolisk: keys and rules"),
-            .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
-                                   {"review keys", platform::ReviewKeyLines(form)}})};
+           "\"Supercarrier: 3 cells afloat\" and \"Shots fired: 12\".");
+    constexpr std::string_view kReviewKeys =
+        N_("These keys say what the window holds, for a screen reader, and press nothing:");
+
+    platform::Table fleet{.columns = {std::string(kShipColumn), std::string(kLetterColumn),
+                                      std::string(kCellsColumn)}};
+    int cells = 0;
+    for (const Ship& ship : kShips) {
+        fleet.rows.push_back(
+            {std::string(ship.name), std::string(ship.code), IntegerToText(ship.length)});
+        cells += ship.length;
+    }
+    platform::Table keys{
+        .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)},
+        .rows = platform::MenuKeyRows(menus)};
+    for (const auto& [key, tells] : kWindowKeys)
+        keys.rows.push_back({std::string(key), std::string(tells)});
+    keys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
+    return {.title = std::string(kTitle),
+            .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kWhatItIs)),
+                       Paragraph(std::string(kLaying)), Paragraph(std::string(kFiring)),
+                       Paragraph(std::string(kAgainstTheComputer)), Heading(std::string(kTheFleet)),
+                       platform::CountTable(std::move(fleet)),
+                       Paragraph(FillIn(kCellsInAll, {{"cells", IntegerToText(cells)}})),
+                       Heading(std::string(kKeys)), platform::KeyTable(std::move(keys)),
+                       Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kCellsRead)),
+                       Paragraph(std::string(kReviewKeys)),
+                       platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                       std::string(common::kWhatItSaysColumn)},
+                                           .rows = platform::ReviewKeyRows(form)})}};
+}
+
+std::vector<std::string> Credits() {
+    return {N_("Game, fleet pictures and jokes: the Krovolisk developers."),
+            N_("Comrade Computer, who hides its fleet at random: the Krovolisk developers.")};
 }
 
 std::string ResetQuestion(int games, int fewest, const std::string& average) {
@@ -243,14 +285,23 @@ std::string ResetQuestion(int games, int fewest, const std::string& average) {
     return FillIn(kQuestion, games, {{"fewest", IntegerToText(fewest)}, {"average", average}});
 }
 
-std::string RecordsText(int games, int fewest, const std::string& average) {
-    std::string text = FillIn("Games against the computer played to the end: {games}\n",
-                              {{"games", IntegerToText(games)}});
-    if (games > 0) {
-        text += FillIn("Fewest shots: {fewest}\n", {{"fewest", IntegerToText(fewest)}});
-        text += FillIn("Average: {average} shots\n", {{"average", average}});
-    }
-    return text;
+platform::Blocks RecordsContents(int games, int fewest, const std::string& average) {
+    constexpr std::string_view kOpponentColumn = N_("Opponent");
+    constexpr std::string_view kGamesColumn = N_("Games played to the end");
+    constexpr std::string_view kFewestColumn = N_("Fewest shots");
+    constexpr std::string_view kAverageColumn = N_("Average shots");
+    constexpr std::string_view kTheComputer = N_("The computer");
+    constexpr std::string_view kNoGameYet =
+        N_("No game against the computer has been played to the end yet. A game given up or "
+           "abandoned is not counted.");
+    constexpr std::string_view kGamesCounted = N_("Games given up or abandoned are not counted.");
+    platform::Table table{.columns = {std::string(kOpponentColumn), std::string(kGamesColumn),
+                                      std::string(kFewestColumn), std::string(kAverageColumn)},
+                          .rows = {{std::string(kTheComputer), IntegerToText(games),
+                                    games > 0 ? IntegerToText(fewest) : std::string(),
+                                    games > 0 ? average : std::string()}}};
+    return {platform::CountTable(std::move(table)),
+            platform::Paragraph(std::string(games > 0 ? kGamesCounted : kNoGameYet))};
 }
 
 }  // namespace krovolisk::words

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/model/dialogs.h"
 #include "platform/model/form.h"
@@ -61,16 +62,22 @@ inline constexpr std::string_view kNewGameAgainstComputerTells =
 inline constexpr std::string_view kKeysAndRules = N_("&Keys and rules");
 inline constexpr std::string_view kKeysAndRulesTells = N_("these keys and rules");
 
-// Help → Keys and rules, with the menus' shortcuts and the form's review keys.
+// Help → Keys and rules: how to play, the fleet, every key (the menus' shortcuts from the menus,
+// the form's review keys from its table), and what a screen reader hears.
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus);
 
+// Help → About: what the game is, in one line, and its credits.
+inline constexpr std::string_view kAboutLine =
+    N_("A naval guessing game for two players at one screen, or for one against the computer.");
+std::vector<std::string> Credits();
+
 // The records of the games against the computer: when damaged records are replaced, the question
-// before a reset, and what the Records window says of `games` games, the `fewest` shots and the
+// before a reset, and what the Records window shows of `games` games, the `fewest` shots and the
 // `average`.
 inline constexpr std::string_view kRecordsReplacedWhen =
     N_("the next game against the computer ends");
 // What a reset of the records loses, in the question that asks for it.
 std::string ResetQuestion(int games, int fewest, const std::string& average);
-std::string RecordsText(int games, int fewest, const std::string& average);
+platform::Blocks RecordsContents(int games, int fewest, const std::string& average);
 
 }  // namespace krovolisk::words

@@ -564,15 +564,14 @@ def play_krovolisk_against_computer(player):
         p.failures.append("the computer's fleet: %d hits in %d shots, game over: %s" %
                           (hits, shots, over))
         return
-    # The records, after a restart: read line by line in their window.
+    # The records, after a restart: read cell by cell in their table, Down by Down.
     p.restart()
     heard = p.press("alt+g", until="New game for two players")
-    heard = p.press("r", until="played to the end")
-    p.expect("Records", heard, ["Records dialog", "Games against the computer played to the end: 1"])
-    heard = p.press("Down", quiet=0.5)
-    p.expect("the fewest shots", heard, ["Fewest shots: %d" % shots])
-    heard = p.press("Down", quiet=0.5)
-    p.expect("the average", heard, ["Average: %d.0 shots" % shots])
+    heard = p.press("r", until="document frame")
+    p.expect("Records", heard, ["Records dialog"])
+    read_cells(p, "the records", ["Opponent", "Games played to the end", "Fewest shots",
+                                  "Average shots", "The computer", "1", str(shots),
+                                  "%d.0" % shots])
     p.press("Escape", quiet=0.8)
     heard = p.press("F1", until="How to play")
     p.expect("Keys and rules", heard, ["Krovolisk: keys and rules dialog", "How to play"])
@@ -677,27 +676,44 @@ def play_zorbalune(player, opened):
     p.press("Escape", quiet=0.5)
     p.press("Escape", quiet=0.5)
 
-    # The records after a restart, line by line in their window.
+    # The records after a restart, cell by cell in their table: the column headings, then a row
+    # for each computer, Down by Down.
     p.restart()
     p.press("alt+g", until="New game")
-    heard = p.press("r", until="Against the stupid computer")
-    lines = {"stupid": heard}
-    for opponent in ("careful", "perfect"):
-        lines[opponent] = p.press("Down", until="Against the " + opponent)
-    for opponent, result in results.items():
-        if result is None:
-            continue
-        p.expect("the records against the %s computer" % opponent, lines[opponent],
-                 ["Against the %s computer: %s" % (opponent, result)])
-    # Reset asks first, and what the records then hold is said.
+    heard = p.press("r", until="document frame")
+    p.expect("Records", heard, ["Records dialog"])
+    cells = ["Game", "Won", "Lost", "Drawn"]
+    for opponent in ("stupid", "careful", "perfect"):
+        cells += ["Against the %s computer" % opponent] + counts_of(results[opponent])
+    read_cells(p, "the records", cells)
+    # Reset asks first, and what the records then hold is read again.
     p.expect("Tab to Reset", p.press("Tab", until="Reset"), ["Reset push button"])
     heard = p.press("space", until="cannot be undone")
     p.expect("Reset", heard, ["alert Reset the records",
-                              "Forget every game kept in the records? This cannot be undone."])
+                              "Reset the records? The wins, losses and draws of every game played "
+                              "to the end, against each computer and between two players, will "
+                              "be forgotten. This cannot be undone."])
     p.expect("Tab to the question's Reset", p.press("Tab", until="Reset"), ["Reset push button"])
-    heard = p.press("space", until="Against the stupid computer")
-    p.expect("the records reset", heard, ["Against the stupid computer: 0 won, 0 lost, 0 drawn"])
+    heard = p.press("space", until="document frame")
+    p.expect("the records reset", heard, ["Records read only document frame"])
+    read_cells(p, "the records reset", ["Game", "Won", "Lost", "Drawn",
+                                        "Against the stupid computer", "0", "0", "0"])
     p.press("Escape", quiet=0.8)
+
+
+def read_cells(p, what, cells):
+    """Presses Down once for each of `cells` and expects each to be heard in turn (None: any)."""
+    for cell in cells:
+        heard = p.press("Down", until="", quiet=0.4, longest=3)
+        if cell is not None:
+            p.expect("%s: the cell %r" % (what, cell), heard, [cell])
+
+
+def counts_of(result):
+    """The won, lost and drawn cells of a records row, from result_of's words (None: any)."""
+    if result is None:
+        return [None, None, None]
+    return re.findall(r"\d+", result)
 
 
 def walk_zorbalune_menus(p):
@@ -718,8 +734,11 @@ def walk_zorbalune_menus(p):
     heard = p.press("Escape", until="Opponent")
     p.expect("Escape out of the submenu", heard, ["Opponent", "Menu."])
     p.press("Up", until="Undo")
+    heard = p.press("Right", until="Zoom in")
+    p.expect("Right to the View menu", heard, ["View menu", "Zoom in <Control>+"])
     heard = p.press("Right", until="Keys and rules")
     p.expect("Right to the Help menu", heard, ["Help menu", "Keys and rules F1"])
+    p.press("Left", until="Zoom in")
     heard = p.press("Left", until="New game")
     p.expect("Left to the Game menu", heard, ["Game menu", "New game Ctrl+N"])
     p.press("Escape", quiet=0.5)
@@ -840,8 +859,8 @@ def play_calculator(player, opened):
     # The Edit menu's Paste is the display's own paste, said once; Help, Keys lists the keys.
     p.press("alt+e", until="Paste")
     p.expect("Edit, Paste", p.press("p", until="6"), ["6"])
-    heard = p.press("F1", until="These keys")
-    p.expect("Help, Keys", heard, ["Keys of Krovolisk Calculator dialog"])
+    heard = p.press("F1", until="How it computes")
+    p.expect("Help, Keys", heard, ["Keys of Krovolisk Calculator dialog", "How it computes"])
     p.press("Escape", quiet=0.8)
     p.tab_to("Display", "text", back=True)
     # Moving by character and by word in the display: each is answered at once (the word at the

@@ -25,4 +25,23 @@ for palette in light dark; do
             "$out/$program$suffix.png" "${steps[@]}"
     done
 done
-echo "Drawn in $out, light and dark: ${programs[*]}."
+# The help, About, the records and the reset question, as dialogs_test draws them under each
+# palette at 96 and 144 dpi; the light ones at 96 dpi and a few dark and high-contrast ones are
+# kept in dialogs/.
+cmake --build build --target dialogs_test >/dev/null
+drawn=$(mktemp -d)
+for scale in 1 1.5; do
+    KROVOLISK_SCREENSHOTS=$drawn QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale \
+        build/tests/windows/dialogs_test --gtest_filter='*Palette*' >/dev/null
+done
+mkdir -p "$out/dialogs"
+rm -f "$out/dialogs/"*.png
+cp "$drawn"/*-light-96dpi*.png "$out/dialogs/"
+for picture in calculator-help-dark-96dpi-keys krovolisk-about-dark-96dpi \
+    zorbalune-records-dark-96dpi zorbalune-reset-dark-96dpi calculator-help-contrast-144dpi-keys \
+    krovolisk-about-contrast-144dpi krovolisk-records-contrast-144dpi \
+    zorbalune-reset-contrast-144dpi; do
+    cp "$drawn/$picture.png" "$out/dialogs/"
+done
+rm -rf "$drawn"
+echo "Drawn in $out, light and dark: ${programs[*]}; their windows in $out/dialogs."

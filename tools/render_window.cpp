@@ -62,7 +62,11 @@ int main(int argc, char** argv) {
     for (const auto& message : running->messages.shown)
         std::printf("[%s] %s\n", message.title.c_str(), message.text.c_str());
     for (const auto& document : running->messages.documents)
-        std::printf("[%s]\n%s\n", document.title.c_str(), document.text.c_str());
+        std::printf("[%s]\n%s\n", document.title.c_str(),
+                    platform::AsText(document.blocks).c_str());
+    for (const auto& about : running->messages.abouts)
+        std::printf("[%s]\n%s\n%s\n%s\n", about.title.c_str(), about.name.c_str(),
+                    about.version.c_str(), about.line.c_str());
     for (const auto& question : running->messages.questions)
         std::printf("[%s] %s\n", question.title.c_str(), question.text.c_str());
     if (!render::Picture(running->shown()).save(QString::fromLocal8Bit(argv[2]))) {

@@ -63,8 +63,10 @@ std::vector<platform::Menu> Program::menus() {
                       .items = {FirstMarkItem(game_, words::kFirstX, 'X'),
                                 FirstMarkItem(game_, words::kFirstO, 'O')}},
                  }),
-        Help(words::kKeysAndRules, words::kKeysAndRulesTells,
-             [this] { return words::KeysAndRules(form(), WindowMenus()); }),
+        Help(
+            words::kKeysAndRules, words::kKeysAndRulesTells,
+            [this] { return words::KeysAndRules(form(), WindowMenus()); }, words::kAboutLine,
+            words::Credits()),
     };
 }
 

@@ -77,11 +77,11 @@ std::string Records::resetQuestion() const {
     return std::string(words::kResetQuestion);
 }
 
-std::string Records::text() const {
+platform::Blocks Records::contents() const {
     std::array<Tally, kKinds> tallies{};
     for (size_t kind = 0; kind < kKinds; ++kind)
         for (size_t way = 0; way < 3; ++way) tallies[kind][way] = (*this)[Key(kind, way)];
-    return withNote(words::RecordsText(tallies));
+    return withNote(words::RecordsContents(tallies));
 }
 
 }  // namespace zorbalune

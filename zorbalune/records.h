@@ -31,7 +31,7 @@ class Records final : public platform::Records {
     // Keeps each game `game` ends, takes back each it opens again, and says where it could not.
     void Follow(Game& game);
 
-    std::string text() const override;
+    platform::Blocks contents() const override;
     std::string resetQuestion() const override;
 
   private:

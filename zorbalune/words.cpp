@@ -93,60 +93,91 @@ std::string TurnInWords(const platform::Form& form) {
 }
 
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus) {
-    constexpr std::string_view kText =
-        N_("How to play\n\n"
-           "Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
+    using platform::Heading;
+    using platform::Paragraph;
+    namespace common = platform::words;
+    constexpr std::string_view kTitle = N_("Zorbalune: keys and rules");
+    constexpr std::string_view kHowToPlay = N_("How to play");
+    constexpr std::string_view kTurns =
+        N_("Two players, X and O, take turns marking the cells of the board. Three marks in a row, "
            "a column or a diagonal win: the line is drawn across the board and the board takes "
            "the winner's colour. A full board without a line is a draw, \"CAT!\". \"Start\" "
            "begins a game; \"Start Over\" abandons one, and after a win the button reads \"New "
-           "Game\".\n\n"
-           "X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
-           "once while no move has been made.\n\n"
-           "With \"CPU\" ticked the computer plays O and answers each move at once; where O "
+           "Game\".");
+    constexpr std::string_view kWhoStarts =
+        N_("X begins, unless Game, Who starts, says O; the choice counts from the next game, or at "
+           "once while no move has been made.");
+    constexpr std::string_view kUndo =
+        N_("Undo takes back the last move, and the computer's answer with it; after a win or a "
+           "draw it opens the game again.");
+    constexpr std::string_view kAgainstTheComputer = N_("Against the computer");
+    constexpr std::string_view kOpponents =
+        N_("With \"CPU\" ticked the computer plays O and answers each move at once; where O "
            "begins, the computer opens the game. Game, Opponent, chooses which computer plays: "
            "Stupid takes the centre while it is free and otherwise plays anywhere at random, as "
            "the note beside the box warns; Careful wins when it can and blocks when it must, and "
            "otherwise plays like the stupid one, so two threats at once beat it; Perfect never "
            "loses. Choosing an opponent ticks the box. The box and the opponent can be changed "
-           "until the first move of a game.\n\n"
-           "Undo takes back the last move, and the computer's answer with it; after a win or a "
-           "draw it opens the game again.\n\n"
-           "The records (Game, Records) count the games played to the end: your wins, losses and "
+           "until the first move of a game.");
+    constexpr std::string_view kTheRecords = N_("The records");
+    constexpr std::string_view kRecords =
+        N_("The records (Game, Records) count the games played to the end: your wins, losses and "
            "draws against each computer, and X's wins, O's wins and the draws between two "
-           "players. A game that an undo opens again leaves the records until it ends again.\n\n"
-           "Keys\n\n"
-           "{menu keys}"
-           "Tab and Shift+Tab: move between the controls\n"
-           "Arrow keys: move across the board\n"
-           "Space: mark the cell, or press the control, that has the focus\n"
-           "Escape: close this window or a menu\n\n"
-           "With a screen reader, each cell reads its place (top left to bottom right) and what it "
-           "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".\n\n"
-           "These keys say what the window holds, for a screen reader, and press nothing:\n"
-           "{review keys}");
-    return {.title = N_("Zorbalune: keys and rules"),
-            .text = FillIn(kText, {{"menu keys", platform::MenuKeyLines(menus)},
-                                   {"review keys", platform::ReviewKeyLines(form)}})};
+           "players. A game that an undo opens again leaves the records until it ends again.");
+    constexpr std::string_view kKeys = N_("Keys");
+    constexpr std::string_view kWindowKeys[][2] = {
+        {N_("Tab and Shift+Tab"), N_("move between the controls")},
+        {N_("Arrow keys"), N_("move across the board")},
+        {N_("Space"), N_("mark the cell, or press the control, that has the focus")},
+        {N_("Escape"), N_("close this window or a menu")}};
+    constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
+    constexpr std::string_view kCellsRead =
+        N_("With a screen reader, each cell reads its place (top left to bottom right) and what it "
+           "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".");
+    constexpr std::string_view kReviewKeys =
+        N_("These keys say what the window holds, for a screen reader, and press nothing:");
+
+    platform::Table keys{
+        .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)},
+        .rows = platform::MenuKeyRows(menus)};
+    for (const auto& [key, tells] : kWindowKeys)
+        keys.rows.push_back({std::string(key), std::string(tells)});
+    keys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
+    return {
+        .title = std::string(kTitle),
+        .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kTurns)),
+                   Paragraph(std::string(kWhoStarts)), Paragraph(std::string(kUndo)),
+                   Heading(std::string(kAgainstTheComputer)), Paragraph(std::string(kOpponents)),
+                   Heading(std::string(kTheRecords)), Paragraph(std::string(kRecords)),
+                   Heading(std::string(kKeys)), platform::KeyTable(std::move(keys)),
+                   Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kCellsRead)),
+                   Paragraph(std::string(kReviewKeys)),
+                   platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                   std::string(common::kWhatItSaysColumn)},
+                                       .rows = platform::ReviewKeyRows(form)})}};
 }
 
-std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies) {
-    constexpr std::string_view kAgainst[] = {
-        N_("Against the stupid computer: {won} won, {lost} lost, {drawn} drawn\n"),
-        N_("Against the careful computer: {won} won, {lost} lost, {drawn} drawn\n"),
-        N_("Against the perfect computer: {won} won, {lost} lost, {drawn} drawn\n")};
-    std::string text;
-    for (size_t kind = 0; kind < 3; ++kind) {
+std::vector<std::string> Credits() {
+    return {N_("Game and its three computer opponents: the Krovolisk developers.")};
+}
+
+platform::Blocks RecordsContents(const std::array<std::array<int, 3>, 4>& tallies) {
+    constexpr std::string_view kColumns[] = {N_("Game"), N_("Won"), N_("Lost"), N_("Drawn")};
+    // In the order of the tallies: the opponents, then two players.
+    constexpr std::string_view kGames[] = {
+        N_("Against the stupid computer"), N_("Against the careful computer"),
+        N_("Against the perfect computer"), N_("Between two players")};
+    constexpr std::string_view kWhose =
+        N_("Won and lost are X's: against the computer, you play X. Only games played to the end "
+           "are counted.");
+    platform::Table table;
+    for (std::string_view column : kColumns) table.columns.emplace_back(column);
+    for (size_t kind = 0; kind < std::size(kGames); ++kind) {
         const auto& t = tallies[kind];
-        text += FillIn(kAgainst[kind], {{"won", IntegerToText(t[0])},
-                                        {"lost", IntegerToText(t[1])},
-                                        {"drawn", IntegerToText(t[2])}});
+        table.rows.push_back({std::string(kGames[kind]), IntegerToText(t[0]), IntegerToText(t[1]),
+                              IntegerToText(t[2])});
     }
-    const auto& players = tallies[3];
-    text += FillIn("Between two players: X won {x}, O won {o}, {drawn} drawn\n",
-                   {{"x", IntegerToText(players[0])},
-                    {"o", IntegerToText(players[1])},
-                    {"drawn", IntegerToText(players[2])}});
-    return text;
+    return {platform::CountTable(std::move(table)), platform::Paragraph(std::string(kWhose))};
 }
 
 }  // namespace zorbalune::words

@@ -65,16 +65,23 @@ inline constexpr std::string_view kFirstO = N_("&O");
 inline constexpr std::string_view kKeysAndRules = N_("&Keys and rules");
 inline constexpr std::string_view kKeysAndRulesTells = N_("these keys and rules");
 
-// Help → Keys and rules, with the menus' shortcuts and the form's review keys.
+// Help → Keys and rules: how to play, the computer opponents, the records, every key (the menus'
+// shortcuts from the menus, the form's review keys from its table), and what a screen reader
+// hears.
 platform::Document KeysAndRules(const platform::Form& form, std::span<const platform::Menu> menus);
 
+// Help → About: what the game is, in one line, and its credits.
+inline constexpr std::string_view kAboutLine =
+    N_("Three in a row for two players, or for one against the computer.");
+std::vector<std::string> Credits();
+
 // The records of the games played: when damaged records are replaced, the question before a
-// reset, and what the Records window says of the games won, lost and drawn: against each
+// reset, and what the Records window shows of the games won, lost and drawn: against each
 // computer, in the order of the opponents, then between two players (X's wins, O's wins, draws).
 inline constexpr std::string_view kRecordsReplacedWhen = N_("the next game ends");
 inline constexpr std::string_view kResetQuestion = N_(
     "Reset the records? The wins, losses and draws of every game played to the end, against each "
     "computer and between two players, will be forgotten. This cannot be undone.");
-std::string RecordsText(const std::array<std::array<int, 3>, 4>& tallies);
+platform::Blocks RecordsContents(const std::array<std::array<int, 3>, 4>& tallies);
 
 }  // namespace zorbalune::words

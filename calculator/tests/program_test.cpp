@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "calculator/real.h"
 #include "calculator/tests/key_checks.h"
 #include "platform/model/menus.h"
+#include "platform/model/program_identity.h"
 #include "platform/services/numbers.h"
 #include "platform/testing/recording_messages.h"
 
@@ -128,42 +130,90 @@ TEST(CalculatorProgram, ALinesResultGoesIntoTheDisplayAsANewEntry) {
     EXPECT_EQ(run.program.tape().size(), lines) << "putting a result there writes no line";
 }
 
+// The help's rows of keys: each key with what it does, or says.
+std::vector<std::vector<std::string>> KeyRows(const platform::Document& document) {
+    std::vector<std::vector<std::string>> rows;
+    for (const platform::Block& block : document.blocks)
+        if (block.kind == platform::Block::Kind::KeyTable)
+            rows.insert(rows.end(), block.table.rows.begin(), block.table.rows.end());
+    return rows;
+}
+
 TEST(CalculatorProgram, HelpShowsEveryKeyAndAbout) {
     platform::MemoryKeptValues kept;
     Running run(kept);
     ASSERT_TRUE(run.Choose("Help", "Keys"));
     ASSERT_TRUE(run.Choose("Help", "About"));
-    ASSERT_EQ(run.messages.documents.size(), 2u);
+    ASSERT_EQ(run.messages.documents.size(), 1u);
     const platform::Document& keys = run.messages.documents[0];
     EXPECT_EQ(keys.title, "Keys of Krovolisk Calculator");
-    // Every key a control answers to, with the control's name, and every menu's shortcut.
+    std::vector<std::string> headings;
+    for (const platform::Block& block : keys.blocks)
+        if (block.kind == platform::Block::Kind::Heading)
+            headings.push_back(block.text);
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"How it computes", "The keys", "Typing and pasting",
+                                        "The tape", "The menus' keys", "With a screen reader"}));
+    // Every key of the window, as it shows it, with its name, the keyboard keys that press it and
+    // what it does; the digits share a row.
+    const std::vector<std::vector<std::string>> rows = KeyRows(keys);
+    const auto rowNamed = [&rows](const std::string& name) -> const std::vector<std::string>* {
+        for (const auto& row : rows)
+            if (row.size() == 4 && row[1] == name)
+                return &row;
+        return nullptr;
+    };
     int listed = 0;
     for (const platform::Control& control : run.program.form().controls()) {
-        const auto& row = control.properties();
-        const bool digit = std::find(control::Digits.begin(), control::Digits.end(), row.name) !=
-                           control::Digits.end();
-        if (row.keys.empty() || digit)
+        if (control.kind() != platform::Kind::CommandButton)
             continue;
-        std::string line;
-        for (const std::string& key : row.keys) line += (line.empty() ? "" : " or ") + key;
-        line += ": " + row.accessibleName;
-        EXPECT_NE(keys.text.find("\n" + line), std::string::npos) << line;
+        const auto& row = control.properties();
+        if (std::find(control::Digits.begin(), control::Digits.end(), row.name) !=
+            control::Digits.end())
+            continue;
+        const std::vector<std::string>* shown = rowNamed(row.accessibleName);
+        ASSERT_NE(shown, nullptr) << row.accessibleName;
+        std::string typed;
+        for (const std::string& key : row.keys) typed += (typed.empty() ? "" : " or ") + key;
+        EXPECT_EQ((*shown)[2], typed) << row.accessibleName;
+        EXPECT_FALSE((*shown)[3].empty()) << row.accessibleName << " is explained";
         ++listed;
     }
-    EXPECT_EQ(listed, 9);
+    EXPECT_EQ(listed, 22);
+    ASSERT_NE(rowNamed("Zero to Nine"), nullptr);
+    // The keys the old help left unexplained.
+    for (const char* name : {"Degrees or radians", "Logarithm to a base", "Reciprocal"}) {
+        const auto* row = rowNamed(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_GT((*row)[3].size(), 20u) << name;
+    }
+    for (const platform::MenuKey& key : platform::MenuKeys(run.program.WindowMenus()))
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::vector<std::string>{key.key, key.tells}),
+                  rows.end())
+            << key.key;
     for (const platform::ReviewKey& key : run.program.form().reviewKeys())
-        EXPECT_NE(keys.text.find("\n" + key.key + ": " + key.tells + "\n"), std::string::npos)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::vector<std::string>{key.key, key.tells}),
+                  rows.end())
             << key.key;
     EXPECT_EQ(run.program.form().reviewKeys().size(), 2u);
+    const std::string text = platform::AsText(keys.blocks);
     for (const char* words :
-         {"0 to 9", "Ctrl+C", "Ctrl+V", "Ctrl+T", "Ctrl+Q", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1",
-          "F10", "Up and Down", "Page Up and Page Down", "Home and End", "Shift+F10", "Tab",
+         {"Ctrl+C", "Ctrl+V", "Ctrl+T", "Ctrl+Q", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1", "F10",
+          "Ctrl+F", "Up and Down", "Page Up and Page Down", "Home and End", "Shift+F10", "Tab",
           // What Enter and a paste do with a line of the tape.
-          "Enter, or a double click, puts the result of the line last chosen",
+          "put the result of the line last chosen",
           "once one has been pressed, Enter is \"=\" again until a line is chosen",
           "A line pasted into the display gives its result, as Enter on it does."})
-        EXPECT_NE(keys.text.find(words), std::string::npos) << words;
-    EXPECT_EQ(run.messages.documents[1].title, "About Krovolisk Calculator");
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    ASSERT_EQ(run.messages.abouts.size(), 1u);
+    const platform::AboutBox& about = run.messages.abouts[0];
+    EXPECT_EQ(about.title, "About Krovolisk Calculator");
+    EXPECT_EQ(about.name, "Krovolisk Calculator");
+    EXPECT_EQ(about.version, "Version " + std::string(platform::ProgramVersion()));
+    EXPECT_FALSE(about.line.empty());
+    ASSERT_EQ(about.credits.size(), 2u);
+    EXPECT_EQ(about.credits[1],
+              "Its arithmetic is done by GNU MPFR " + std::string(MpfrVersion()) + ".");
 }
 
 // The tape kept between sessions: a second program on the same kept values is the next session.

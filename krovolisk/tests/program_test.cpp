@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,21 +21,40 @@ namespace krovolisk {
 namespace {
 
 using Values = std::map<std::string, std::string>;
+using Row = std::vector<std::string>;
+
+// The computer's row of the records' table: the games played to the end, the fewest shots and
+// the average.
+Row ComputerRow(const platform::Blocks& blocks) {
+    for (const platform::Block& block : blocks)
+        if (block.kind == platform::Block::Kind::CountTable && !block.table.rows.empty())
+            return block.table.rows[0];
+    return {};
+}
+
+std::string TextOf(const platform::Document& document) {
+    return platform::AsText(document.blocks);
+}
 
 TEST(Records, CountTheGamesTheFewestShotsAndTheAverage) {
     platform::MemoryKeptValues kept;
     Records records(kept);
     EXPECT_TRUE(records.load());
-    EXPECT_EQ(records.text(), "Games against the computer played to the end: 0\n");
+    EXPECT_EQ(platform::AsText(records.contents()),
+              "Opponent\tGames played to the end\tFewest shots\tAverage shots\n"
+              "The computer\t0\t\t\n\n"
+              "No game against the computer has been played to the end yet. A game given up or "
+              "abandoned is not counted.\n\n");
     EXPECT_EQ(records.average(), "");
     for (int shots : {40, 34, 51}) EXPECT_TRUE(records.add(shots));
     EXPECT_EQ(records.games(), 3);
     EXPECT_EQ(records.fewest(), 34);
     EXPECT_EQ(records.shots(), 125);
     EXPECT_EQ(records.average(), "41.7");
-    EXPECT_EQ(records.text(),
-              "Games against the computer played to the end: 3\nFewest shots: 34\n"
-              "Average: 41.7 shots\n");
+    EXPECT_EQ(platform::AsText(records.contents()),
+              "Opponent\tGames played to the end\tFewest shots\tAverage shots\n"
+              "The computer\t3\t34\t41.7\n\n"
+              "Games given up or abandoned are not counted.\n\n");
     EXPECT_EQ(
         kept.kept,
         (Values{{"computer/fewest", "34"}, {"computer/games", "3"}, {"computer/shots", "125"}}));
@@ -102,7 +122,8 @@ TEST(Records, WhatCannotBeReadOrWasNotWrittenHereStartsEmptyAndIsKeptUntilTheNex
         EXPECT_FALSE(records.load()) << values.begin()->first << "=" << values.begin()->second;
         EXPECT_TRUE(records.damaged());
         EXPECT_EQ(records.games(), 0);
-        EXPECT_NE(records.text().find("could not be read"), std::string::npos);
+        EXPECT_NE(platform::AsText(records.contents()).find("could not be read"),
+                  std::string::npos);
         EXPECT_EQ(kept.saves, 0);
         EXPECT_EQ(kept.kept, values) << "left as it was";
         records.add(30);
@@ -198,9 +219,7 @@ TEST_F(ProgramTest, AGameAgainstTheComputerPlayedToTheEndIsKeptInTheRecords) {
     ASSERT_TRUE(Choose(program, {"Game", "Records\u2026"}));
     ASSERT_EQ(recorder.documents.size(), 1u);
     EXPECT_EQ(recorder.documents[0].title, "Records");
-    EXPECT_EQ(recorder.documents[0].text,
-              "Games against the computer played to the end: 1\nFewest shots: 30\n"
-              "Average: 30.0 shots\n");
+    EXPECT_EQ(ComputerRow(recorder.documents[0].blocks), (Row{"The computer", "1", "30", "30.0"}));
     EXPECT_TRUE(recorder.shown.empty());
 }
 
@@ -217,9 +236,8 @@ TEST_F(ProgramTest, TheRecordsAreThereAfterARestart) {
     EXPECT_TRUE(recorder.shown.empty());
     ASSERT_TRUE(Choose(restarted, {"Game", "Records\u2026"}));
     ASSERT_FALSE(recorder.documents.empty());
-    EXPECT_EQ(recorder.documents.back().text,
-              "Games against the computer played to the end: 2\nFewest shots: 18\n"
-              "Average: 28.0 shots\n");
+    EXPECT_EQ(ComputerRow(recorder.documents.back().blocks),
+              (Row{"The computer", "2", "18", "28.0"}));
 }
 
 TEST_F(ProgramTest, ANewGameDuringOneAgainstTheComputerGivesItUpAndTheNextBegins) {
@@ -244,11 +262,12 @@ TEST_F(ProgramTest, ANewGameDuringOneAgainstTheComputerGivesItUpAndTheNextBegins
 TEST_F(ProgramTest, ResetAsksFirstAndEmptiesTheRecordsOnlyWhenTold) {
     Choose(program, {"Game", "New game against the computer"});
     SinkTheFleet(program, 3);
-    std::string afterReset;
+    Row afterReset;
     recorder.whileShown = [&afterReset](platform::Document& document) {
         ASSERT_EQ(document.buttons.size(), 1u);
         EXPECT_EQ(document.buttons[0].text, "&Reset");
-        document.buttons[0].press([&afterReset](const std::string& text) { afterReset = text; });
+        document.buttons[0].press(
+            [&afterReset](const platform::Blocks& blocks) { afterReset = ComputerRow(blocks); });
     };
     recorder.answer = false;
     Choose(program, {"Game", "Records\u2026"});
@@ -263,13 +282,13 @@ TEST_F(ProgramTest, ResetAsksFirstAndEmptiesTheRecordsOnlyWhenTold) {
                   program.records().average() +
                   " shots), will be forgotten. This cannot be undone.");
     EXPECT_EQ(program.records().games(), 1);
-    EXPECT_NE(afterReset.find("played to the end: 1"), std::string::npos);
+    EXPECT_EQ(afterReset.at(1), "1") << "declined";
 
     recorder.answer = true;
     Choose(program, {"Game", "Records\u2026"});
     EXPECT_EQ(recorder.questions.size(), 2u);
     EXPECT_EQ(program.records().games(), 0);
-    EXPECT_EQ(afterReset, "Games against the computer played to the end: 0\n");
+    EXPECT_EQ(afterReset, (Row{"The computer", "0", "", ""}));
     EXPECT_EQ(kept.kept.at("computer/games"), "0");
 
     recorder.whileShown = [](platform::Document& document) {
@@ -291,7 +310,7 @@ TEST_F(ProgramTest, ADamagedFileIsSaidAtOnceAndReplacedOnlyWhenAGameEnds) {
         EXPECT_TRUE(document.buttons.empty()) << "no Reset that would write over the file";
     };
     Choose(program, {"Game", "Records\u2026"});
-    EXPECT_NE(recorder.documents.back().text.find("could not be read"), std::string::npos);
+    EXPECT_NE(TextOf(recorder.documents.back()).find("could not be read"), std::string::npos);
     Choose(program, {"Game", "New game against the computer"});
     Choose(program, {"Game", "New game for two players"});  // given up: no game ended
     EXPECT_EQ(kept.saves, 0);
@@ -323,9 +342,8 @@ TEST_F(ProgramTest, ARecordThatCannotBeWrittenIsSaidCountedAndWrittenWithTheNext
     EXPECT_TRUE(kept.kept.empty());
     // The Records window reads the file again, and still counts the game it could not write.
     ASSERT_TRUE(Choose(program, {"Game", "Records\u2026"}));
-    EXPECT_EQ(recorder.documents.back().text,
-              "Games against the computer played to the end: 1\nFewest shots: 18\n"
-              "Average: 18.0 shots\n");
+    EXPECT_EQ(ComputerRow(recorder.documents.back().blocks),
+              (Row{"The computer", "1", "18", "18.0"}));
 
     kept.writable = true;
     Choose(program, {"Game", "New game against the computer"});
@@ -347,7 +365,7 @@ TEST_F(ProgramTest, AResetThatCannotBeWrittenIsKeptWithTheNextGame) {
     ASSERT_EQ(kept.kept.at("computer/games"), "2");
     kept.writable = false;
     recorder.whileShown = [](platform::Document& document) {
-        document.buttons[0].press([](const std::string&) {});
+        document.buttons[0].press([](const platform::Blocks&) {});
     };
     Choose(program, {"Game", "Records\u2026"});
     recorder.whileShown = nullptr;
@@ -356,7 +374,7 @@ TEST_F(ProgramTest, AResetThatCannotBeWrittenIsKeptWithTheNextGame) {
     EXPECT_EQ(program.records().games(), 0);
     EXPECT_EQ(kept.kept.at("computer/games"), "2") << "the file as it was";
     Choose(program, {"Game", "Records\u2026"});
-    EXPECT_EQ(recorder.documents.back().text, "Games against the computer played to the end: 0\n");
+    EXPECT_EQ(ComputerRow(recorder.documents.back().blocks), (Row{"The computer", "0", "", ""}));
 
     kept.writable = true;
     Choose(program, {"Game", "New game against the computer"});
@@ -403,54 +421,87 @@ TEST_F(ProgramTest, TheGamesOfTwoWindowsAddUp) {
                                  {"computer/shots", platform::IntegerToText(shots)}}));
     EXPECT_EQ(program.records().games(), 5) << "each window reads the other's games at its own";
     Choose(other, {"Game", "Records\u2026"});
-    EXPECT_NE(recorder.documents.back().text.find("played to the end: 5\n"), std::string::npos);
+    EXPECT_EQ(ComputerRow(recorder.documents.back().blocks).at(1), "5");
     EXPECT_TRUE(recorder.shown.empty());
+}
+
+// The help's rows of keys: each key with what it does, or says.
+std::vector<Row> KeyRows(const platform::Document& document) {
+    std::vector<Row> rows;
+    for (const platform::Block& block : document.blocks)
+        if (block.kind == platform::Block::Kind::KeyTable)
+            rows.insert(rows.end(), block.table.rows.begin(), block.table.rows.end());
+    return rows;
+}
+
+std::vector<std::string> Headings(const platform::Document& document) {
+    std::vector<std::string> headings;
+    for (const platform::Block& block : document.blocks)
+        if (block.kind == platform::Block::Kind::Heading)
+            headings.push_back(block.text);
+    return headings;
+}
+
+bool Has(const std::vector<Row>& rows, const Row& row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
 TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence) {
     ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
     ASSERT_EQ(recorder.documents.size(), 1u);
-    const std::string& help = recorder.documents[0].text;
-    EXPECT_EQ(recorder.documents[0].title, "Krovolisk: keys and rules");
-    for (const char* words : {"Ctrl+N",
-                              "Ctrl+Shift+N",
-                              "Ctrl+Q",
-                              "Ctrl++",
-                              "Ctrl+-",
-                              "Ctrl+0",
-                              "F1",
-                              "F10",
-                              "Alt+G",
-                              "Alt+V",
-                              "Alt+H",
-                              "Tab",
-                              "Arrow keys",
-                              "Space",
-                              "Escape",
-                              "Make With War",
-                              "against the computer",
-                              "give up",
-                              "Records",
-                              "There is no undo."})
+    const platform::Document& document = recorder.documents[0];
+    const std::string help = TextOf(document);
+    EXPECT_EQ(document.title, "Krovolisk: keys and rules");
+    EXPECT_EQ(Headings(document), (std::vector<std::string>{"How to play", "The fleet", "Keys",
+                                                            "With a screen reader"}));
+    for (const char* words :
+         {"Make With War", "against the computer", "give up", "Records", "There is no undo."})
         EXPECT_NE(help.find(words), std::string::npos) << words;
     // What "Start!" does during a game against the computer, which either new game does not.
     EXPECT_NE(help.find("\"Start!\" instead abandons the game without showing them and begins "
                         "laying a fleet for two players."),
               std::string::npos);
+    // Every shortcut of the menus as the window has them, the keys that open the menus and the
+    // window's own keys, each with what it does.
+    const std::vector<Row> keys = KeyRows(document);
+    for (const platform::MenuKey& key : platform::MenuKeys(program.WindowMenus()))
+        EXPECT_TRUE(Has(keys, {key.key, key.tells})) << key.key;
+    for (const char* key : {"Ctrl+N", "Ctrl+Shift+N", "Ctrl+Q", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1"})
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const Row& r) {
+            return r[0] == key;
+        })) << key;
+    for (const Row& row : std::vector<Row>{{"F10", "open the menus"},
+                                           {"Alt+G", "open the Game menu"},
+                                           {"Alt+V", "open the View menu"},
+                                           {"Alt+H", "open the Help menu"},
+                                           {"Tab and Shift+Tab", "move between the controls"},
+                                           {"Arrow keys", "move across the field"},
+                                           {"Escape", "close this window or a menu"}})
+        EXPECT_TRUE(Has(keys, row)) << row[0];
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const Row& r) {
+        return r[0] == "Ctrl+F";
+    })) << "finding text in the help's own window";
     // Every review key, with what it says, as the form lists them.
     for (const platform::ReviewKey& key : program.form().reviewKeys())
-        EXPECT_NE(help.find(key.key + ": " + key.tells + "\n"), std::string::npos) << key.key;
+        EXPECT_TRUE(Has(keys, {key.key, key.tells})) << key.key;
     EXPECT_EQ(program.form().reviewKeys().size(), 4u);
+    // The fleet, each ship with its letter and its cells.
+    EXPECT_NE(help.find("Supercarrier\tS\t5\n"), std::string::npos);
+    EXPECT_NE(help.find("18 cells in all."), std::string::npos);
 
     ASSERT_TRUE(Choose(program, {"Help", "About"}));
-    const platform::Document& about = recorder.documents[1];
+    ASSERT_EQ(recorder.abouts.size(), 1u);
+    const platform::AboutBox& about = recorder.abouts[0];
     EXPECT_EQ(about.title, "About Krovolisk");
-    EXPECT_EQ(about.text.rfind("Krovolisk " + std::string(platform::ProgramVersion()) + "\n\n", 0),
-              0u);
-    EXPECT_NE(about.text.find("one player alone fires at the fleet the computer hid."),
-              std::string::npos)
-        << "what the program is, in one paragraph";
-    EXPECT_NE(about.text.find("Licence: MIT"), std::string::npos);
+    EXPECT_EQ(about.name, "Krovolisk");
+    EXPECT_EQ(about.icon, "org.krovolisk.krovolisk");
+    EXPECT_EQ(about.version, "Version " + std::string(platform::ProgramVersion()));
+    EXPECT_EQ(about.line,
+              "A naval guessing game for two players at one screen, or for one against the "
+              "computer.");
+    EXPECT_EQ(about.copyright, "Copyright 2026 The Krovolisk developers.");
+    EXPECT_EQ(about.licence.rfind("Licence: MIT.", 0), 0u);
+    EXPECT_FALSE(about.credits.empty());
 }
 
 }  // namespace

@@ -270,11 +270,10 @@ void Form::onReview(std::string_view key, ReviewHandler handler) {
     reviewHandlers_[std::string(key)] = std::move(handler);
 }
 
-std::string ReviewKeyLines(const Form& form) {
-    std::string lines;
-    for (const ReviewKey& key : form.reviewKeys())
-        lines += FillIn(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
-    return lines;
+std::vector<std::vector<std::string>> ReviewKeyRows(const Form& form) {
+    std::vector<std::vector<std::string>> rows;
+    for (const ReviewKey& key : form.reviewKeys()) rows.push_back({key.key, key.tells});
+    return rows;
 }
 
 std::string Form::review(std::string_view key, const Control* cell) const {
@@ -290,6 +289,11 @@ void Form::ShowMessage(const std::string& text) {
 void Form::ShowDocument(const Document& document) {
     if (dialogs_ != nullptr)
         dialogs_->showDocument(document);
+}
+
+void Form::ShowAbout(const AboutBox& about) {
+    if (dialogs_ != nullptr)
+        dialogs_->showAbout(about);
 }
 
 void Form::Ask(const Question& question, std::function<void(bool yes)> answered) {

@@ -311,6 +311,7 @@ class Form {
     void setDialogSink(DialogSink* sink) { dialogs_ = sink; }
     DialogSink* dialogSink() const { return dialogs_; }
     void ShowDocument(const Document& document);
+    void ShowAbout(const AboutBox& about);
     // Asks, and runs `answered` with the answer once it is given: false, as if declined, at once
     // where there is nobody to ask.
     void Ask(const Question& question, std::function<void(bool yes)> answered);
@@ -364,7 +365,7 @@ class Form {
     DialogSink* dialogs_ = nullptr;
     std::function<void()> afterInput_;
 };
-// The review keys as a help text lists them, one a line: "R: the row of the focused cell".
-std::string ReviewKeyLines(const Form& form);
+// The review keys as rows of a help's table of keys: {"R", "the row of the focused cell"}.
+std::vector<std::vector<std::string>> ReviewKeyRows(const Form& form);
 
 }  // namespace platform

@@ -48,10 +48,12 @@ class GameProgram : public Program {
         items.push_back(QuitItem());
         return {std::string(text), std::move(items)};
     }
-    // The Help menu: the keys and rules (`keys`, whose shortcut `tells` of them), and About.
-    Menu Help(std::string_view keys, std::string_view tells, std::function<Document()> rules) {
+    // The Help menu: the keys and rules (`keys`, whose shortcut `tells` of them), and About,
+    // which says what the game is in one line and gives its credits.
+    Menu Help(std::string_view keys, std::string_view tells, std::function<Document()> rules,
+              std::string_view line, std::vector<std::string> credits) {
         return HelpMenu(std::string(keys), std::string(tells), std::move(rules), form(),
-                        identity());
+                        About(identity(), line, std::move(credits)));
     }
 
     Game game_;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/model/form.h"
-#include "platform/model/program_identity.h"
 #include "platform/model/words.h"
 
 namespace platform {
@@ -23,7 +22,7 @@ MenuItem QuitItem() {
 }
 
 Menu HelpMenu(std::string keysText, std::string tells, std::function<Document()> keys, Form& form,
-              const ProgramIdentity& identity) {
+              AboutBox about) {
     return {std::string(words::kHelpMenu),
             {{.text = std::move(keysText),
               .standardKey = StandardKey::HelpContents,
@@ -32,8 +31,8 @@ Menu HelpMenu(std::string keysText, std::string tells, std::function<Document()>
                   [&form, keys = std::move(keys)] {
                       form.ShowDocument(keys());
                   }},
-             {.text = std::string(words::kAbout), .action = [&form, &identity] {
-                  form.ShowDocument(AboutDocument(identity));
+             {.text = std::string(words::kAbout), .action = [&form, about = std::move(about)] {
+                  form.ShowAbout(about);
               }}}};
 }
 
@@ -118,29 +117,28 @@ std::vector<MenuKey> MenuKeys(std::span<const Menu> menus) {
     return keys;
 }
 
-std::string MenuKeyLines(std::span<const Menu> menus) {
-    std::string lines;
-    for (const MenuKey& key : MenuKeys(menus))
-        lines += FillIn(words::kKeyLine, {{"key", key.key}, {"tells", key.tells}});
-    std::string opening;
+std::vector<std::vector<std::string>> MenuKeyRows(std::span<const Menu> menus) {
+    std::vector<std::vector<std::string>> rows;
+    for (const MenuKey& key : MenuKeys(menus)) rows.push_back({key.key, key.tells});
+    rows.push_back({std::string(words::kMenusKey), std::string(words::kMenusKeyTells)});
     for (const Menu& menu : menus) {
         // The letter the menu bar underlines, in the user's language.
         const std::string_view text = Tr(menu.text);
         const size_t mark = text.find('&');
         if (mark == std::string::npos || mark + 1 >= text.size())
             continue;
-        // The whole character after "&", a letter of any alphabet being several bytes of UTF-8.
+        // The whole character after "&", a letter of any alphabet being several bytes of UTF-8;
+        // a letter of another alphabet stays as the menu bar underlines it.
         size_t length = 1;
         while (mark + 1 + length < text.size() && (text[mark + 1 + length] & 0xC0) == 0x80)
             ++length;
         std::string letter(text.substr(mark + 1, length));
         if (length == 1)
             letter[0] = char(std::toupper(static_cast<unsigned char>(letter[0])));
-        if (!opening.empty())
-            opening += Tr(words::kListSeparator);
-        opening += FillIn(words::kMenuLetter, {{"letter", letter}, {"menu", PlainText(text)}});
+        rows.push_back({FillIn(words::kMenuLetterKey, {{"letter", letter}}),
+                        FillIn(words::kMenuLetterTells, {{"menu", PlainText(text)}})});
     }
-    return lines + FillIn(words::kMenusOpen, {{"menus", opening}});
+    return rows;
 }
 
 bool Choose(const MenuItem& item, Form& form) {

@@ -11,8 +11,8 @@
 namespace platform {
 
 class Form;
+struct AboutBox;
 struct Document;
-struct ProgramIdentity;
 
 // A shortcut named as the desktop names it, so that each desktop's own binding applies (Ctrl+N
 // for New, F1 for the help).
@@ -79,9 +79,9 @@ MenuItem QuitItem();
 
 // The Help menu every program has: its keys, under `keysText` ("&Keys and rules") with the
 // desktop's help key (F1), which `tells` of in the help ("these keys and rules"), shown as `keys`
-// writes them when chosen; and About `identity`.
+// writes them when chosen; and About, which shows `about`.
 Menu HelpMenu(std::string keysText, std::string tells, std::function<Document()> keys, Form& form,
-              const ProgramIdentity& identity);
+              AboutBox about);
 
 // A shortcut of the menus as a help text names it ("Ctrl+Shift+N"), with what it does.
 struct MenuKey {
@@ -90,9 +90,9 @@ struct MenuKey {
 };
 // Every item's shortcut, menu by menu: a standard key as desktops bind it (Ctrl+N for New).
 std::vector<MenuKey> MenuKeys(std::span<const Menu> menus);
-// The shortcuts one a line ("Ctrl+N: new game"), then how the menus open ("F10: open the menus;
-// Alt+G the Game menu, Alt+H the Help menu").
-std::string MenuKeyLines(std::span<const Menu> menus);
+// The rows of a help's table of keys for the menus: each shortcut with what it does ("Ctrl+N", "new
+// game"), then how the menus open ("F10", "open the menus"; "Alt+G", "open the Game menu").
+std::vector<std::vector<std::string>> MenuKeyRows(std::span<const Menu> menus);
 
 // A menu text without its "&" marks: "&New game" is "New game", "Salt && pepper" "Salt & pepper".
 std::string PlainText(std::string_view text);

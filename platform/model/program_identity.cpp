@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/model/program_identity.h"
 
+#include <utility>
+
 #include "platform/model/words.h"
 
 namespace platform {
@@ -9,16 +11,18 @@ std::string_view ProgramVersion() {
     return KROVOLISK_VERSION;
 }
 
-Document AboutDocument(const ProgramIdentity& identity) {
+AboutBox About(const ProgramIdentity& identity, std::string_view line,
+               std::vector<std::string> credits) {
     const std::string name = *identity.name != '\0' ? identity.name : identity.command;
-    // The summary is written for a terminal, in lines; here it wraps as the window does.
-    std::string summary(Tr(identity.summary));
-    for (char& c : summary)
-        if (c == '\n')
-            c = ' ';
     return {.title = FillIn(words::kAboutTitle, {{"name", name}}),
-            .text = FillIn(words::kAboutText,
-                           {{"name", name}, {"version", ProgramVersion()}, {"summary", summary}})};
+            .icon = identity.id,
+            .name = name,
+            .version = FillIn(words::kAboutVersion, {{"version", ProgramVersion()}}),
+            .line = std::string(line),
+            .copyright = std::string(words::kAboutCopyright),
+            .licence = std::string(words::kAboutLicence),
+            .creditsHeading = std::string(words::kCredits),
+            .credits = std::move(credits)};
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/model/dialogs.h"
 #include "platform/model/translation.h"
@@ -30,7 +31,9 @@ inline const char* KeptName(const ProgramIdentity& identity) {
 // The version of the programs, as the project names it ("1.0.0").
 std::string_view ProgramVersion();
 
-// Help → About: the program's name and version, what it is, and its licence.
-Document AboutDocument(const ProgramIdentity& identity);
+// Help → About: the program's icon, name and version, what it is in one line (`line`), the
+// copyright and licence, and its credits.
+AboutBox About(const ProgramIdentity& identity, std::string_view line,
+               std::vector<std::string> credits);
 
 }  // namespace platform

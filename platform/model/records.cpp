@@ -30,12 +30,10 @@ bool Records::empty() const {
     return true;
 }
 
-std::string Records::withNote(std::string counts) const {
+Blocks Records::withNote(Blocks counts) const {
     if (damaged()) {
-        counts += '\n';
-        counts += FillIn(words::kRecordsStartAfresh,
-                         {{"path", location()}, {"until", words_.replacedWhen}});
-        counts += '\n';
+        counts.push_back(Paragraph(FillIn(words::kRecordsStartAfresh,
+                                          {{"path", location()}, {"until", words_.replacedWhen}})));
     }
     return counts;
 }
@@ -58,7 +56,7 @@ MenuItem RecordsItem(Form& form, Records& records) {
                 // Read again: another window of the program may have added games since.
                 records.load();
                 Document document{.title = std::string(words::kRecordsTitle),
-                                  .text = records.text()};
+                                  .blocks = records.contents()};
                 if (!records.empty()) {
                     document.buttons.push_back(
                         {std::string(words::kReset),
@@ -71,7 +69,7 @@ MenuItem RecordsItem(Form& form, Records& records) {
                                       [&form, &records, show](bool yes) {
                                           if (yes)
                                               SayIfUnwritten(form, records, records.reset());
-                                          show(records.text());
+                                          show(records.contents());
                                       });
                          }});
                 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/model/dialogs.h"
 #include "platform/model/kept_tally.h"
 #include "platform/model/kept_values.h"
 #include "platform/model/menus.h"
@@ -64,8 +65,9 @@ class Records {
     std::string location() const { return tally_.location(); }
     const RecordsWords& words() const { return words_; }
 
-    // What the Records window says, and the question before a reset, which says what it loses.
-    virtual std::string text() const = 0;
+    // What the Records window shows (a table of the counts), and the question before a reset,
+    // which says what it loses.
+    virtual Blocks contents() const = 0;
     virtual std::string resetQuestion() const = 0;
 
   protected:
@@ -73,8 +75,8 @@ class Records {
     // could not be written, the records of this session hold the change all the same, and the
     // next write takes it along (`how` is applied again then).
     Written change(KeptTally::Change how) { return tally_.change(std::move(how)); }
-    // What the counts say (`counts`), followed where they are damaged by a note that says so.
-    std::string withNote(std::string counts) const;
+    // What the counts show (`counts`), followed where they are damaged by a note that says so.
+    Blocks withNote(Blocks counts) const;
 
   private:
     RecordsWords words_;

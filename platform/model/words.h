@@ -36,10 +36,19 @@ inline constexpr std::string_view kHelpMenu = N_("&Help");
 inline constexpr std::string_view kAbout = N_("&About");
 inline constexpr std::string_view kQuit = N_("&Quit");
 inline constexpr std::string_view kQuitTells = N_("quit");
-// A key and what it does, one a line in a help text.
-inline constexpr std::string_view kKeyLine = N_("{key}: {tells}\n");
-inline constexpr std::string_view kMenusOpen = N_("F10: open the menus; {menus}\n");
-inline constexpr std::string_view kMenuLetter = N_("Alt+{letter} the {menu} menu");
+// The help's tables of keys: their column headings, the rows for the keys that open the menus
+// ("Alt+G", "open the Game menu"), and the row for finding text in the help's own window.
+inline constexpr std::string_view kKeyColumn = N_("Key");
+inline constexpr std::string_view kWhatItDoesColumn = N_("What it does");
+inline constexpr std::string_view kWhatItSaysColumn = N_("What it says");
+inline constexpr std::string_view kMenusKey = "F10";
+inline constexpr std::string_view kMenusKeyTells = N_("open the menus");
+inline constexpr std::string_view kMenuLetterKey = "Alt+{letter}";
+inline constexpr std::string_view kMenuLetterTells = N_("open the {menu} menu");
+inline constexpr std::string_view kFindKey = "Ctrl+F";
+inline constexpr std::string_view kFindKeyTells =
+    N_("find text in this window: Enter or F3 finds the next place, Shift+F3 the one before, and "
+       "Escape closes the find bar");
 // What the menus say of an item that opens a submenu, is not ticked or cannot be chosen now; of a
 // menu the reader has moved to from another; and of a press refused while a window is open.
 inline constexpr std::string_view kSubmenu = N_("Menu.");
@@ -65,13 +74,23 @@ inline constexpr std::string_view kZoomOutTells = N_("zoom out");
 inline constexpr std::string_view kActualSize = N_("&Actual size");
 inline constexpr std::string_view kActualSizeTells = N_("actual size");
 inline constexpr std::string_view kZoomNews = N_("Zoom {percent} %");
-// Help → About.
+// A document's find bar (Ctrl+F): its label and buttons, and what it says where the text is
+// nowhere in the window.
+inline constexpr std::string_view kFind = N_("&Find:");
+inline constexpr std::string_view kFindNext = N_("&Next");
+inline constexpr std::string_view kFindPrevious = N_("&Previous");
+inline constexpr std::string_view kNotFound = N_("Not found.");
+// Help → About: its title, the version, the copyright, the licence, the heading of the credits
+// and the credit every program gives the library that draws its windows.
 inline constexpr std::string_view kAboutTitle = N_("About {name}");
-inline constexpr std::string_view kAboutText = N_(
-    "{name} {version}\n\n{summary}\n\nCopyright 2026 The Krovolisk developers.\n\n"
+inline constexpr std::string_view kAboutVersion = N_("Version {version}");
+inline constexpr std::string_view kAboutCopyright = N_("Copyright 2026 The Krovolisk developers.");
+inline constexpr std::string_view kAboutLicence = N_(
     "Licence: MIT. You may use, copy, change and share this program, alone or as part of another, "
     "for any purpose, as long as the copyright notice and the licence go with it. It comes with no "
     "warranty of any kind.");
+inline constexpr std::string_view kCredits = N_("Credits");
+inline constexpr std::string_view kBuiltWithQt = N_("Its windows are drawn by Qt {version}.");
 // The records a program keeps (platform/model/records.h).
 inline constexpr std::string_view kRecordsItem = N_("&Records\u2026");
 inline constexpr std::string_view kRecordsTitle = N_("Records");

@@ -17,7 +17,8 @@ struct ShownMessage {
 };
 
 // Records the message boxes a form shows, in order, and returns at once as if OK was pressed;
-// and the documents it shows and the questions it asks, each answered at once with `answer`.
+// and the documents and about boxes it shows and the questions it asks, each answered at once with
+// `answer`.
 class RecordingMessages final : public MessageSink, public DialogSink {
   public:
     void showMessage(const std::string& title, const std::string& text) override {
@@ -28,6 +29,7 @@ class RecordingMessages final : public MessageSink, public DialogSink {
         if (whileShown)
             whileShown(documents.back());
     }
+    void showAbout(const AboutBox& about) override { abouts.push_back(about); }
     void ask(const Question& question, std::function<void(bool yes)> answered) override {
         questions.push_back(question);
         if (answered)
@@ -35,6 +37,7 @@ class RecordingMessages final : public MessageSink, public DialogSink {
     }
     std::vector<ShownMessage> shown;
     std::vector<Document> documents;
+    std::vector<AboutBox> abouts;
     std::vector<Question> questions;
     bool answer = true;
     // What the reader does while a document is open (presses one of its buttons).

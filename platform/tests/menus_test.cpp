@@ -42,14 +42,23 @@ TEST(Menus, TheHelpListsEveryShortcutFromTheMenus) {
           QuitItem()}},
         {"&View", {{.text = "&Tape", .keys = "Ctrl+T", .tells = "the tape"}}},
     };
-    EXPECT_EQ(MenuKeyLines(menus),
-              "Ctrl+N: new game\nCtrl+1: the stupid one\nCtrl+Q: quit\nCtrl+T: the tape\n"
-              "F10: open the menus; Alt+G the Game menu, Alt+V the View menu\n");
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(MenuKeyRows(menus), (Rows{{"Ctrl+N", "new game"},
+                                        {"Ctrl+1", "the stupid one"},
+                                        {"Ctrl+Q", "quit"},
+                                        {"Ctrl+T", "the tape"},
+                                        {"F10", "open the menus"},
+                                        {"Alt+G", "open the Game menu"},
+                                        {"Alt+V", "open the View menu"}}));
     menus[1].items[0].keys = "Ctrl+Shift+T";
     menus[1].text = "Vie&w";
-    EXPECT_EQ(MenuKeyLines(menus),
-              "Ctrl+N: new game\nCtrl+1: the stupid one\nCtrl+Q: quit\nCtrl+Shift+T: the tape\n"
-              "F10: open the menus; Alt+G the Game menu, Alt+W the View menu\n");
+    EXPECT_EQ(MenuKeyRows(menus), (Rows{{"Ctrl+N", "new game"},
+                                        {"Ctrl+1", "the stupid one"},
+                                        {"Ctrl+Q", "quit"},
+                                        {"Ctrl+Shift+T", "the tape"},
+                                        {"F10", "open the menus"},
+                                        {"Alt+G", "open the Game menu"},
+                                        {"Alt+W", "open the View menu"}}));
 }
 
 TEST(Menus, ItemsAreFoundByThePlainTextsOfTheirMenusAndThemselves) {
@@ -109,9 +118,12 @@ TEST(Menus, DocumentsAndQuestionsGoToTheDialogSinkAndDeclineWithoutOne) {
 
     RecordingMessages recorder;
     form.setDialogSink(&recorder);
-    form.ShowDocument({.title = "Help", .text = "Read me."});
+    form.ShowDocument({.title = "Help", .blocks = {Paragraph("Read me.")}});
     ASSERT_EQ(recorder.documents.size(), 1u);
-    EXPECT_EQ(recorder.documents[0].text, "Read me.");
+    EXPECT_EQ(AsText(recorder.documents[0].blocks), "Read me.\n\n");
+    form.ShowAbout({.title = "About it", .name = "It"});
+    ASSERT_EQ(recorder.abouts.size(), 1u);
+    EXPECT_EQ(recorder.abouts[0].name, "It");
     form.Ask({.title = "t", .text = "Really?", .yes = "&Yes"}, keep);
     recorder.answer = false;
     form.Ask({.title = "t", .text = "Sure?", .yes = "&Yes"}, keep);

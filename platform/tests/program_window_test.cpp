@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "platform/view/program_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/view/document_view.h"
 #include "platform/view/form_window.h"
 #include "platform/view/picture.h"
 
@@ -122,7 +126,8 @@ class ProgramWindowTest : public ::testing::Test {
     Form form;
     int starts = 0, count = 0, opponent = 0;
     bool locked = false;
-    Document document{.title = "Read me", .text = "First line.\n\nSecond paragraph."};
+    Document document{.title = "Read me",
+                      .blocks = {Paragraph("First line."), Paragraph("Second paragraph.")}};
 };
 
 QString Text(QWidget* w) {
@@ -244,18 +249,17 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     ProgramWindow window(form, Menus());
     Show(window);
     document.buttons.push_back({"&Clear", [](const Document::Button::Show& show) {
-                                    show("Nothing left.");
+                                    show({Paragraph("Nothing left.")});
                                 }});
     window.action({"Help", "Read me"})->trigger();
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr) << "open once the command has returned";
     EXPECT_EQ(dialog->windowTitle(), "Read me");
-    auto* text = dialog->findChild<QPlainTextEdit*>();
+    auto* text = dialog->findChild<DocumentView*>();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard)
-        << "the caret keys move through the text, and a screen reader with them";
-    EXPECT_EQ(text->toPlainText(), "First line.\n\nSecond paragraph.");
+    EXPECT_EQ(text->cursorWidth(), 0) << "no caret drawn";
+    EXPECT_EQ(text->toPlainText(), "First line.\nSecond paragraph.");
     EXPECT_EQ(text->accessibleName(), "Read me");
     EXPECT_EQ(dialog->focusWidget(), text);
     QPushButton* clear = nullptr;
@@ -266,6 +270,182 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     clear->click();
     EXPECT_EQ(text->toPlainText(), "Nothing left.");
     QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+// A document of headings, paragraphs and a table is read by assistive technology part by part:
+// each heading as a heading, each paragraph as one paragraph however it wraps, and the table
+// cell by cell under its column headings; the parts are those of the blocks shown now.
+TEST_F(ProgramWindowTest, ADocumentIsReadByHeadingParagraphAndTableCell) {
+    ProgramWindow window(form, Menus());
+    Show(window);
+    const std::string longParagraph(400, 'w');
+    document.blocks = {Heading("Keys"), Paragraph(longParagraph),
+                       KeyTable({.columns = {"Key", "What it does"},
+                                 .rows = {{"Ctrl+N", "new game"}, {"F1", "this help"}}}),
+                       Heading("Records"),
+                       CountTable({.columns = {"Game", "Won"}, .rows = {{"Alone", "12"}}})};
+    document.buttons.push_back({"&Clear", [](const Document::Button::Show& show) {
+                                    show({Paragraph("Nothing left.")});
+                                }});
+    window.action({"Help", "Read me"})->trigger();
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<DocumentView*>();
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Document);
+    EXPECT_TRUE(read->state().readOnly);
+    ASSERT_EQ(read->childCount(), 5);
+    const QAccessible::Role roles[] = {QAccessible::Heading, QAccessible::Paragraph,
+                                       QAccessible::Table, QAccessible::Heading,
+                                       QAccessible::Table};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(read->child(i)->role(), roles[i]) << i;
+        EXPECT_EQ(read->child(i)->parent(), read);
+        EXPECT_EQ(read->indexOfChild(read->child(i)), i);
+        EXPECT_FALSE(read->child(i)->rect().isEmpty()) << i;
+    }
+    EXPECT_EQ(read->child(0)->text(QAccessible::Name), "Keys");
+    QAccessibleTextInterface* paragraph = read->child(1)->textInterface();
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->text(0, paragraph->characterCount()),
+              QString::fromStdString(longParagraph))
+        << "one paragraph, not its wrapped lines";
+
+    QAccessibleInterface* keys = read->child(2);
+    EXPECT_EQ(keys->text(QAccessible::Name), "Keys") << "named by its heading";
+    QAccessibleTableInterface* table = keys->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->columnDescription(1), "What it does");
+    EXPECT_EQ(table->rowDescription(1), "F1");
+    QAccessibleInterface* cell = table->cellAt(1, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "this help");
+    EXPECT_EQ(cell->textInterface()->text(0, 9), "this help");
+    EXPECT_EQ(cell->parent(), keys);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 1);
+    EXPECT_EQ(place->columnIndex(), 1);
+    EXPECT_EQ(place->table(), keys);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), "What it does");
+    ASSERT_EQ(place->rowHeaderCells().size(), 1);
+    EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), "F1");
+    EXPECT_EQ(keys->childCount(), 6) << "the headings, then the cells row by row";
+    EXPECT_EQ(keys->child(5), cell);
+    EXPECT_TRUE(keys->rect().contains(cell->rect().center()));
+    EXPECT_EQ(table->cellAt(2, 0), nullptr);
+    EXPECT_EQ(read->child(4)->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), "12");
+    EXPECT_EQ(read->child(4)->text(QAccessible::Name), "Records");
+
+    // Shown anew: the old parts are no longer valid, the new ones read what is shown.
+    QAccessibleInterface* oldPart = read->child(0);
+    const QAccessible::Id old = QAccessible::uniqueId(oldPart);
+    for (auto* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == "&Clear")
+            b->click();
+    EXPECT_FALSE(oldPart->isValid());
+    ASSERT_EQ(read->childCount(), 1);
+    EXPECT_EQ(QAccessible::accessibleInterface(old), nullptr) << "and gone once asked again";
+    EXPECT_EQ(read->child(0)->role(), QAccessible::Paragraph);
+    EXPECT_EQ(read->child(0)->text(QAccessible::Name), "Nothing left.");
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+// Up and Down move the reading place a line at a time (a table cell by cell, as its rows read)
+// and scroll the text with it, so that the line read is the top one shown; a screen reader
+// follows the place and reads each line.
+TEST_F(ProgramWindowTest, UpAndDownReadADocumentLineByLineAndScrollIt) {
+    ProgramWindow window(form, Menus());
+    Show(window);
+    document.blocks = {Paragraph("Before."),
+                       KeyTable({.columns = {"Key", "What"}, .rows = {{"A", "first"}}}),
+                       Paragraph("After.")};
+    for (int i = 0; i < 60; ++i) document.blocks.push_back(Paragraph("More."));
+    window.action({"Help", "Read me"})->trigger();
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<DocumentView*>();
+    ASSERT_NE(view, nullptr);
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+    ASSERT_NE(read, nullptr);
+    const auto line = [read] {
+        int start = 0, end = 0;
+        return read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .trimmed();
+    };
+    EXPECT_EQ(line(), "Before.");
+    QStringList heard;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+        heard << line();
+    }
+    EXPECT_EQ(heard, (QStringList{"Key", "What", "A", "first", "After.", "More."}));
+    EXPECT_GT(view->verticalScrollBar()->value(), 0) << "scrolled with the reading place";
+    EXPECT_LE(std::abs(view->cursorRect().top() - int(view->document()->documentMargin())), 2)
+        << "the line read is the top one shown";
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(line(), "first") << "into the table from below, at its last cell";
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+// Ctrl+F opens a find bar: typing finds, Enter and F3 find the next place, Shift+F3 the one
+// before, going round the end; a text that is nowhere is said. Escape closes the bar, and only
+// then the window.
+TEST_F(ProgramWindowTest, ADocumentFindsTextWithCtrlF) {
+    ProgramWindow window(form, Menus());
+    Show(window);
+    document.blocks = {Heading("Zebra"), Paragraph("one zebra, two zebras"),
+                       KeyTable({.columns = {"Key", "What"}, .rows = {{"Z", "a zebra"}}})};
+    window.action({"Help", "Read me"})->trigger();
+    auto* dialog = dynamic_cast<DocumentWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->view();
+    auto* find = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(find, nullptr);
+    EXPECT_FALSE(find->isVisibleTo(dialog)) << "closed until asked for";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // Pressed as a person presses them: through the window, where shortcuts are found.
+    QWindow* keys = dialog->windowHandle();
+    QTest::keyClick(keys, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(find->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, "zebra");
+    const auto found = [view] {
+        return std::pair(view->textCursor().selectionStart(), view->textCursor().selectedText());
+    };
+    EXPECT_EQ(found(), std::pair(0, QString("Zebra")));
+    QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_EQ(found(), std::pair(10, QString("zebra")));
+    QTest::keyClick(keys, Qt::Key_F3);
+    EXPECT_EQ(found().first, 21);
+    QTest::keyClick(keys, Qt::Key_F3);
+    EXPECT_EQ(found().second, "zebra") << "in the table";
+    const int inTable = found().first;
+    QTest::keyClick(keys, Qt::Key_F3);
+    EXPECT_EQ(found().first, 0) << "round the end";
+    QTest::keyClick(keys, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(found().first, inTable) << "round the start, backwards";
+    EXPECT_TRUE(QApplication::activeModalWidget() == dialog) << "Enter found, and closed nothing";
+    QTest::keyClicks(find, "q");
+    EXPECT_EQ(find->accessibleDescription(), "Not found.");
+    bool shown = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) shown |= label->text() == "Not found.";
+    EXPECT_TRUE(shown);
+    QTest::keyClick(keys, Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "the bar closes first";
+    QTest::keyClick(keys, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 

@@ -33,9 +33,10 @@ class Tally final : public Records {
         return change([](Counts& c) { ++c["wins"]; });
     }
     std::string resetQuestion() const override { return "Forget them all?"; }
-    std::string text() const override {
-        return withNote("Wins: " + IntegerToText((*this)["wins"]) + "\n");
+    Blocks contents() const override {
+        return withNote({Paragraph("Wins: " + IntegerToText((*this)["wins"]))});
     }
+    std::string text() const { return AsText(contents()); }
 };
 
 TEST(RecordsCore, WhatIsNoCountsOfTheirsStartsEmptyAndStaysUntilTheNextChange) {
@@ -56,7 +57,7 @@ TEST(RecordsCore, WhatIsNoCountsOfTheirsStartsEmptyAndStaysUntilTheNextChange) {
         EXPECT_TRUE(tally.empty());
         EXPECT_EQ(tally.text(),
                   "Wins: 0\n\nThe records kept in memory could not be read, so these start "
-                  "afresh. That file stays as it is until the next win.\n");
+                  "afresh. That file stays as it is until the next win.\n\n");
         EXPECT_EQ(kept.kept, values) << "left as it is";
         EXPECT_TRUE(tally.win());
         EXPECT_FALSE(tally.damaged());
@@ -89,21 +90,22 @@ TEST(RecordsCore, TheItemShowsThemAndResetAsksFirst) {
     recorder.whileShown = [&](Document& document) {
         ASSERT_EQ(document.buttons.size(), 1u);
         EXPECT_EQ(document.buttons[0].text, "&Reset");
-        document.buttons[0].press([&afterReset](const std::string& text) { afterReset = text; });
+        document.buttons[0].press(
+            [&afterReset](const Blocks& blocks) { afterReset = AsText(blocks); });
     };
     recorder.answer = false;
     ASSERT_TRUE(Choose(item, form));
     ASSERT_EQ(recorder.documents.size(), 1u);
     EXPECT_EQ(recorder.documents[0].title, "Records");
-    EXPECT_EQ(recorder.documents[0].text, "Wins: 2\n");
+    EXPECT_EQ(AsText(recorder.documents[0].blocks), "Wins: 2\n\n");
     ASSERT_EQ(recorder.questions.size(), 1u);
     EXPECT_EQ(recorder.questions[0].text, "Forget them all?");
-    EXPECT_EQ(afterReset, "Wins: 2\n") << "declined";
+    EXPECT_EQ(afterReset, "Wins: 2\n\n") << "declined";
 
     recorder.answer = true;
     kept.writable = false;
     ASSERT_TRUE(Choose(item, form));
-    EXPECT_EQ(afterReset, "Wins: 0\n") << "this session holds the reset";
+    EXPECT_EQ(afterReset, "Wins: 0\n\n") << "this session holds the reset";
     EXPECT_EQ(
         recorder.shown,
         (std::vector<ShownMessage>{

@@ -126,7 +126,11 @@ TEST_F(Translation, TheCatalogueSaysTextsByContextAndCountAndFillsInItsWords) {
 TEST_F(Translation, TheHelpNamesAMenuByTheWholeLetterItsTranslationUnderlines) {
     ASSERT_EQ(Choose({.language = "ru"}), "ru");
     const std::vector<Menu> menus{{"&Game", {}}, {"&View", {}}};
-    EXPECT_EQ(MenuKeyLines(menus), "F10: открыть меню; Alt+И — меню «Игра», Alt+д — меню «Вид»\n");
+    EXPECT_EQ(MenuKeyRows(menus),
+              (std::vector<std::vector<std::string>>{
+                  {"F10", "open the menus"},  // said where it is shown, as each key is
+                  {"Alt+И", "открыть меню «Игра»"},
+                  {"Alt+д", "открыть меню «Вид»"}}));
 }
 
 }  // namespace

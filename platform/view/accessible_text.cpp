@@ -5,16 +5,18 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/view/document_view.h"
 #include "platform/view/modal.h"
+#include "platform/view/qt_look.h"
 #include "platform/view/text_box.h"
 
 namespace platform {
@@ -289,11 +291,260 @@ class TextBoxInterface final : public QAccessibleWidget,
     }
 };
 
-// A read-only text read line by line: a document's window.
-class DocumentTextInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A part of a document a screen reader moves through: a heading, a paragraph, a table or one of
+// its cells. It describes the blocks the document showed when it was made, and is invalid once
+// the document shows others.
+class DocumentPart : public QAccessibleInterface {
   public:
-    explicit DocumentTextInterface(QPlainTextEdit* text)
-        : QAccessibleWidget(text, QAccessible::EditableText) {}
+    DocumentPart(DocumentView* view, QAccessibleInterface* parent, size_t block)
+        : view_(view), parent_(parent), block_(block), generation_(view->generation()) {}
+
+    bool isValid() const override {
+        return view_ != nullptr && view_->generation() == generation_ &&
+               block_ < view_->blocks().size();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return view_ != nullptr ? view_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* inside = child(i); inside->rect().contains(x, y))
+                return inside;
+        return nullptr;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invalid = !isValid();
+        return state;
+    }
+
+  protected:
+    const Block& block() const { return view_->blocks()[block_]; }
+
+    QPointer<DocumentView> view_;
+    QAccessibleInterface* parent_;
+    size_t block_;
+    int generation_;
+};
+
+// A heading or a paragraph: named by its text, and read by its text.
+class TextPart final : public DocumentPart, public ReadOnlyTextInterface {
+  public:
+    using DocumentPart::DocumentPart;
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? shownText() : QString();
+    }
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const DocumentView::Placed& placed = view_->placed(block_);
+        return view_->screenRect(placed.start, placed.end);
+    }
+    QAccessible::Role role() const override {
+        return isValid() && block().kind == Block::Kind::Heading ? QAccessible::Heading
+                                                                 : QAccessible::Paragraph;
+    }
+    QString shownText() const override { return isValid() ? ToQString(block().text) : QString(); }
+    QRect textRect() const override { return rect(); }
+    using ReadOnlyTextInterface::text;
+};
+
+class TablePart;
+
+// A cell of a table: the column headings are the cells of row -1, named by their text.
+class CellPart final : public DocumentPart,
+                       public ReadOnlyTextInterface,
+                       public QAccessibleTableCellInterface {
+  public:
+    CellPart(DocumentView* view, TablePart* table, size_t block, int row, int column);
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? shownText() : QString();
+    }
+    QRect rect() const override {
+        return isValid() ? view_->cellRect(view_->placed(block_).table, row_ + 1, column_)
+                         : QRect();
+    }
+    QAccessible::Role role() const override {
+        return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QString shownText() const override {
+        if (!isValid())
+            return {};
+        const Table& table = block().table;
+        const std::vector<std::string>& cells =
+            row_ < 0 ? table.columns : table.rows.at(size_t(row_));
+        return size_t(column_) < cells.size() ? ToQString(cells[size_t(column_)]) : QString();
+    }
+    QRect textRect() const override { return rect(); }
+    using ReadOnlyTextInterface::text;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return std::max(row_, 0); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent_; }
+
+  private:
+    int row_;
+    int column_;
+};
+
+// A table: its column headings, then its rows, cell by cell; the first cell of a row names it.
+// It is named by the heading above it.
+class TablePart final : public DocumentPart, public QAccessibleTableInterface {
+  public:
+    TablePart(DocumentView* view, QAccessibleInterface* parent, size_t block, QString name)
+        : DocumentPart(view, parent, block), name_(std::move(name)) {
+        const Table& table = this->block().table;
+        for (int row = -1; row < int(table.rows.size()); ++row)
+            for (int column = 0; column < int(table.columns.size()); ++column)
+                cells_.push_back(QAccessible::registerAccessibleInterface(
+                    new CellPart(view, this, block, row, column)));
+    }
+    ~TablePart() override {
+        for (QAccessible::Id id : cells_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return nullptr;
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && size_t(index) < cells_.size()
+                   ? QAccessible::accessibleInterface(cells_[size_t(index)])
+                   : nullptr;
+    }
+    int childCount() const override { return isValid() ? int(cells_.size()) : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto it = std::find(cells_.begin(), cells_.end(),
+                                  QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
+        return it == cells_.end() ? -1 : int(it - cells_.begin());
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? name_ : QString();
+    }
+    QRect rect() const override {
+        return isValid() ? view_->tableRect(view_->placed(block_).table) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        return child((row + 1) * columnCount() + column);
+    }
+    QAccessibleInterface* headingOf(int column) const {
+        return column >= 0 && column < columnCount() ? child(column) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        const Table& table = block().table;
+        return isValid() && column >= 0 && size_t(column) < table.columns.size()
+                   ? ToQString(table.columns[size_t(column)])
+                   : QString();
+    }
+    QString rowDescription(int row) const override {
+        const Table& table = block().table;
+        return isValid() && row >= 0 && size_t(row) < table.rows.size() &&
+                       !table.rows[size_t(row)].empty()
+                   ? ToQString(table.rows[size_t(row)].front())
+                   : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return isValid() ? int(block().table.columns.size()) : 0; }
+    int rowCount() const override { return isValid() ? int(block().table.rows.size()) : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    QString name_;
+    std::vector<QAccessible::Id> cells_;
+};
+
+CellPart::CellPart(DocumentView* view, TablePart* table, size_t block, int row, int column)
+    : DocumentPart(view, table, block), row_(row), column_(column) {}
+
+QList<QAccessibleInterface*> CellPart::columnHeaderCells() const {
+    if (row_ < 0)
+        return {};
+    QAccessibleInterface* heading = static_cast<const TablePart*>(parent_)->headingOf(column_);
+    return heading != nullptr ? QList<QAccessibleInterface*>{heading}
+                              : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> CellPart::rowHeaderCells() const {
+    if (row_ < 0 || column_ == 0)
+        return {};
+    QAccessibleInterface* first = static_cast<const TablePart*>(parent_)->cellAt(row_, 0);
+    return first != nullptr ? QList<QAccessibleInterface*>{first} : QList<QAccessibleInterface*>{};
+}
+
+// A document: its headings, paragraphs and tables as its children, and its whole text read line
+// by line, as the window lays it out.
+class DocumentInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit DocumentInterface(DocumentView* view)
+        : QAccessibleWidget(view, QAccessible::Document) {}
+    ~DocumentInterface() override { forgetParts(); }
+
+    int childCount() const override {
+        describeParts();
+        return int(parts_.size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        describeParts();
+        return index >= 0 && size_t(index) < parts_.size()
+                   ? QAccessible::accessibleInterface(parts_[size_t(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        describeParts();
+        const auto it = std::find(parts_.begin(), parts_.end(),
+                                  QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
+        return it == parts_.end() ? -1 : int(it - parts_.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* part = child(i); part->rect().contains(x, y))
+                return part;
+        return nullptr;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -303,8 +554,7 @@ class DocumentTextInterface final : public QAccessibleWidget, public QAccessible
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = edit()->isReadOnly();
-        state.editable = !edit()->isReadOnly();
+        state.readOnly = true;
         state.multiLine = true;
         state.selectableText = true;
         return state;
@@ -384,15 +634,46 @@ class DocumentTextInterface final : public QAccessibleWidget, public QAccessible
     }
 
   private:
-    QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(widget()); }
+    DocumentView* edit() const { return static_cast<DocumentView*>(widget()); }
 
-    // Where each line the window shows starts: each paragraph's wrapped lines.
+    // The parts of the blocks the document shows, described anew once it shows others.
+    void describeParts() const {
+        if (described_ == edit()->generation())
+            return;
+        forgetParts();
+        described_ = edit()->generation();
+        auto* self = const_cast<DocumentInterface*>(this);
+        QString heading;
+        for (size_t i = 0; i < edit()->blocks().size(); ++i) {
+            const Block& block = edit()->blocks()[i];
+            QAccessibleInterface* part = nullptr;
+            if (block.kind == Block::Kind::Heading || block.kind == Block::Kind::Paragraph) {
+                part = new TextPart(edit(), self, i);
+                if (block.kind == Block::Kind::Heading)
+                    heading = ToQString(block.text);
+            } else {
+                part = new TablePart(edit(), self, i, heading);
+            }
+            parts_.push_back(QAccessible::registerAccessibleInterface(part));
+        }
+    }
+    void forgetParts() const {
+        for (QAccessible::Id id : parts_) QAccessible::deleteAccessibleInterface(id);
+        parts_.clear();
+    }
+
+    mutable std::vector<QAccessible::Id> parts_;
+    mutable int described_ = -1;
+
+    // Where each line the window shows starts: each paragraph's wrapped lines, each table cell.
     std::vector<int> lineStarts() const {
         std::vector<int> starts;
         for (QTextBlock block = edit()->document()->firstBlock(); block.isValid();
              block = block.next()) {
             const QTextLayout* layout = block.layout();
-            if (layout == nullptr || layout->lineCount() == 0) {
+            // A table's cell reads as one line, as Up and Down go through it.
+            if (layout == nullptr || layout->lineCount() == 0 ||
+                QTextCursor(block).currentTable() != nullptr) {
                 starts.push_back(block.position());
                 continue;
             }
@@ -425,7 +706,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         return nullptr;
     if (*it == Exposed::TextBox)
         return new TextBoxInterface(static_cast<QLineEdit*>(object));
-    return new DocumentTextInterface(static_cast<QPlainTextEdit*>(object));
+    return new DocumentInterface(static_cast<DocumentView*>(object));
 }
 
 void Register(QWidget* widget, Exposed kind) {
@@ -543,8 +824,8 @@ void ExposeTextBox(QLineEdit* box) {
     Register(box, Exposed::TextBox);
 }
 
-void ExposeDocumentText(QPlainTextEdit* text) {
-    Register(text, Exposed::Document);
+void ExposeDocument(DocumentView* view) {
+    Register(view, Exposed::Document);
 }
 
 void SetTextQuietly(QLineEdit* box, const QString& text) {

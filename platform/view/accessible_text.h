@@ -8,9 +8,10 @@
 #include <vector>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace platform {
+
+class DocumentView;
 
 // Where a piece of text lies: from `start` up to, not including, `end`; both -1 where the offset
 // asked about lies outside the text.
@@ -73,9 +74,10 @@ class ReadOnlyTextInterface : public QAccessibleTextInterface {
 // right after creating the box: Qt keeps the first description it makes of a widget.
 void ExposeTextBox(QLineEdit* box);
 
-// The same for a read-only text read line by line (a document's window), whose lines are those
-// it shows.
-void ExposeDocumentText(QPlainTextEdit* text);
+// Makes assistive technology read a document (DocumentView) as a document of headings,
+// paragraphs and tables, each table cell by cell, and its whole text line by line as it shows its
+// lines.
+void ExposeDocument(DocumentView* view);
 
 // Sets the text of a box that is not shown (a form's hidden register) without telling assistive
 // technology: no screen reader reads a hidden box as it changes, and it would work through each

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -26,7 +25,7 @@
 
 #include "platform/model/words.h"
 #include "platform/view/accessible_menus.h"
-#include "platform/view/accessible_text.h"
+#include "platform/view/document_view.h"
 #include "platform/view/form_window.h"
 #include "platform/view/modal.h"
 #include "platform/view/qt_look.h"
@@ -69,56 +68,6 @@ QList<QKeySequence> Shortcuts(const MenuItem& item) {
             keys.append(key);
     return keys;
 }
-
-// A document's window: its text, read line by line with the caret keys (which a screen reader
-// follows), its buttons and Close; Escape closes it too.
-class DocumentWindow final : public QDialog {
-  public:
-    DocumentWindow(const Document& document, QWidget* parent) : QDialog(parent) {
-        setWindowTitle(ToQString(Tr(document.title)));
-        auto* layout = new QVBoxLayout(this);
-        text_ = new QPlainTextEdit(this);
-        ExposeDocumentText(text_);
-        text_->setReadOnly(true);
-        text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        text_->setTabChangesFocus(true);
-        text_->setAccessibleName(ToQString(Tr(document.title)));
-        text_->setPlainText(ToQString(Tr(document.text)));
-        // Room for lines of about 64 characters, and 20 of them.
-        const QFontMetrics metrics(text_->font());
-        text_->setMinimumSize(metrics.averageCharWidth() * 64 + metrics.height(),
-                              metrics.lineSpacing() * 20);
-        layout->addWidget(text_);
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-        for (const Document::Button& b : document.buttons) {
-            QPushButton* button =
-                buttons->addButton(ToQString(Tr(b.text)), QDialogButtonBox::ActionRole);
-            button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, press = b.press] {
-                press([window = QPointer<DocumentWindow>(this)](const std::string& text) {
-                    if (window != nullptr)
-                        window->showText(ToQString(Tr(text)));
-                });
-            });
-        }
-        // Enter in the text closes the window rather than pressing another button.
-        buttons->button(QDialogButtonBox::Close)->setDefault(true);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        layout->addWidget(buttons);
-        text_->setFocus(Qt::OtherFocusReason);
-    }
-
-    void showText(const QString& text) {
-        if (text == text_->toPlainText())
-            return;
-        text_->setPlainText(text);
-        text_->setFocus(Qt::OtherFocusReason);  // where the reader hears what it says now
-    }
-
-  private:
-    QPlainTextEdit* text_;
-};
 
 QWidget* DialogParent(QWidget* window) {
     QWidget* modal = QApplication::activeModalWidget();
@@ -377,6 +326,17 @@ void ProgramWindow::showDocument(const Document& document) {
         return;
     }
     auto* window = new DocumentWindow(document, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+void ProgramWindow::showAbout(const AboutBox& about) {
+    formWindow_->sync();
+    if (const QWidget* open = ModalWindowBlocking(this)) {
+        formWindow_->say(RefusedWhileOpen(open));
+        return;
+    }
+    auto* window = new AboutWindow(about, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }

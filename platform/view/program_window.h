@@ -70,6 +70,7 @@ class ProgramWindow : public QMainWindow, public DialogSink {
     void refresh();
 
     void showDocument(const Document& document) override;
+    void showAbout(const AboutBox& about) override;
     void ask(const Question& question, std::function<void(bool yes)> answered) override;
 
   protected:

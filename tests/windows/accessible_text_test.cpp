@@ -8,9 +8,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/view/document_view.h"
 #include "platform/view/program_window.h"
 #include "tests/windows/text_reference.h"
 #include "tests/windows/windows.h"
@@ -92,14 +93,19 @@ void CheckEveryCall(QAccessibleInterface* iface, const std::vector<int>& lines,
     }
 }
 
-// Where each line a document's window shows starts.
-std::vector<int> ShownLines(QPlainTextEdit* edit) {
+// Where each line a document's window shows starts: each wrapped line of a paragraph, each
+// table cell whole.
+std::vector<int> ShownLines(platform::DocumentView* edit) {
     std::vector<int> starts;
-    for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next())
-        for (int i = 0; i < std::max(1, block.layout()->lineCount()); ++i)
+    for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const int lines = QTextCursor(block).currentTable() != nullptr
+                              ? 1
+                              : std::max(1, block.layout()->lineCount());
+        for (int i = 0; i < lines; ++i)
             starts.push_back(block.position() + (block.layout()->lineCount() > 0
                                                      ? block.layout()->lineAt(i).textStart()
                                                      : 0));
+    }
     return starts;
 }
 
@@ -195,7 +201,7 @@ TEST(AccessibleText, EveryDocumentAnswersEveryCallAtEveryOffset) {
     const auto check = [](const std::string& what) {
         QWidget* open = QApplication::activeModalWidget();
         ASSERT_NE(open, nullptr) << what;
-        auto* edit = open->findChild<QPlainTextEdit*>();
+        auto* edit = open->findChild<platform::DocumentView*>();
         ASSERT_NE(edit, nullptr);
         QApplication::processEvents();  // laid out in its lines
         CheckEveryCall(InterfaceOf(edit), ShownLines(edit), what);
@@ -220,10 +226,13 @@ TEST(AccessibleText, EveryDocumentAnswersEveryCallAtEveryOffset) {
             check(std::string(program) + " records");
         }
         for (QString text : Texts()) {
-            window.showDocument({.title = "Text", .text = text.toStdString()});
+            window.showDocument(
+                {.title = "Text", .blocks = {platform::Paragraph(text.toStdString())}});
             check("a document of " + std::to_string(text.size()) + " characters");
         }
-        window.showDocument({.title = "Text", .text = "Go on. Then stop!\n\n\"Why?\" she asked."});
+        window.showDocument({.title = "Text",
+                             .blocks = {platform::Paragraph("Go on. Then stop!"),
+                                        platform::Paragraph("\"Why?\" she asked.")}});
         check("sentences and paragraphs");
     }
 }

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "krovolisk/program.h"
 #include "platform/testing/recording_messages.h"
 #include "platform/testing/view_match.h"
+#include "platform/view/document_view.h"
 #include "platform/view/form_window.h"
 #include "platform/view/program_window.h"
 #include "platform/view/settings_file.h"
@@ -35,6 +35,32 @@
 
 namespace windows {
 namespace {
+
+// The rows of a document's tables as assistive technology reads them, cell by cell, the column
+// headings first.
+std::vector<QStringList> TableRows(QWidget* window) {
+    std::vector<QStringList> rows;
+    auto* view = window->findChild<platform::DocumentView*>();
+    if (view == nullptr)
+        return rows;
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; document != nullptr && i < document->childCount(); ++i) {
+        QAccessibleTableInterface* table = document->child(i)->tableInterface();
+        if (table == nullptr)
+            continue;
+        QStringList headings;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headings << table->columnDescription(column);
+        rows.push_back(headings);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << table->cellAt(row, column)->text(QAccessible::Name);
+            rows.push_back(cells);
+        }
+    }
+    return rows;
+}
 
 using render::Frame;
 
@@ -125,8 +151,7 @@ TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEver
         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
 
-        // Every shortcut of the menus, as the desktop writes it, is in the help: the games' list
-        // their keys one a line, the calculator's tells of them in sentences.
+        // Every shortcut of the menus, as the desktop writes it, is a cell of the help's tables.
         QStringList keys;
         std::function<void(QMenu*)> collect = [&](QMenu* menu) {
             for (QAction* a : menu->actions()) {
@@ -140,13 +165,13 @@ TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEver
         EXPECT_GE(keys.size(), 3);
         WhileOpen([&] { QTest::keyClick(handle, Qt::Key_F1); },
                   [&](QWidget* help) {
-                      auto* text = help->findChild<QPlainTextEdit*>();
+                      auto* text = help->findChild<platform::DocumentView*>();
                       ASSERT_NE(text, nullptr);
                       EXPECT_EQ(help->focusWidget(), text) << "the text is read first";
+                      QStringList cells;
+                      for (const QStringList& row : TableRows(help)) cells << row;
                       for (const QString& key : keys)
-                          EXPECT_TRUE(text->toPlainText().contains(
-                              program == "calculator" ? key : key + ":"))
-                              << key.toStdString();
+                          EXPECT_TRUE(cells.contains(key)) << key.toStdString();
                   });
     }
 }
@@ -178,9 +203,19 @@ struct Session {
             },
             [&](QWidget* records) {
                 EXPECT_EQ(records->windowTitle(), "Records");
-                shown = records->findChild<QPlainTextEdit*>()->toPlainText();
+                shown = records->findChild<platform::DocumentView*>()->toPlainText();
             });
         return shown;
+    }
+    // The rows of the Records window's table, read through the accessibility interface.
+    std::vector<QStringList> RecordsRows() {
+        std::vector<QStringList> rows;
+        WhileOpen(
+            [&] {
+                Choose({"Game", "Records\u2026"});
+            },
+            [&](QWidget* records) { rows = TableRows(records); });
+        return rows;
     }
 
     platform::SettingsFile file;
@@ -227,9 +262,10 @@ TEST(KeptRecords, TheNavalGamesAgainstTheComputerAreReadBackFromTheirFileAfterAR
     NavalSession restarted(path, 2);
     restarted.program.Opened();
     EXPECT_TRUE(restarted.messages.shown.empty());
-    EXPECT_EQ(restarted.RecordsText(),
-              "Games against the computer played to the end: 2\nFewest shots: 18\n"
-              "Average: 20.0 shots\n");
+    EXPECT_EQ(restarted.RecordsRows(),
+              (std::vector<QStringList>{
+                  {"Opponent", "Games played to the end", "Fewest shots", "Average shots"},
+                  {"The computer", "2", "18", "20.0"}}));
 }
 
 TEST(KeptRecords, ThreeInARowAgainstEachComputerIsReadBackFromItsFileAfterARestart) {
@@ -257,19 +293,18 @@ TEST(KeptRecords, ThreeInARowAgainstEachComputerIsReadBackFromItsFileAfterAResta
     ThreeSession restarted(path, 4);
     restarted.program.Opened();
     EXPECT_TRUE(restarted.messages.shown.empty());
-    const QString records = restarted.RecordsText();
-    const QStringList lines = records.split('\n');
-    ASSERT_GE(lines.size(), 4);
+    const std::vector<QStringList> rows = restarted.RecordsRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (QStringList{"Game", "Won", "Lost", "Drawn"}));
     const char* against[] = {"stupid", "careful", "perfect"};
     for (int k = 0; k < 3; ++k) {
         const std::string& end = ended[size_t(k)];
-        const std::string expected = std::string("Against the ") + against[k] + " computer: " +
-                                     (end == "X Wins!"   ? "1 won, 0 lost, 0 drawn"
-                                      : end == "O Wins!" ? "0 won, 1 lost, 0 drawn"
-                                                         : "0 won, 0 lost, 1 drawn");
-        EXPECT_EQ(lines[k].toStdString(), expected) << end;
+        const QStringList expected{QString("Against the %1 computer").arg(against[k]),
+                                   end == "X Wins!" ? "1" : "0", end == "O Wins!" ? "1" : "0",
+                                   end != "X Wins!" && end != "O Wins!" ? "1" : "0"};
+        EXPECT_EQ(rows[size_t(k) + 1], expected) << end;
     }
-    EXPECT_EQ(lines[3], "Between two players: X won 0, O won 0, 0 drawn");
+    EXPECT_EQ(rows[4], (QStringList{"Between two players", "0", "0", "0"}));
 }
 
 TEST(KeptRecords, ADamagedFileIsSaidAtOnceAndStaysAsItIsUntilTheNextGameEnds) {

@@ -201,8 +201,7 @@ TEST(Zoom, IsKeptForTheNextSessionBesideWhatTheProgramKeeps) {
     });
     session([](zorbalune::Program& program, platform::ProgramWindow& window) {
         EXPECT_EQ(window.formWindow().zoom(), 1.5) << "opened at the kept zoom";
-        EXPECT_NE(program.records().text().find("X won 1,"), std::string::npos)
-            << program.records().text();
+        EXPECT_EQ(program.records().tally({zorbalune::Game::Result::XWon, std::nullopt})[0], 1);
         window.action({"View", "Zoom in"})->trigger();
         // Another game, written with the zoom kept beside it.
         for (auto cell : {"Thebutton", "Aone", "Bone", "Atwo", "Btwo", "Athree"})
@@ -210,8 +209,7 @@ TEST(Zoom, IsKeptForTheNextSessionBesideWhatTheProgramKeeps) {
     });
     session([](zorbalune::Program& program, platform::ProgramWindow& window) {
         EXPECT_EQ(window.formWindow().zoom(), 1.75);
-        EXPECT_NE(program.records().text().find("X won 2,"), std::string::npos)
-            << program.records().text();
+        EXPECT_EQ(program.records().tally({zorbalune::Game::Result::XWon, std::nullopt})[0], 2);
         window.action({"View", "Actual size"})->trigger();
     });
     session([](zorbalune::Program&, platform::ProgramWindow& window) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/model/menus.h"
+#include "platform/services/numbers.h"
 #include "platform/testing/recording_messages.h"
 #include "zorbalune/records.h"
 #include "zorbalune/testing/board.h"
@@ -23,6 +25,26 @@ namespace {
 using Outcome = Game::Outcome;
 using Result = Game::Result;
 using Values = std::map<std::string, std::string>;
+using Row = std::vector<std::string>;
+
+// The row of the records' table for a kind of game ("Between two players"): won, lost, drawn.
+Row RecordsRow(const platform::Document& document, std::string_view game) {
+    for (const platform::Block& block : document.blocks)
+        if (block.kind == platform::Block::Kind::CountTable)
+            for (const Row& row : block.table.rows)
+                if (!row.empty() && row[0] == game)
+                    return row;
+    return {};
+}
+
+// The help's rows of keys: each key with what it does, or says.
+std::vector<Row> KeyRows(const platform::Document& document) {
+    std::vector<Row> rows;
+    for (const platform::Block& block : document.blocks)
+        if (block.kind == platform::Block::Kind::KeyTable)
+            rows.insert(rows.end(), block.table.rows.begin(), block.table.rows.end());
+    return rows;
+}
 
 class ProgramTest : public ::testing::Test {
   protected:
@@ -151,12 +173,12 @@ TEST_F(ProgramTest, TheRecordsAreThereAfterARestartAndSaySo) {
                   program.records().tally({Result::XWon, o}));
     ASSERT_TRUE(Choose(restarted, {"Game", "Records\u2026"}));
     const Records::Tally s = program.records().tally({Result::XWon, Opponent::Stupid});
-    const std::string text = recorder.documents.back().text;
     EXPECT_EQ(recorder.documents.back().title, "Records");
-    EXPECT_EQ(text.substr(0, text.find('\n')),
-              "Against the stupid computer: " + std::to_string(s[0]) + " won, " +
-                  std::to_string(s[1]) + " lost, " + std::to_string(s[2]) + " drawn");
-    EXPECT_NE(text.find("Between two players: X won 0, O won 0, 0 drawn\n"), std::string::npos);
+    EXPECT_EQ(RecordsRow(recorder.documents.back(), "Against the stupid computer"),
+              (Row{"Against the stupid computer", platform::IntegerToText(s[0]),
+                   platform::IntegerToText(s[1]), platform::IntegerToText(s[2])}));
+    EXPECT_EQ(RecordsRow(recorder.documents.back(), "Between two players"),
+              (Row{"Between two players", "0", "0", "0"}));
 }
 
 TEST(ZorbaluneRecords, WhatWasNotWrittenHereStartsEmptyAndIsKeptUntilTheNextGameEnds) {
@@ -203,7 +225,7 @@ TEST_F(ProgramTest, ResetAsksFirst) {
     PlayToTheEnd(program, std::nullopt, "14253");
     recorder.whileShown = [](platform::Document& d) {
         ASSERT_EQ(d.buttons.size(), 1u);
-        d.buttons[0].press([](const std::string&) {});
+        d.buttons[0].press([](const platform::Blocks&) {});
     };
     recorder.answer = false;
     Choose(program, {"Game", "Records\u2026"});
@@ -233,8 +255,8 @@ TEST_F(ProgramTest, RecordsThatCannotBeWrittenAreSaidCountedAndWrittenWithTheNex
               "stays as it was; this window still counts every game and tries again when the "
               "next one ends.");
     ASSERT_TRUE(Choose(program, {"Game", "Records\u2026"}));
-    EXPECT_NE(recorder.documents.back().text.find("Between two players: X won 1, O won 0"),
-              std::string::npos)
+    EXPECT_EQ(RecordsRow(recorder.documents.back(), "Between two players"),
+              (Row{"Between two players", "1", "0", "0"}))
         << "the Records window still counts it";
 
     kept.writable = true;
@@ -261,29 +283,56 @@ TEST_F(ProgramTest, TheGamesOfTwoWindowsAddUp) {
     EXPECT_EQ(kept.kept.at("players/drawn"), "0");
     EXPECT_EQ(kept.kept.at("players/x"), "4");
     ASSERT_TRUE(Choose(other, {"Game", "Records\u2026"}));
-    EXPECT_NE(recorder.documents.back().text.find("Between two players: X won 4, O won 0, 0 drawn"),
-              std::string::npos);
+    EXPECT_EQ(RecordsRow(recorder.documents.back(), "Between two players"),
+              (Row{"Between two players", "4", "0", "0"}));
     EXPECT_TRUE(recorder.shown.empty());
 }
 
 TEST_F(ProgramTest, HelpGivesTheRulesAndEveryKeyAndAboutTheNameVersionAndLicence) {
     ASSERT_TRUE(Choose(program, {"Help", "Keys and rules"}));
-    const std::string& help = recorder.documents.back().text;
+    const platform::Document& document = recorder.documents.back();
+    const std::string help = platform::AsText(document.blocks);
+    std::vector<std::string> headings;
+    for (const platform::Block& block : document.blocks)
+        if (block.kind == platform::Block::Kind::Heading)
+            headings.push_back(block.text);
+    EXPECT_EQ(headings, (std::vector<std::string>{"How to play", "Against the computer",
+                                                  "The records", "Keys", "With a screen reader"}));
     for (const char* words :
-         {"Ctrl+N",     "Ctrl+Z", "Ctrl+Q",  "Ctrl++",  "Ctrl+-",     "Ctrl+0", "F1",     "F10",
-          "Alt+G",      "Alt+V",  "Alt+H",   "Tab",     "Arrow keys", "Space",  "Escape", "CAT!",
-          "Who starts", "Stupid", "Careful", "Perfect", "Undo",       "records"})
+         {"CAT!", "Who starts", "Stupid", "Careful", "Perfect", "Undo", "records"})
         EXPECT_NE(help.find(words), std::string::npos) << words;
+    // Every shortcut as the menus have it, the window's own keys and the review keys, each a row.
+    const std::vector<Row> keys = KeyRows(document);
+    const auto has = [&keys](const Row& row) {
+        return std::find(keys.begin(), keys.end(), row) != keys.end();
+    };
+    for (const platform::MenuKey& key : platform::MenuKeys(program.WindowMenus()))
+        EXPECT_TRUE(has({key.key, key.tells})) << key.key;
+    for (const char* key : {"Ctrl+N", "Ctrl+Z", "Ctrl+Q", "Ctrl++", "Ctrl+-", "Ctrl+0", "F1"})
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const Row& r) {
+            return r[0] == key;
+        })) << key;
+    for (const Row& row : std::vector<Row>{{"F10", "open the menus"},
+                                           {"Alt+G", "open the Game menu"},
+                                           {"Alt+V", "open the View menu"},
+                                           {"Alt+H", "open the Help menu"},
+                                           {"Arrow keys", "move across the board"},
+                                           {"Escape", "close this window or a menu"}})
+        EXPECT_TRUE(has(row)) << row[0];
     for (const platform::ReviewKey& key : program.form().reviewKeys())
-        EXPECT_NE(help.find(key.key + ": " + key.tells + "\n"), std::string::npos) << key.key;
+        EXPECT_TRUE(has({key.key, key.tells})) << key.key;
     EXPECT_EQ(program.form().reviewKeys().size(), 2u);
+
     ASSERT_TRUE(Choose(program, {"Help", "About"}));
-    const platform::Document& about = recorder.documents.back();
+    ASSERT_EQ(recorder.abouts.size(), 1u);
+    const platform::AboutBox& about = recorder.abouts.back();
     EXPECT_EQ(about.title, "About Zorbalune");
-    EXPECT_NE(about.text.find("Zorbalune " + std::string(platform::ProgramVersion())),
-              std::string::npos);
-    EXPECT_NE(about.text.find(kIdentity.summary.english), std::string::npos);
-    EXPECT_NE(about.text.find("Licence: MIT"), std::string::npos);
+    EXPECT_EQ(about.name, "Zorbalune");
+    EXPECT_EQ(about.icon, "org.krovolisk.zorbalune");
+    EXPECT_EQ(about.version, "Version " + std::string(platform::ProgramVersion()));
+    EXPECT_EQ(about.line, "Three in a row for two players, or for one against the computer.");
+    EXPECT_EQ(about.licence.rfind("Licence: MIT.", 0), 0u);
+    EXPECT_FALSE(about.credits.empty());
 }
 
 }  // namespace
