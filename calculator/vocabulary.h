@@ -21,7 +21,8 @@ inline constexpr platform::ProgramIdentity kIdentity{
     "krovolisk-calculator", "org.krovolisk.calculator",
     N_("A scientific calculator: the four operations, powers and logarithms to any base, square\n"
        "roots, and trigonometry in degrees or radians, with a tape of every calculation."),
-    "Krovolisk Calculator",
+    // TRANSLATORS: the calculator's name, as its desktop entry and its windows give it.
+    N_("Krovolisk Calculator"),
     // Kept in calculator.ini, as before its command was named apart from other calculators.
     "calculator"};
 
