@@ -4,6 +4,7 @@
 // without a catalogue; with the pseudo-language (scripts/pseudo-po.py) every text of a window and
 // its menus comes from the catalogue, in brackets, so that a text left out of it shows at once.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "platform/model/translation.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/desktop_program.h"
+#include "platform/view/document_view.h"
 #include "platform/view/program_window.h"
 #include "tests/windows/windows.h"
 
@@ -137,6 +139,57 @@ TEST_P(Language, WhatTheScreenReaderHearsComesFromTheCatalogue) {
         const std::string answer = form.review(key.key, cell);
         EXPECT_NE(answer.find('['), std::string::npos)
             << GetParam() << " " << key.key << ": " << answer;
+    }
+}
+
+// A key as the keyboard names it ("Ctrl+N", "F10", "Alt+G"), written alike in every language.
+bool IsKey(std::string_view text) {
+    return text.find(' ') == std::string_view::npos &&
+           (text.find('+') != std::string_view::npos || (text.size() <= 3 && text.front() == 'F'));
+}
+
+// Run with LANGUAGE=pseudo: the help, About and the records, opened from the menus, show every
+// heading, paragraph and column heading from the catalogue, and so what each key does and the
+// name of each row of counts.
+TEST_P(Language, EveryTextOfTheHelpAboutAndRecordsComesFromTheCatalogue) {
+    if (language_ != "pseudo")
+        GTEST_SKIP() << "run with LANGUAGE=pseudo";
+    auto running = render::Start(GetParam(), render::Frame::WithMenus);
+    platform::ProgramWindow& window = *running->programWindow();
+    running->form().setDialogSink(&window);
+    std::vector<std::string> steps{"menu:Help/About"};
+    if (GetParam() == "calculator") {
+        steps.push_back("menu:Help/Keys");
+    } else {
+        steps.push_back("menu:Help/Keys_and_rules");
+        steps.push_back("menu:Game/Records\u2026");
+    }
+    for (const std::string& step : steps) {
+        PlaySteps(*running, step);
+        QWidget* open = QApplication::activeModalWidget();
+        ASSERT_NE(open, nullptr) << step;
+        const auto* view = open->findChild<platform::DocumentView*>();
+        ASSERT_NE(view, nullptr) << step;
+        std::vector<std::string> texts{open->windowTitle().toStdString()};
+        for (const platform::Block& block : view->blocks()) {
+            if (!block.text.empty())
+                texts.push_back(block.text);
+            for (const std::string& column : block.table.columns) texts.push_back(column);
+            for (const auto& row : block.table.rows)
+                texts.push_back(block.kind == platform::Block::Kind::CountTable ? row.front()
+                                                                                : row.back());
+        }
+        int checked = 0;
+        for (const std::string& text : texts) {
+            if (WrittenAlikeEverywhere(text) || IsKey(text))
+                continue;
+            EXPECT_NE(text.find('['), std::string::npos)
+                << GetParam() << " " << step << ": \"" << text << "\" is not from the catalogue";
+            ++checked;
+        }
+        EXPECT_GE(checked, 3) << step;
+        open->close();
+        QApplication::processEvents();
     }
 }
 
