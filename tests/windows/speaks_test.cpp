@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/model/translation.h"
+#include "platform/view/accessibility.h"
 #include "platform/view/desktop_program.h"
 #include "platform/view/document_view.h"
 #include "platform/view/lines_panel.h"
@@ -46,6 +47,7 @@ struct Speech {
     std::vector<std::string> menuLetter;  // the help's row for the first menu's Alt key
     std::string message;                  // the start of a message box's text
     std::string announcement;             // a notification a screen reader speaks
+    std::string counter{};  // the naval game's PT Boat counter once it is sunk: a count of 0
 };
 
 const std::vector<Speech>& Speeches() {
@@ -58,7 +60,8 @@ const std::vector<Speech>& Speeches() {
          "So wird gespielt",
          {"Alt+S", "das Menü „Spiel“ öffnen"},
          "Zerstörer: Ein kleines Schiff mit Kanonen und so.",
-         "Daneben!"},
+         "Daneben!",
+         "PT-Boot: 0 Felder über Wasser"},
         {"de",
          "zorbalune",
          "Bitte Start drücken.",
@@ -85,7 +88,8 @@ const std::vector<Speech>& Speeches() {
          "Comment jouer",
          {"Alt+P", "ouvrir le menu Partie"},
          "Destroyer\u00A0: un petit navire avec des canons et tout ça.",
-         "À l'eau\u00A0!"},
+         "À l'eau\u00A0!",
+         "PT Boat\u00A0: 0 case à flot"},
         {"fr",
          "zorbalune",
          "Appuyez sur Jouer.",
@@ -112,7 +116,8 @@ const std::vector<Speech>& Speeches() {
          "Cómo jugar",
          {"Alt+J", "abrir el menú Juego"},
          "Destructor: un barco pequeño con cañones y cosas así.",
-         "¡Agua!"},
+         "¡Agua!",
+         "Bote PT: 0 casillas a flote"},
         {"es",
          "zorbalune",
          "Pulse «Empezar» para jugar.",
@@ -139,7 +144,8 @@ const std::vector<Speech>& Speeches() {
          "Как играть",
          {"Alt+И", "открыть меню «Игра»"},
          "Эсминец: небольшой корабль с пушками и всяким таким.",
-         "Промах!"},
+         "Промах!",
+         "ТК: на плаву 0 клеток"},
         {"ru",
          "zorbalune",
          "Нажмите «Старт».",
@@ -262,7 +268,13 @@ TEST_P(Speaks, EachProgramSpeaksTheLanguageOfItsCatalogue) {
     // What a screen reader is told, and a message.
     std::string message;
     if (GetParam() == "krovolisk") {
-        PlaySteps(*running, kFleetAndWar + " " + NavalCell(1));  // a miss
+        PlaySteps(*running, kFleetAndWar + " " + NavalCell(1));
+        QApplication::processEvents();  // the miss is told before the next shot
+        PlaySteps(*running, NavalCell(0));
+        // A miss, then the PT Boat sunk: its counter says 0 in the form the language gives 0.
+        EXPECT_EQ(platform::AccessibleName(
+                      running->form()(krovolisk::control::P1Counter, krovolisk::kPTBoat)),
+                  expected->counter);
         message = MessageOf(
             [&] { PlaySteps(*running, krovolisk::kShips[krovolisk::kDestroyer].fleetLabel); });
     } else if (GetParam() == "zorbalune") {
