@@ -17,6 +17,7 @@ Needs Debian's orca, speech-dispatcher, speech-dispatcher-espeak-ng, openbox, xv
 dbus-daemon and at-spi2-core (scripts/orca-test.sh installs them)."""
 
 import argparse
+import gettext
 import os
 import re
 import shutil
@@ -84,17 +85,28 @@ def says(utterance, text):
 KEY_ECHO = re.compile(r"^SPEECH OUTPUT: '(.*)' ACSS")
 
 
+def orca_words(language):
+    """Orca's own catalogue for `language` (English where it has none)."""
+    return gettext.translation("orca", languages=[language] if language else [],
+                               fallback=True)
+
+
 class Desktop:
     """The private desktop: display, buses, window manager, speech server and Orca."""
 
-    def __init__(self, keep_logs=None):
+    def __init__(self, keep_logs=None, language=None):
         self.work = tempfile.mkdtemp(prefix="orca-listen-")
         self.keep_logs = keep_logs
         self.processes = []
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                     "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"):
+                     "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "LANGUAGE"):
             self.env.pop(name, None)
+        # The programs and Orca alike take their language from LANGUAGE (the locale stays
+        # C.UTF-8, which every machine has); Orca then speaks its own words in it too.
+        self.language = language
+        if language:
+            self.env["LANGUAGE"] = language
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(home)
@@ -162,7 +174,8 @@ class Desktop:
         os.makedirs(prefs)
         self.orca = self.start("/usr/bin/python3", ["-c", ORCA_RUNNER, prefs, self.speech_log],
                                "orca")
-        self.wait_for(lambda: "Screen reader on." in " ".join(self.spoken_lines()), 60, "Orca")
+        on = orca_words(self.language).gettext("Screen reader on.")
+        self.wait_for(lambda: on in " ".join(self.spoken_lines()), 60, "Orca")
         self.events_log = os.path.join(self.work, "events.log")
         self.start("/usr/bin/python3", ["-c", EVENT_LISTENER, self.events_log], "events")
         time.sleep(1)
@@ -913,8 +926,87 @@ def chain_at_120_ms(p):
                           (len(changes), others[:8]))
 
 
-def listen(build, program, keys, keep_logs=None):
-    desktop = Desktop(keep_logs)
+def hear_in(language):
+    """Orca's words for a notification and for the roles of controls, in `language`: they are
+    the accessibility bus's role names, from its catalogue (at-spi2-core)."""
+    global NOTIFICATION, ROLES
+    words = gettext.translation("at-spi2-core", languages=[language] if language else [],
+                                fallback=True)
+    NOTIFICATION = words.gettext("notification") + " "
+    ROLES = tuple(words.gettext(role) for role in ("push button", "radio button", "check box",
+                                                   "text", "frame"))
+    return words
+
+
+# The short session in German: Orca speaks its own words in German too ("Druckknopf" for a push
+# button, "Benachrichtigung" for a notification, "Strg" in a shortcut), and the programs' words
+# are those of po/de.po.
+def play_krovolisk_in_german(player, opened):
+    p = player
+    p.expect("the window opens", opened,
+             ["Krovolisk! - Episches Sowjet-Ratespiel! Rahmen", "KROVOLISK Druckknopf",
+              "In Sowjetrussland Schiffe versenken Sie!", "Auf zur epischen Rate-Action!"])
+    p.expect("speak title", p.press("Insert+KP_Enter", until="Ratespiel!"),
+             ["Krovolisk! - Episches Sowjet-Ratespiel!"])
+    # The Game menu ("Spiel", Alt+S): each item with its shortcut in Qt's German key names.
+    heard = p.press("alt+s", until="Strg+N")
+    p.expect("the Game menu", heard, ["Neues Spiel für zwei Spieler Strg+N"])
+    heard = p.press("Down", until="Computer")
+    p.expect("Down in the Game menu", heard,
+             ["Neues Spiel gegen den Computer Umschalt+Strg+N"])
+    heard = p.press("Return", until="Raten Sie los!")
+    p.expect("New game against the computer", heard,
+             ["A1 leer Druckknopf", "Genosse Computer hat seine Flotte versteckt.",
+              "Kein Mitspieler nötig. Raten Sie los!"])
+    # One shot at A1: the computer's fleet is hidden anywhere, so a miss, a hit or a sinking.
+    heard = p.press("space", until=("lol", "getroffen.", "versenkt!"))
+    said = " | ".join(heard)
+    if "Daneben!" in said:
+        reading = "daneben"
+        p.expect("a shot at A1", heard, ["daneben", "Daneben!", "lol"], absent=["Treffer"])
+    elif "Treffer!" in said:
+        reading = "Treffer"
+        p.expect("a shot at A1", heard, ["Treffer", "Treffer!",
+                                         "Na also, Sie haben was getroffen."])
+    else:
+        reading = "Treffer"
+        p.expect("a shot at A1", heard, ["Treffer"], absent=["daneben"])
+        if "versenkt!" not in said:
+            p.failures.append("a shot at A1: no result heard in German: %r" % heard)
+    heard = p.press("l", until="Letzter Schuss")
+    p.expect("the last shot reviewed", heard,
+             ["Letzter Schuss: A1, %s. Abgegebene Schüsse: 1." % reading])
+    heard = p.press("F1", until="So wird gespielt")
+    p.expect("Keys and rules", heard, ["Krovolisk: Tasten und Regeln Dialog",
+                                       "So wird gespielt"])
+    heard = p.press("Escape", until="A1")
+    p.expect("the help closed", heard, ["A1 %s Druckknopf" % reading])
+
+
+def play_calculator_in_german(player, opened):
+    p = player
+    p.expect("the window opens", opened, ["Rechner Rahmen", "Anzeige Text",
+                                          "Die verflixte Anzeige"], absent=["The friggin'"])
+    p.expect("speak title", p.press("Insert+KP_Enter", until="Rechner"), ["Rechner"])
+    p.expect("1 typed", p.press("1", until="1"), ["1"])
+    p.expect("2 typed", p.press("2", until="12"), ["12"])
+    p.expect("+ typed", p.press("plus", until="12"), ["12"])
+    p.expect("3 typed", p.press("3", until="3"), ["3"])
+    p.expect("= typed", p.press("equal", until="15"), ["15"])
+    p.expect("the display reviewed", p.press("F2", until="Anzeige"), ["Anzeige: 15"])
+    # A key by its German name, with what it does and the display.
+    heard = p.tab_to("Sinus", "Druckknopf")
+    p.expect("Tab to Sine", heard, ["Sinus Druckknopf", "Sinus (A sin). Anzeige: 15."])
+    p.expect("Escape", p.press("Escape", until="0"), ["0"])
+    p.tab_to("Sieben", "Druckknopf")
+    p.expect("Seven by Space", p.press("space", until="7"), ["7"])
+
+
+GERMAN_PLAYS = {"krovolisk": play_krovolisk_in_german, "calculator": play_calculator_in_german}
+
+
+def listen(build, program, keys, keep_logs=None, language=None):
+    desktop = Desktop(keep_logs, language)
     try:
         desktop.up()
         app = launch(desktop, build, program)
@@ -940,11 +1032,13 @@ PLAYS = {"krovolisk": play_krovolisk, "zorbalune": play_zorbalune,
          "calculator": play_calculator}
 
 
-def play(build, programs, transcript_path, keep_logs=None):
+def play(build, programs, transcript_path, keep_logs=None, language=None):
     failures = []
     lines = []
+    plays = GERMAN_PLAYS if language == "de" else PLAYS
+    hear_in(language)
     for program in programs:
-        desktop = Desktop(keep_logs and os.path.join(keep_logs, program))
+        desktop = Desktop(keep_logs and os.path.join(keep_logs, program), language)
         transcript = []
         player = Player(desktop, transcript)
         player.build, player.program = build, program
@@ -953,7 +1047,7 @@ def play(build, programs, transcript_path, keep_logs=None):
             player.app = launch(desktop, build, program)
             opened = desktop.heard()
             player.note("(the window opens)", opened)
-            PLAYS[program](player, opened)
+            plays[program](player, opened)
             player.app.terminate()
         except Exception as error:  # a broken game is a failure, with what was heard so far
             player.failures.append("%s stopped: %s" % (program, error))
@@ -981,13 +1075,19 @@ def main():
     parser.add_argument("--listen", nargs="+", metavar=("PROGRAM", "KEY"))
     parser.add_argument("--only", choices=list(PLAYS))
     parser.add_argument("--transcript")
+    parser.add_argument("--language", help="play the short session in this language (de)")
     parser.add_argument("--keep-logs", metavar="DIR", help="copy the private desktop's logs here")
     args = parser.parse_args()
     if args.listen:
-        listen(args.build, args.listen[0], args.listen[1:], args.keep_logs)
+        listen(args.build, args.listen[0], args.listen[1:], args.keep_logs, args.language)
         return 0
-    programs = [args.only] if args.only else [p for p in PLAYS if PLAYS[p]]
-    return play(args.build, programs, args.transcript, args.keep_logs)
+    if args.language not in (None, "de"):
+        parser.error("the short session is written for German (--language de) alone")
+    plays = GERMAN_PLAYS if args.language else PLAYS
+    if args.only and args.only not in plays:
+        parser.error("no session of %s in German" % args.only)
+    programs = [args.only] if args.only else list(plays)
+    return play(args.build, programs, args.transcript, args.keep_logs, args.language)
 
 
 if __name__ == "__main__":

@@ -423,7 +423,7 @@ void FormWindow::apply(const Control& control) {
                 writtenText_ = nullptr;
             }
             // Qt's own interface of a text box reads its description from the widget.
-            if (const QString description = ToQString(form_.description(control));
+            if (const QString description = ToQString(Tr(form_.description(control)));
                 edit->accessibleDescription() != description)
                 edit->setAccessibleDescription(description);
             break;
