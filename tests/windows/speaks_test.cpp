@@ -47,7 +47,8 @@ struct Speech {
     std::vector<std::string> menuLetter;  // the help's row for the first menu's Alt key
     std::string message;                  // the start of a message box's text
     std::string announcement;             // a notification a screen reader speaks
-    std::string counter{};  // the naval game's PT Boat counter once it is sunk: a count of 0
+    std::string counter{};      // the naval game's PT Boat counter once it is sunk: a count of 0
+    std::string description{};  // what a screen reader reads as the calculator's display
 };
 
 const std::vector<Speech>& Speeches() {
@@ -79,7 +80,9 @@ const std::vector<Speech>& Speeches() {
          "So rechnet er",
          {"Alt+D", "das Menü „Datei“ öffnen"},
          "Der Rechenstreifen konnte nicht unter ",
-         "FEHLER"},
+         "FEHLER",
+         {},
+         "Die verflixte Anzeige"},
         {"fr",
          "krovolisk",
          "Krovolisk\u00A0! – Épique devinette soviétique\u00A0!",
@@ -107,7 +110,9 @@ const std::vector<Speech>& Speeches() {
          "Comment elle calcule",
          {"Alt+F", "ouvrir le menu Fichier"},
          "Le ruban n'a pas pu être enregistré dans ",
-         "ERREUR"},
+         "ERREUR",
+         {},
+         "Ce fichu écran"},
         {"es",
          "krovolisk",
          "¡Krovolisk! - ¡Épica adivinanza soviética!",
@@ -135,7 +140,9 @@ const std::vector<Speech>& Speeches() {
          "Cómo calcula",
          {"Alt+A", "abrir el menú Archivo"},
          "No se pudo guardar la cinta en ",
-         "ERROR"},
+         "ERROR",
+         {},
+         "La maldita pantalla"},
         {"ru",
          "krovolisk",
          "Krovolisk! — Эпичная советская угадайка!",
@@ -163,7 +170,9 @@ const std::vector<Speech>& Speeches() {
          "Как он считает",
          {"Alt+Ф", "открыть меню «Файл»"},
          "Не удалось сохранить ленту в ",
-         "ОШИБКА"},
+         "ОШИБКА",
+         {},
+         "Этот чёртов дисплей"},
     };
     return speeches;
 }
@@ -291,6 +300,13 @@ TEST_P(Speaks, EachProgramSpeaksTheLanguageOfItsCatalogue) {
         ASSERT_NE(question, nullptr);
         message = question->text().toStdString();
     } else {
+        // The display's description, which Orca reads with it, as its tool tip says it.
+        QWidget* display = running->window().widget(calculator::control::Calc);
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(display)
+                      ->text(QAccessible::Description)
+                      .toStdString(),
+                  expected->description);
         PlaySteps(*running, "Zero Invert");
         QTemporaryDir folder;
         auto* tape = window.findChild<platform::LinesPanel*>();
