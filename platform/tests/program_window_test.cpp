@@ -255,7 +255,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadInItsOwnWindowWhichEscapeCloses) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr) << "open once the command has returned";
     EXPECT_EQ(dialog->windowTitle(), "Read me");
-    auto* text = dialog->findChild<DocumentView*>();
+    auto* text = dynamic_cast<DocumentView*>(dialog->findChild<QTextBrowser*>());
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->cursorWidth(), 0) << "no caret drawn";
@@ -291,7 +291,7 @@ TEST_F(ProgramWindowTest, ADocumentIsReadByHeadingParagraphAndTableCell) {
     window.action({"Help", "Read me"})->trigger();
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    auto* view = dialog->findChild<DocumentView*>();
+    auto* view = dynamic_cast<DocumentView*>(dialog->findChild<QTextBrowser*>());
     ASSERT_NE(view, nullptr);
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view);
     ASSERT_NE(read, nullptr);
@@ -373,7 +373,7 @@ TEST_F(ProgramWindowTest, UpAndDownReadADocumentLineByLineAndScrollIt) {
     window.action({"Help", "Read me"})->trigger();
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    auto* view = dialog->findChild<DocumentView*>();
+    auto* view = dynamic_cast<DocumentView*>(dialog->findChild<QTextBrowser*>());
     ASSERT_NE(view, nullptr);
     QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
     ASSERT_NE(read, nullptr);

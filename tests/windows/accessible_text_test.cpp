@@ -201,7 +201,7 @@ TEST(AccessibleText, EveryDocumentAnswersEveryCallAtEveryOffset) {
     const auto check = [](const std::string& what) {
         QWidget* open = QApplication::activeModalWidget();
         ASSERT_NE(open, nullptr) << what;
-        auto* edit = open->findChild<platform::DocumentView*>();
+        auto* edit = dynamic_cast<platform::DocumentView*>(open->findChild<QTextBrowser*>());
         ASSERT_NE(edit, nullptr);
         QApplication::processEvents();  // laid out in its lines
         CheckEveryCall(InterfaceOf(edit), ShownLines(edit), what);

@@ -157,7 +157,7 @@ void NothingCutOff(QWidget* window, const Opened& opened) {
                 << label->text().toStdString();
         }
     }
-    if (auto* view = window->findChild<DocumentView*>()) {
+    if (auto* view = dynamic_cast<DocumentView*>(window->findChild<QTextBrowser*>())) {
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "no line wider than the window";
         if (!opened.scrolls) {
             EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "shown whole";
@@ -185,7 +185,7 @@ TEST(Dialogs, EveryWindowReadsUnderEveryPaletteAndNothingIsCutOff) {
                 ASSERT_NE(window, nullptr);
                 QApplication::setPalette(desktops[d].palette);
                 QApplication::processEvents();
-                if (auto* view = window->findChild<DocumentView*>()) {
+                if (auto* view = dynamic_cast<DocumentView*>(window->findChild<QTextBrowser*>())) {
                     LooksRight(view, desktops[d].palette);
                 } else {
                     ASSERT_TRUE(opened.question);
@@ -199,7 +199,9 @@ TEST(Dialogs, EveryWindowReadsUnderEveryPaletteAndNothingIsCutOff) {
                         QDir(PictureFolder()).filePath(PictureName(opened, desktops[d]));
                     EXPECT_TRUE(picture.save(file)) << file.toStdString();
                     // The help again, scrolled to its first table of keys.
-                    if (auto* view = window->findChild<DocumentView*>(); opened.scrolls) {
+                    if (auto* view =
+                            dynamic_cast<DocumentView*>(window->findChild<QTextBrowser*>());
+                        opened.scrolls) {
                         for (size_t b = 0; b < view->blocks().size(); ++b)
                             if (const QTextTable* table = view->placed(b).table) {
                                 const QRect at = view->tableRect(table);
@@ -267,7 +269,7 @@ TEST(Dialogs, EachWindowIsReadByHeadingParagraphAndTableCell) {
         auto running = StartWithRecords(opened.program);
         QWidget* window = OpenOver(*running, opened);
         ASSERT_NE(window, nullptr);
-        auto* view = window->findChild<DocumentView*>();
+        auto* view = dynamic_cast<DocumentView*>(window->findChild<QTextBrowser*>());
         ASSERT_NE(view, nullptr);
         QAccessibleInterface* document = QAccessible::queryAccessibleInterface(view);
         ASSERT_NE(document, nullptr);

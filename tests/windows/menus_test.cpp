@@ -40,7 +40,7 @@ namespace {
 // headings first.
 std::vector<QStringList> TableRows(QWidget* window) {
     std::vector<QStringList> rows;
-    auto* view = window->findChild<platform::DocumentView*>();
+    auto* view = dynamic_cast<platform::DocumentView*>(window->findChild<QTextBrowser*>());
     if (view == nullptr)
         return rows;
     QAccessibleInterface* document = QAccessible::queryAccessibleInterface(view);
@@ -165,7 +165,8 @@ TEST(ProgramWindows, MenusOpenWithAltAndTheirLetterAndWithF10AndTheHelpNamesEver
         EXPECT_GE(keys.size(), 3);
         WhileOpen([&] { QTest::keyClick(handle, Qt::Key_F1); },
                   [&](QWidget* help) {
-                      auto* text = help->findChild<platform::DocumentView*>();
+                      auto* text =
+                          dynamic_cast<platform::DocumentView*>(help->findChild<QTextBrowser*>());
                       ASSERT_NE(text, nullptr);
                       EXPECT_EQ(help->focusWidget(), text) << "the text is read first";
                       QStringList cells;
@@ -203,7 +204,8 @@ struct Session {
             },
             [&](QWidget* records) {
                 EXPECT_EQ(records->windowTitle(), "Records");
-                shown = records->findChild<platform::DocumentView*>()->toPlainText();
+                shown = dynamic_cast<platform::DocumentView*>(records->findChild<QTextBrowser*>())
+                            ->toPlainText();
             });
         return shown;
     }
