@@ -168,7 +168,8 @@ TEST_P(Language, EveryTextOfTheHelpAboutAndRecordsComesFromTheCatalogue) {
         PlaySteps(*running, step);
         QWidget* open = QApplication::activeModalWidget();
         ASSERT_NE(open, nullptr) << step;
-        const auto* view = open->findChild<platform::DocumentView*>();
+        const auto* view =
+            dynamic_cast<const platform::DocumentView*>(open->findChild<QTextBrowser*>());
         ASSERT_NE(view, nullptr) << step;
         std::vector<std::string> texts{open->windowTitle().toStdString()};
         for (const platform::Block& block : view->blocks()) {

@@ -261,7 +261,8 @@ TEST_P(Speaks, EachProgramSpeaksTheLanguageOfItsCatalogue) {
     QWidget* help = QApplication::activeModalWidget();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle().toStdString(), expected->helpTitle);
-    const auto* view = help->findChild<platform::DocumentView*>();
+    const auto* view =
+        dynamic_cast<const platform::DocumentView*>(help->findChild<QTextBrowser*>());
     ASSERT_NE(view, nullptr);
     const platform::Blocks& blocks = view->blocks();
     ASSERT_FALSE(blocks.empty());
