@@ -35,15 +35,17 @@ constexpr long kEventsBeforeSpeech = 50;
 void ListenAsAScreenReader(bool on) {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
     QAccessible::installUpdateHandler(on ? [](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::ObjectShow && event->accessibleInterface() != nullptr &&
-            event->accessibleInterface()->role() == QAccessible::Notification)
+        // The desktop's bridge passes on no event of an object whose interface is not valid.
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (iface == nullptr)
+            return;
+        if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
             mostBeforeSpeech = std::max(mostBeforeSpeech, eventsSent);
         ++eventsSent;
         // What it is about, as a screen reader reads it (and so keeps a copy of it).
         if (event->type() != QAccessible::ObjectDestroyed &&
             event->type() != QAccessible::ObjectHide)
-            if (QAccessibleInterface* iface = event->accessibleInterface())
-                (void)iface->text(QAccessible::Name);
+            (void)iface->text(QAccessible::Name);
     }
                                          : QAccessible::UpdateHandler(nullptr));
 }

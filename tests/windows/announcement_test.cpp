@@ -58,6 +58,10 @@ class Announcements : public ::testing::Test {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         ASSERT_TRUE(QAccessible::isActive());
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            // What the desktop's bridge passes on: it drops the events of an object whose
+            // interface is not valid (Qt 6.4 kept those from a handler too; Qt 6.8 does not).
+            if (event->accessibleInterface() == nullptr)
+                return;
             Heard heard{event->object(), event->type(), QAccessible::NoRole, {}};
             // Objects being destroyed or hidden are not asked about.
             if (event->type() == QAccessible::NameChanged ||

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Ctrl+Q ends each program under whatever platform theme the desktop loads: run without one and
-// again under qt6ct with its default settings, whose key scheme gives the standard Quit no key.
+// again under qt6ct with its default settings, whose key scheme may give the standard Quit no key.
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -32,12 +32,11 @@ bool ThemeMissing() {
 TEST(Quit, CtrlQEndsEachProgram) {
     if (ThemeMissing())
         GTEST_SKIP() << "qt6ct is not installed (scripts/install-deps.sh installs it)";
-    if (AskedTheme() == "qt6ct") {
-        // What made Ctrl+Q do nothing: the theme's keys give Quit none.
-        EXPECT_TRUE(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty())
-            << QKeySequence::listToString(QKeySequence::keyBindings(QKeySequence::Quit))
-                   .toStdString();
-    }
+    // qt6ct 0.7 (Debian 12) gives Quit no key, which is what once made Ctrl+Q do nothing there;
+    // 0.10 (Debian 13) gives it Ctrl+Q. Either way Ctrl+Q must end the program.
+    RecordProperty(
+        "QuitKeysOfTheTheme",
+        QKeySequence::listToString(QKeySequence::keyBindings(QKeySequence::Quit)).toStdString());
     for (auto program : kPrograms) {
         SCOPED_TRACE(program);
         auto running = Start(program, render::Frame::WithMenus);
