@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -103,6 +104,41 @@ bool CanChooseAny(const std::vector<MenuItem>& items) {
                        [](const MenuItem& item) { return !item.separator && IsEnabled(item); });
 }
 
+// The width the menu bar needs to show every menu's title: a title it has no room for goes
+// behind its "more" button, where nobody looks for a menu.
+int MenuBarNeeds(const QMenuBar& bar) {
+    int right = 0;
+    for (QAction* menu : bar.actions())
+        if (menu->isVisible())
+            right = std::max(right, bar.actionGeometry(menu).right() + 1);
+    if (right == 0)
+        return 0;
+    const QStyle* style = bar.style();
+    return right + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar) +
+           style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar);
+}
+
+// What lies below the menu bar: the form, and a panel beside or below it. It is as wide as the
+// form, or as the menu bar where the titles need more (a language's longer words, a roomier
+// style); the form then stands in its middle.
+class BelowMenus final : public QWidget {
+  public:
+    explicit BelowMenus(QMainWindow* window) : QWidget(window), window_(window) {}
+
+    QSize sizeHint() const override { return widened(QWidget::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QWidget::minimumSizeHint()); }
+
+  private:
+    QSize widened(QSize size) const {
+        // menuBar() would make one: a program without menus has none.
+        if (const auto* bar = qobject_cast<const QMenuBar*>(window_->menuWidget()))
+            size.setWidth(std::max(size.width(), MenuBarNeeds(*bar)));
+        return size;
+    }
+
+    QMainWindow* window_;
+};
+
 }  // namespace
 
 ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QWidget* parent)
@@ -113,7 +149,7 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QW
     menuStyle_ = new MenuStyle;
     menuStyle_->setParent(this);
     setWindowTitle(ToQString(Tr(form_.caption())));
-    auto* central = new QWidget(this);
+    auto* central = new BelowMenus(this);
     layout_ = new QBoxLayout(QBoxLayout::TopToBottom, central);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -122,7 +158,7 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QW
         formWindow_->setZoom(zoom_->factor());
         zoom_->onChange([this] { formWindow_->setZoom(zoom_->factor()); });
     }
-    layout_->addWidget(formWindow_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout_->addWidget(formWindow_, 0, Qt::AlignHCenter | Qt::AlignTop);
     setCentralWidget(central);
     // The window takes the size of the menu bar and what lies below it, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -140,6 +176,8 @@ ProgramWindow::ProgramWindow(Form& form, std::vector<Menu> menus, Zoom* zoom, QW
         describe(opened->menuAction(), {});
         sayWhenSwitchedTo(opened);
     }
+    if (!menus_.empty())
+        menuBar()->installEventFilter(this);
     auto* f10 = new QAction(this);
     f10->setShortcut(Qt::Key_F10);
     connect(f10, &QAction::triggered, this, [this] { openFirstMenu(); });
@@ -298,6 +336,11 @@ void ProgramWindow::whenOpened(std::function<void()> work) {
 }
 
 bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+    // What the menu bar needs changes with its font and style, which the desktop may change.
+    if (watched == menuWidget() &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+         event->type() == QEvent::ActionChanged))
+        centralWidget()->updateGeometry();
     if (watched == formWindow_ && event->type() == QEvent::Paint && !opened_) {
         opened_ = true;
         formWindow_->removeEventFilter(this);

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,6 +27,7 @@
 
 #include "platform/model/translation.h"
 #include "platform/view/desktop_program.h"
+#include "platform/view/program_window.h"
 #include "platform/view/qt_look.h"
 #include "tests/windows/windows.h"
 
@@ -174,6 +176,34 @@ TEST_F(Fit, EveryCaptionFitsItsControlAtEachResolutionInEachFace) {
     EXPECT_TRUE(misfits.empty()) << (language.empty() ? "English" : language) << ": "
                                  << misfits.size() << " captions do not fit:\n"
                                  << list;
+}
+
+// Every menu of the menu bar shows its title, however long the language makes them: a title the
+// bar had no room for would go behind the bar's "more" button, where nobody looks for a menu. The
+// window widens for the titles as the bar lays them out, so one resolution shows it.
+TEST_F(Fit, EveryMenuShowsItsTitleInTheMenuBar) {
+    std::vector<std::string> misfits;
+    std::string language;
+    for (std::string_view program : kPrograms) {
+        language = platform::UseCatalogue(std::string(render::Command(program)),
+                                          KROVOLISK_BUILD_LOCALEDIR);
+        auto running = render::Start(program, render::Frame::WithMenus);
+        running->shown().show();
+        QMenuBar* bar = running->programWindow()->menuBar();
+        if (const auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+            more != nullptr && more->isVisible())
+            misfits.push_back(std::string(program) + ": the menu bar shows its more button");
+        for (QAction* menu : bar->actions()) {
+            const QRect title = bar->actionGeometry(menu);
+            if (menu->isVisible() && (title.isEmpty() || title.right() >= bar->width()))
+                misfits.push_back(std::string(program) + ": \"" + menu->text().toStdString() +
+                                  "\" ends at " + std::to_string(title.right() + 1) + " of " +
+                                  std::to_string(bar->width()));
+        }
+    }
+    std::string list;
+    for (const std::string& misfit : misfits) list += misfit + "\n";
+    EXPECT_TRUE(misfits.empty()) << (language.empty() ? "English" : language) << ":\n" << list;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // reader is told. What each should say is written out here, as a reader of that language reads
 // it, so that a text the catalogue lost, or a sentence the program put together in English,
 // shows at once.
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
@@ -310,7 +311,12 @@ TEST_P(Speaks, EachProgramSpeaksTheLanguageOfItsCatalogue) {
                   expected->description);
         PlaySteps(*running, "Zero Invert");
         QTemporaryDir folder;
-        auto* tape = window.findChild<platform::LinesPanel*>();
+        // Found as the scroll area it is: Qt 6.8 finds only classes with a meta-object of their
+        // own.
+        platform::LinesPanel* tape = nullptr;
+        for (auto* area : window.findChildren<QAbstractScrollArea*>())
+            if (auto* panel = dynamic_cast<platform::LinesPanel*>(area))
+                tape = panel;
         ASSERT_NE(tape, nullptr);
         message = MessageOf([&] { tape->saveTo(folder.filePath("no/such/folder/tape.txt")); });
     }
