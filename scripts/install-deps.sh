@@ -99,3 +99,16 @@ if ((${#missing[@]} > 0)); then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# gettext follows LANGUAGE only in a locale other than C, and glibc 2.41 and later count C.UTF-8
+# as C: a program started in a language whose locale is not installed takes en_US.UTF-8 for its
+# texts, which the tests of each language need, as most desktops have it.
+if ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
+    echo "Generating the locale en_US.UTF-8"
+    if grep -q '^# *en_US\.UTF-8 UTF-8' /etc/locale.gen; then
+        "${sudo[@]}" sed -i 's/^# *\(en_US\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    elif ! grep -qx 'en_US\.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'en_US.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${sudo[@]}" locale-gen >/dev/null
+fi

@@ -93,13 +93,21 @@ void TakeLocaleFromEnvironment() {
     }
     if (IsC(named))
         return;  // English asked for
-    // No locale named, or one this machine lacks.
-    if (std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr)
+    // No locale named, or one this machine lacks: a locale of the messages in which gettext
+    // follows LANGUAGE.
+    const char* messages = nullptr;
+    for (const char* candidate : {"en_US.UTF-8", "C.UTF-8"}) {
+        if (std::setlocale(LC_MESSAGES, candidate) != nullptr) {
+            messages = candidate;
+            break;
+        }
+    }
+    if (messages == nullptr)
         return;
     if (Named(named) && !Named(std::getenv("LANGUAGE")))
         setenv("LANGUAGE", named, 1);
     if (!Named(std::getenv("LC_ALL")))
-        setenv("LC_MESSAGES", "C.UTF-8", 1);
+        setenv("LC_MESSAGES", messages, 1);
 }
 
 std::string UseCatalogue(const std::string& domain, const std::string& folder) {

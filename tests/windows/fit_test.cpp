@@ -126,6 +126,16 @@ class Fit : public ::testing::Test {
   protected:
     void SetUp() override { platform::TakeLocaleFromEnvironment(); }
     void TearDown() override { platform::UseNoCatalogue(); }
+
+    // Measures in the language the run's LANGUAGE names ("xx" for the English): a catalogue this
+    // machine did not choose would leave the English measured in its place.
+    static std::string Use(std::string_view program) {
+        const std::string language = platform::UseCatalogue(std::string(render::Command(program)),
+                                                            KROVOLISK_BUILD_LOCALEDIR);
+        const std::string asked = qEnvironmentVariable("LANGUAGE").toStdString();
+        EXPECT_EQ(language, asked == "xx" ? "" : asked) << "the language asked for";
+        return language;
+    }
 };
 
 TEST_F(Fit, EveryCaptionFitsItsControlAtEachResolutionInEachFace) {
@@ -133,8 +143,7 @@ TEST_F(Fit, EveryCaptionFitsItsControlAtEachResolutionInEachFace) {
     std::vector<std::string> misfits;
     std::string language;
     for (const State& state : States()) {
-        language = platform::UseCatalogue(std::string(render::Command(state.program)),
-                                          KROVOLISK_BUILD_LOCALEDIR);
+        language = Use(state.program);
         auto running = render::Start(state.program);
         PlaySteps(*running, state.clicks);
         for (const platform::Control& control : running->form().controls()) {
@@ -185,8 +194,7 @@ TEST_F(Fit, EveryMenuShowsItsTitleInTheMenuBar) {
     std::vector<std::string> misfits;
     std::string language;
     for (std::string_view program : kPrograms) {
-        language = platform::UseCatalogue(std::string(render::Command(program)),
-                                          KROVOLISK_BUILD_LOCALEDIR);
+        language = Use(program);
         auto running = render::Start(program, render::Frame::WithMenus);
         running->shown().show();
         QMenuBar* bar = running->programWindow()->menuBar();
