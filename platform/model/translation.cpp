@@ -38,6 +38,12 @@ bool IsC(const char* locale) {
     return Named(locale) && (std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0);
 }
 
+// C.UTF-8 (or C.utf8): the C locale in UTF-8, the default of many a minimal system. glibc 2.41
+// and later pass over LANGUAGE in it as in "C"; earlier ones follow it.
+bool IsCInUtf8(const char* locale) {
+    return Named(locale) && std::strncmp(locale, "C.", 2) == 0;
+}
+
 }  // namespace
 
 std::string_view Tr(const char* english) {
@@ -82,8 +88,11 @@ std::string_view Tr(const Plural& plural, unsigned long count) {
 void TakeLocaleFromEnvironment() {
     // Where the locale named is not installed, setlocale fails and the texts' locale stays "C".
     const bool taken = std::setlocale(LC_ALL, "") != nullptr;
-    if (taken && !IsC(std::setlocale(LC_MESSAGES, nullptr)))
-        return;  // a language's locale: gettext follows LANGUAGE, or else the locale
+    const char* messages = taken ? std::setlocale(LC_MESSAGES, nullptr) : nullptr;
+    // A language's locale: gettext follows LANGUAGE, or else the locale. In C.UTF-8 a language
+    // LANGUAGE names is followed on every glibc.
+    if (taken && !IsC(messages) && !(IsCInUtf8(messages) && Named(std::getenv("LANGUAGE"))))
+        return;
     const char* named = nullptr;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (Named(std::getenv(variable))) {
@@ -93,9 +102,9 @@ void TakeLocaleFromEnvironment() {
     }
     if (IsC(named))
         return;  // English asked for
-    // No locale named, or one this machine lacks: a locale of the messages in which gettext
-    // follows LANGUAGE.
-    const char* messages = nullptr;
+    // No locale named, one this machine lacks, or C.UTF-8 with LANGUAGE: a locale of the messages
+    // in which gettext follows LANGUAGE.
+    messages = nullptr;
     for (const char* candidate : {"en_US.UTF-8", "C.UTF-8"}) {
         if (std::setlocale(LC_MESSAGES, candidate) != nullptr) {
             messages = candidate;

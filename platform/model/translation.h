@@ -66,8 +66,9 @@ std::string_view Tr(const Plural& plural, unsigned long count);
 // The locale from the environment, as every desktop program takes it: LANGUAGE, then LC_ALL,
 // LC_MESSAGES and LANG name the language of the texts. gettext passes over LANGUAGE while the
 // messages' locale is "C", which it is where no locale is named or the one named is not installed
-// here: then the texts' locale becomes en_US.UTF-8 where that is installed, else C.UTF-8 (which
-// glibc 2.41 and later treat as "C" too), and the environment says so, since Qt sets the locale
+// here, and glibc 2.41 and later count C.UTF-8 as "C" too: then, and in C.UTF-8 while LANGUAGE
+// names a language, the texts' locale becomes en_US.UTF-8 where that is installed, else C.UTF-8
+// (in which earlier glibc follow LANGUAGE), and the environment says so, since Qt sets the locale
 // from it again when its application starts; a language named by a locale that is not installed
 // is taken as the language of the texts all the same. A locale named "C" or "POSIX" keeps the
 // English, as GNU programs do.

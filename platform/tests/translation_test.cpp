@@ -72,8 +72,9 @@ TEST_F(Translation, WithoutACatalogueEveryTextIsItsEnglish) {
 }
 
 // Each variable in the order gettext reads them: LANGUAGE first, then the first of LC_ALL,
-// LC_MESSAGES and LANG that is set, even where that locale is not installed here. "xx", a
-// language without a catalogue, and the C locale keep the English.
+// LC_MESSAGES and LANG that is set, even where that locale is not installed here, and LANGUAGE in
+// C.UTF-8 as well (which glibc 2.41 passes over). "xx", a language without a catalogue, and the C
+// locale keep the English.
 TEST_F(Translation, TheLanguageIsTheFirstTheEnvironmentNames) {
     struct Case {
         Environment environment;
@@ -88,6 +89,7 @@ TEST_F(Translation, TheLanguageIsTheFirstTheEnvironmentNames) {
         {{.language = "xx", .lang = "ru_RU.UTF-8"}, ""},
         {{.language = "de", .lang = "ru_RU.UTF-8"}, ""},
         {{.language = "ru", .all = "C"}, ""},
+        {{.language = "ru", .lang = "C.UTF-8"}, "ru"},
         {{.lang = "C.UTF-8"}, ""},
         {{.messages = "POSIX", .lang = "ru_RU.UTF-8"}, ""},
         {{}, ""},
