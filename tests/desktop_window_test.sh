@@ -5,6 +5,7 @@
 # an entry without that key, the entry's own id), and it carries the program's icon.
 #   bash tests/desktop_window_test.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
+source "$(dirname "$0")/own_display.sh"
 
 program=$1
 entry=$2
@@ -19,23 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it listens: no race with other
-# displays on the machine. Without -noreset it would start afresh whenever its last client
-# leaves, and refuse the program if that happened while the program connects.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-if [[ ! -s $work/display ]]; then
-    echo "FAIL: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(tr -d '\n' <"$work/display")
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_own_display "$work" 800x600x24
 export XDG_RUNTIME_DIR=$work
 
 "$program" >"$work/program.log" 2>&1 &

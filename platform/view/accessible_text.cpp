@@ -125,9 +125,30 @@ QString WholeRun(const QString& text, int offset, int* startOffset, int* endOffs
 // The box whose text is being set without telling assistive technology, or nullptr.
 const QLineEdit* quietBox = nullptr;
 
+// A text whose three queries by boundary (at, before and after an offset) one search answers.
+class SearchedText : public QAccessibleTextInterface {
+  public:
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        return find(offset, type, TextQuery::At, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        return find(offset, type, TextQuery::Before, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        return find(offset, type, TextQuery::After, startOffset, endOffset);
+    }
+
+  private:
+    virtual QString find(int offset, QAccessible::TextBoundaryType type, TextQuery query,
+                         int* startOffset, int* endOffset) const = 0;
+};
+
 // A text box: the display of a form, or one of its hidden boxes.
 class TextBoxInterface final : public QAccessibleWidget,
-                               public QAccessibleTextInterface,
+                               public SearchedText,
                                public QAccessibleEditableTextInterface {
   public:
     explicit TextBoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -195,18 +216,6 @@ class TextBoxInterface final : public QAccessibleWidget,
         const int end = std::clamp(endOffset, 0, characterCount());
         box()->setSelection(start, end - start);
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override {
-        return find(offset, type, TextQuery::At, startOffset, endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override {
-        return find(offset, type, TextQuery::Before, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override {
-        return find(offset, type, TextQuery::After, startOffset, endOffset);
-    }
     QRect characterRect(int offset) const override {
         const QString shown = box()->text();
         if (offset < 0 || offset >= shown.size())
@@ -255,7 +264,7 @@ class TextBoxInterface final : public QAccessibleWidget,
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 
     QString find(int offset, QAccessible::TextBoundaryType type, TextQuery query, int* startOffset,
-                 int* endOffset) const {
+                 int* endOffset) const override {
         const QString shown = box()->text();
         return Answer(shown, FindText(shown, offset, box()->cursorPosition(), type, query),
                       startOffset, endOffset);
@@ -517,7 +526,7 @@ QList<QAccessibleInterface*> CellPart::rowHeaderCells() const {
 
 // A document: its headings, paragraphs and tables as its children, and its whole text read line
 // by line, as the window lays it out.
-class DocumentInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+class DocumentInterface final : public QAccessibleWidget, public SearchedText {
   public:
     explicit DocumentInterface(DocumentView* view)
         : QAccessibleWidget(view, QAccessible::Document) {}
@@ -597,18 +606,6 @@ class DocumentInterface final : public QAccessibleWidget, public QAccessibleText
         cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
         edit()->setTextCursor(cursor);
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override {
-        return find(offset, type, TextQuery::At, startOffset, endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override {
-        return find(offset, type, TextQuery::Before, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override {
-        return find(offset, type, TextQuery::After, startOffset, endOffset);
-    }
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset >= characterCount())
             return {};
@@ -684,7 +681,7 @@ class DocumentInterface final : public QAccessibleWidget, public QAccessibleText
     }
 
     QString find(int offset, QAccessible::TextBoundaryType type, TextQuery query, int* startOffset,
-                 int* endOffset) const {
+                 int* endOffset) const override {
         const QString shown = edit()->toPlainText();
         const std::vector<int> lines =
             type == QAccessible::LineBoundary ? lineStarts() : std::vector<int>{0};

@@ -5,6 +5,7 @@
 # starts when a program asks for it. Nothing of the machine's own session is used or touched.
 #   bash tests/atspi/private_desktop.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+source "$(dirname "$0")/../own_display.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -15,21 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it listens.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-if [[ ! -s $work/display ]]; then
-    echo "FAIL: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(tr -d '\n' <"$work/display")
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+start_own_display "$work" 1024x768x24
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \

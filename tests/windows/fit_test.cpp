@@ -7,7 +7,6 @@
 // (docs/translating.md). Run in English, in every language of po/LINGUAS, and in the
 // pseudo-language, whose texts are about 40 % longer: there only the tight rooms below, whose
 // texts tell translators their room, may overflow.
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -28,7 +27,6 @@
 #include "platform/model/translation.h"
 #include "platform/view/desktop_program.h"
 #include "platform/view/program_window.h"
-#include "platform/view/qt_look.h"
 #include "tests/windows/windows.h"
 
 namespace windows {
@@ -148,13 +146,7 @@ TEST_F(Fit, EveryCaptionFitsItsControlAtEachResolutionInEachFace) {
         PlaySteps(*running, state.clicks);
         for (const platform::Control& control : running->form().controls()) {
             QWidget* w = running->window().widget(control.name(), control.index());
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w);
-                label != nullptr && !platform::IsPictogramFamily(control.fontName()))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                text = button->text();
-            text.remove(QLatin1Char('&'));
+            const QString text = ShownCaption(control, w).remove(QLatin1Char('&'));
             if (text.trimmed().isEmpty() || !w->isVisibleTo(&running->window()))
                 continue;
             const Room room = RoomOf(w);

@@ -477,12 +477,7 @@ TEST(Look, HitsAndMissesLookDifferent) {
 TEST(Look, EveryCaptionsCharactersAreInTheFonts) {
     int checked = 0;
     InEveryState([&](AnyRunning&, const platform::Control& control, QWidget* w) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w);
-            label != nullptr && !platform::IsPictogramFamily(control.fontName()))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
+        const QString text = ShownCaption(control, w);
         const QFontMetricsF metrics(w->font());
         for (const char32_t c : text.toUcs4()) {
             EXPECT_TRUE(QChar::isSpace(c) || metrics.inFontUcs4(c))

@@ -3,8 +3,10 @@
 // person with a screen reader, a keyboard or weak eyes meets them.
 #pragma once
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <initializer_list>
@@ -19,6 +21,7 @@
 #include "krovolisk/vocabulary.h"
 #include "platform/model/form.h"
 #include "platform/services/numbers.h"
+#include "platform/view/qt_look.h"
 #include "tools/render.h"
 #include "zorbalune/vocabulary.h"
 
@@ -41,6 +44,17 @@ inline std::unique_ptr<AnyRunning> Start(std::string_view program) {
     if (running != nullptr)
         running->window().setZoom(TestZoom());
     return running;
+}
+
+// The caption a control shows: a label's text (not a pictogram the view draws itself) or a
+// button's, with its "&"; "" for any other control.
+inline QString ShownCaption(const platform::Control& control, QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label != nullptr && !platform::IsPictogramFamily(control.fontName()))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    return {};
 }
 
 // Steps in the model, as the render command takes them, then the window brought up to date.
