@@ -206,7 +206,6 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
            "gives its result, as Enter on it does. View, Keep the tape between sessions, keeps its "
            "newest 1000 lines for the next time.");
     constexpr std::string_view kTheMenusKeys = N_("The menus' keys");
-    constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
     constexpr std::string_view kReviewKeys =
         N_("These keys say what the window holds, for a screen reader, and press nothing:");
 
@@ -240,20 +239,20 @@ platform::Document KeysHelp(std::string_view name, std::span<const platform::Men
         .columns = {std::string(common::kKeyColumn), std::string(common::kWhatItDoesColumn)},
         .rows = platform::MenuKeyRows(menus)};
     menuKeys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
-    return {
-        .title = FillIn(kTitle, {{"name", name}}),
-        .blocks = {Heading(std::string(kHowItComputes)), Paragraph(std::string(kOrder)),
-                   Paragraph(std::string(kFunctions)), Paragraph(std::string(kAngles)),
-                   Paragraph(std::string(kPrecision)), Heading(std::string(kTheKeys)),
-                   Paragraph(std::string(kTyped)), platform::KeyTable(std::move(keys)),
-                   Heading(std::string(kTypingAndPasting)), Paragraph(std::string(kDisplay)),
-                   Heading(std::string(kTheTape)), Paragraph(std::string(kTapeLines)),
-                   platform::KeyTable(std::move(tape)), Paragraph(std::string(kTapeTyping)),
-                   Heading(std::string(kTheMenusKeys)), platform::KeyTable(std::move(menuKeys)),
-                   Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kReviewKeys)),
-                   platform::KeyTable({.columns = {std::string(common::kKeyColumn),
-                                                   std::string(common::kWhatItSaysColumn)},
-                                       .rows = platform::ReviewKeyRows(form)})}};
+    return {.title = FillIn(kTitle, {{"name", name}}),
+            .blocks = {Heading(std::string(kHowItComputes)), Paragraph(std::string(kOrder)),
+                       Paragraph(std::string(kFunctions)), Paragraph(std::string(kAngles)),
+                       Paragraph(std::string(kPrecision)), Heading(std::string(kTheKeys)),
+                       Paragraph(std::string(kTyped)), platform::KeyTable(std::move(keys)),
+                       Heading(std::string(kTypingAndPasting)), Paragraph(std::string(kDisplay)),
+                       Heading(std::string(kTheTape)), Paragraph(std::string(kTapeLines)),
+                       platform::KeyTable(std::move(tape)), Paragraph(std::string(kTapeTyping)),
+                       Heading(std::string(kTheMenusKeys)), platform::KeyTable(std::move(menuKeys)),
+                       Heading(std::string(common::kWithAScreenReader)),
+                       Paragraph(std::string(kReviewKeys)),
+                       platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                       std::string(common::kWhatItSaysColumn)},
+                                           .rows = platform::ReviewKeyRows(form)})}};
 }
 
 std::vector<std::string> Credits(std::string_view mpfr) {

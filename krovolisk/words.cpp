@@ -227,13 +227,11 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
     constexpr std::string_view kCellsColumn = N_("Cells");
     constexpr std::string_view kCellsInAll =
         N_("{cells} cells in all. The \"?\" button gives tips, of a kind.");
-    constexpr std::string_view kKeys = N_("Keys");
     constexpr std::string_view kWindowKeys[][2] = {
-        {N_("Tab and Shift+Tab"), N_("move between the controls")},
+        {common::kFocusKeys, common::kFocusKeysTell},
         {N_("Arrow keys"), N_("move across the field")},
         {N_("Space"), N_("fire at the cell, or press the control, that has the focus")},
-        {N_("Escape"), N_("close this window or a menu")}};
-    constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
+        {common::kCloseKey, common::kCloseKeyTells}};
     constexpr std::string_view kCellsRead =
         N_("With a screen reader, each cell reads its name (A1 to J10) and what it holds: empty, "
            "hit, miss, or a ship's letter while the fleet is laid. The counters read "
@@ -255,18 +253,19 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
     for (const auto& [key, tells] : kWindowKeys)
         keys.rows.push_back({std::string(key), std::string(tells)});
     keys.rows.push_back({std::string(common::kFindKey), std::string(common::kFindKeyTells)});
-    return {.title = std::string(kTitle),
-            .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kWhatItIs)),
-                       Paragraph(std::string(kLaying)), Paragraph(std::string(kFiring)),
-                       Paragraph(std::string(kAgainstTheComputer)), Heading(std::string(kTheFleet)),
-                       platform::CountTable(std::move(fleet)),
-                       Paragraph(FillIn(kCellsInAll, {{"cells", IntegerToText(cells)}})),
-                       Heading(std::string(kKeys)), platform::KeyTable(std::move(keys)),
-                       Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kCellsRead)),
-                       Paragraph(std::string(kReviewKeys)),
-                       platform::KeyTable({.columns = {std::string(common::kKeyColumn),
-                                                       std::string(common::kWhatItSaysColumn)},
-                                           .rows = platform::ReviewKeyRows(form)})}};
+    return {
+        .title = std::string(kTitle),
+        .blocks = {Heading(std::string(kHowToPlay)), Paragraph(std::string(kWhatItIs)),
+                   Paragraph(std::string(kLaying)), Paragraph(std::string(kFiring)),
+                   Paragraph(std::string(kAgainstTheComputer)), Heading(std::string(kTheFleet)),
+                   platform::CountTable(std::move(fleet)),
+                   Paragraph(FillIn(kCellsInAll, {{"cells", IntegerToText(cells)}})),
+                   Heading(std::string(common::kKeysHeading)), platform::KeyTable(std::move(keys)),
+                   Heading(std::string(common::kWithAScreenReader)),
+                   Paragraph(std::string(kCellsRead)), Paragraph(std::string(kReviewKeys)),
+                   platform::KeyTable({.columns = {std::string(common::kKeyColumn),
+                                                   std::string(common::kWhatItSaysColumn)},
+                                       .rows = platform::ReviewKeyRows(form)})}};
 }
 
 std::vector<std::string> Credits() {

@@ -124,13 +124,11 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
         N_("The records (Game, Records) count the games played to the end: your wins, losses and "
            "draws against each computer, and X's wins, O's wins and the draws between two "
            "players. A game that an undo opens again leaves the records until it ends again.");
-    constexpr std::string_view kKeys = N_("Keys");
     constexpr std::string_view kWindowKeys[][2] = {
-        {N_("Tab and Shift+Tab"), N_("move between the controls")},
+        {common::kFocusKeys, common::kFocusKeysTell},
         {N_("Arrow keys"), N_("move across the board")},
         {N_("Space"), N_("mark the cell, or press the control, that has the focus")},
-        {N_("Escape"), N_("close this window or a menu")}};
-    constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
+        {common::kCloseKey, common::kCloseKeyTells}};
     constexpr std::string_view kCellsRead =
         N_("With a screen reader, each cell reads its place (top left to bottom right) and what it "
            "holds: empty, X or O; the computer's answer is said as \"O takes the centre\".");
@@ -149,9 +147,9 @@ platform::Document KeysAndRules(const platform::Form& form, std::span<const plat
                    Paragraph(std::string(kWhoStarts)), Paragraph(std::string(kUndo)),
                    Heading(std::string(kAgainstTheComputer)), Paragraph(std::string(kOpponents)),
                    Heading(std::string(kTheRecords)), Paragraph(std::string(kRecords)),
-                   Heading(std::string(kKeys)), platform::KeyTable(std::move(keys)),
-                   Heading(std::string(kWithAScreenReader)), Paragraph(std::string(kCellsRead)),
-                   Paragraph(std::string(kReviewKeys)),
+                   Heading(std::string(common::kKeysHeading)), platform::KeyTable(std::move(keys)),
+                   Heading(std::string(common::kWithAScreenReader)),
+                   Paragraph(std::string(kCellsRead)), Paragraph(std::string(kReviewKeys)),
                    platform::KeyTable({.columns = {std::string(common::kKeyColumn),
                                                    std::string(common::kWhatItSaysColumn)},
                                        .rows = platform::ReviewKeyRows(form)})}};

@@ -45,6 +45,14 @@ inline constexpr std::string_view kMenusKey = "F10";
 inline constexpr std::string_view kMenusKeyTells = N_("open the menus");
 inline constexpr std::string_view kMenuLetterKey = "Alt+{letter}";
 inline constexpr std::string_view kMenuLetterTells = N_("open the {menu} menu");
+// The help's headings and rows every program's help has: its keys, with the keys that work in
+// every window, and what a screen reader says.
+inline constexpr std::string_view kKeysHeading = N_("Keys");
+inline constexpr std::string_view kFocusKeys = N_("Tab and Shift+Tab");
+inline constexpr std::string_view kFocusKeysTell = N_("move between the controls");
+inline constexpr std::string_view kCloseKey = N_("Escape");
+inline constexpr std::string_view kCloseKeyTells = N_("close this window or a menu");
+inline constexpr std::string_view kWithAScreenReader = N_("With a screen reader");
 inline constexpr std::string_view kFindKey = "Ctrl+F";
 inline constexpr std::string_view kFindKeyTells =
     N_("find text in this window: Enter or F3 finds the next place, Shift+F3 the one before, and "
